@@ -1,0 +1,31 @@
+# sinkhole_module(NAME DEPS...): a static library from every .cpp below the calling folder.
+function(sinkhole_module name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC sinkhole_options ${ARGN})
+endfunction()
+
+# sinkhole_tests(NAME DEPS...): one GoogleTest program from every .cpp below the calling folder,
+# registered with CTest test by test.
+function(sinkhole_tests name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# sinkhole_bench(NAME DEPS...): a Google Benchmark program from the given source.
+function(sinkhole_bench name source)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE sinkhole_options ${ARGN} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every listed subfolder that has a CMakeLists.txt, in order.
+macro(sinkhole_subdirs)
+    foreach(dir ${ARGN})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endmacro()

@@ -1,0 +1,65 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+bool ParseInt(std::string_view text, long long& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+} // namespace
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    CommandLine cl;
+    for (int i = 1; i < argc; i++) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                cl.errors.push_back(std::string(arg) + " needs a value");
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--demo") {
+            cl.demo = true;
+        } else if (arg == "--data") {
+            value(cl.dataPath);
+        } else if (arg == "--seed") {
+            if (value(v)) {
+                if (ParseInt(v, n) && n >= 0 && n <= 0xffffffffLL)
+                    cl.seed = static_cast<unsigned>(n);
+                else
+                    cl.errors.push_back("--seed takes a whole number from 0 to 4294967295, not '" + v + "'");
+            }
+        } else if (arg == "--frames") {
+            if (value(v)) {
+                if (ParseInt(v, n) && n >= 0 && n <= 100000000)
+                    cl.frames = static_cast<int>(n);
+                else
+                    cl.errors.push_back("--frames takes a whole number, not '" + v + "'");
+            }
+        } else {
+            cl.errors.push_back("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    return cl;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: sinkhole [options]\n"
+           "  --help            show this help\n"
+           "  --headless        run without a window\n"
+           "  --demo            play the headless demonstration\n"
+           "  --data PATH       saved-state database (default: $XDG_DATA_HOME/sinkhole/prefs.db,\n"
+           "                    else ~/.local/share/sinkhole/prefs.db; ':memory:' keeps nothing)\n"
+           "  --seed N          seed of the random draws, for a repeatable run\n"
+           "  --frames N        headless: stop after N frames\n";
+}

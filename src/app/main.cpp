@@ -1,0 +1,20 @@
+#include "app/CommandLine.h"
+#include "app/RuntimeDemo.h"
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    CommandLine cl = CommandLine::Parse(argc, argv);
+    if (!cl.errors.empty()) {
+        for (auto& e : cl.errors)
+            std::fprintf(stderr, "sinkhole: %s\n", e.c_str());
+        std::fprintf(stderr, "%s", CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (cl.help) {
+        std::printf("%s", CommandLine::Usage().c_str());
+        return 0;
+    }
+    return RunRuntimeDemo(cl.frames);
+}

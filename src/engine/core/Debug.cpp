@@ -1,0 +1,149 @@
+#include "engine/core/Debug.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::pair<int, Debug::Sink>> sinks;
+    int nextId = 1;
+    bool console = true;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* AnsiFor(std::string_view colour) {
+    struct Named {
+        std::string_view name;
+        const char* code;
+    };
+    static const Named named[] = {{"red", "\x1b[31m"},    {"green", "\x1b[32m"}, {"yellow", "\x1b[33m"},
+                                  {"blue", "\x1b[34m"},   {"magenta", "\x1b[35m"}, {"cyan", "\x1b[36m"},
+                                  {"white", "\x1b[37m"},  {"orange", "\x1b[33m"}, {"black", "\x1b[30m"}};
+    for (const auto& n : named)
+        if (n.name == colour)
+            return n.code;
+    return "\x1b[35m";
+}
+
+} // namespace
+
+std::string Debug::ToConsoleText(std::string_view message, bool colour) {
+    std::string out;
+    out.reserve(message.size());
+    size_t i = 0;
+    while (i < message.size()) {
+        if (message.compare(i, 7, "<color=") == 0) {
+            size_t close = message.find('>', i);
+            if (close != std::string_view::npos) {
+                if (colour) {
+                    std::string_view name = message.substr(i + 7, close - i - 7);
+                    if (!name.empty() && name.front() == '#')
+                        name.remove_prefix(1);
+                    out += AnsiFor(name);
+                }
+                i = close + 1;
+                continue;
+            }
+        }
+        if (message.compare(i, 8, "</color>") == 0) {
+            if (colour)
+                out += "\x1b[0m";
+            i += 8;
+            continue;
+        }
+        out += message[i++];
+    }
+    return out;
+}
+
+void Debug::Write(LogLevel level, std::string_view message) {
+    LogEntry entry{level, std::string(message)};
+    std::vector<Sink> sinks;
+    bool console;
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        console = s.console;
+        sinks.reserve(s.sinks.size());
+        for (auto& [id, sink] : s.sinks)
+            sinks.push_back(sink);
+    }
+    if (console) {
+        FILE* stream = level == LogLevel::Error ? stderr : stdout;
+        bool colour = isatty(fileno(stream));
+        std::string text = ToConsoleText(message, colour);
+        if (level == LogLevel::Error)
+            std::fprintf(stream, colour ? "\x1b[31m[error]\x1b[0m %s\n" : "[error] %s\n", text.c_str());
+        else
+            std::fprintf(stream, "%s\n", text.c_str());
+    }
+    for (auto& sink : sinks)
+        sink(entry);
+}
+
+void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
+void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+
+int Debug::AddSink(Sink sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.sinks.emplace_back(id, std::move(sink));
+    return id;
+}
+
+void Debug::RemoveSink(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [id](const auto& p) { return p.first == id; });
+}
+
+void Debug::SetConsoleEnabled(bool enabled) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.console = enabled;
+}
+
+bool Debug::IsConsoleEnabled() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.console;
+}
+
+LogCapture::LogCapture() : sinkId(Debug::AddSink([this](const LogEntry& e) { entries.push_back(e); })) {}
+
+LogCapture::~LogCapture() { Debug::RemoveSink(sinkId); }
+
+std::vector<std::string> LogCapture::Messages() const {
+    std::vector<std::string> out;
+    for (auto& e : entries)
+        out.push_back(e.message);
+    return out;
+}
+
+std::vector<std::string> LogCapture::Errors() const {
+    std::vector<std::string> out;
+    for (auto& e : entries)
+        if (e.level == LogLevel::Error)
+            out.push_back(e.message);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view message) const { return Count(message) > 0; }
+
+int LogCapture::Count(std::string_view message) const {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](auto& e) { return e.message == message; }));
+}
+
+bool LogCapture::ContainsSubstring(std::string_view part) const {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](auto& e) { return e.message.find(part) != std::string::npos; });
+}

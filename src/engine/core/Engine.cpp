@@ -1,0 +1,356 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace {
+Engine* current = nullptr;
+}
+
+void ReportHookFailure(const Component* owner, const char* hook, const char* what) {
+    std::string where = owner && owner->GetGameObject() ? owner->GetGameObject()->name : std::string("?");
+    Debug::LogError(std::string(hook) + " failed on '" + where + "': " + what);
+}
+
+Engine::Engine() : previous(current) {
+    current = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    // Tear the scene down with the hooks, as quitting would, while this engine is still current.
+    Engine* outer = current;
+    current = this;
+    std::vector<std::shared_ptr<ObjectLife>> roots;
+    for (auto& go : objects)
+        if (!go->transform->GetParent())
+            roots.push_back(go->Life());
+    for (auto& life : roots)
+        if (life->target)
+            DestroyGameObject(static_cast<GameObject*>(life->target));
+    routines = RoutineScheduler();
+    systems.clear();
+    current = outer == this ? previous : outer;
+}
+
+Engine* Engine::Current() { return current; }
+
+void Engine::InsertSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+    systems.emplace_back(type, std::move(system));
+    std::stable_sort(systems.begin(), systems.end(),
+                     [](const auto& a, const auto& b) { return a.second->Order() < b.second->Order(); });
+}
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* go = owned.get();
+    go->name = std::move(name);
+    go->storeIndex = objects.size();
+    Scene* active = scenes.Active();
+    go->sceneHandle = active ? active->handle : 0;
+    objects.push_back(std::move(owned));
+    if (buildDepth > 0)
+        go->awakePending = true;
+    go->AttachComponent(std::make_unique<Transform>());
+    if (parent)
+        go->transform->SetParent(parent, false);
+    return go;
+}
+
+void Engine::RegisterComponent(Component* c) {
+    behaviours.push_back(c);
+    GameObject* go = c->gameObject;
+    if (buildDepth > 0 || go->awakePending) {
+        go->awakePending = true;
+        pendingAwake.push_back(c->Life());
+        return;
+    }
+    if (go->activeInHierarchy) {
+        AwakeComponent(c);
+        go->RefreshComponentState(c);
+    }
+}
+
+void Engine::AwakeComponent(Component* c) {
+    if (c->awoken)
+        return;
+    c->awoken = true;
+    SafeCall(c, "Awake", [c] { c->Awake(); });
+}
+
+void Engine::BeginBuild() { buildDepth++; }
+
+void Engine::EndBuild() {
+    if (buildDepth == 0 || --buildDepth > 0)
+        return;
+    // Everything built is in place: now wake it, in creation order.
+    auto batch = std::move(pendingAwake);
+    pendingAwake.clear();
+    for (auto& life : batch)
+        if (auto* c = static_cast<Component*>(life->target))
+            c->gameObject->awakePending = false;
+    for (auto& life : batch) {
+        auto* c = static_cast<Component*>(life->target);
+        if (!c || c->destroyRequested)
+            continue;
+        if (c->gameObject->activeInHierarchy) {
+            AwakeComponent(c);
+            c->gameObject->RefreshComponentState(c);
+        }
+    }
+}
+
+BuildScope::BuildScope() {
+    if (Engine* e = Engine::Current())
+        e->BeginBuild();
+}
+
+BuildScope::~BuildScope() {
+    if (Engine* e = Engine::Current())
+        e->EndBuild();
+}
+
+template <class F> void Engine::ForEachLive(F&& f) {
+    size_t count = behaviours.size();
+    for (size_t i = 0; i < count; i++) {
+        Component* c = behaviours[i];
+        if (c && c->started && c->enabledCalled && !c->destroyRequested)
+            f(c);
+    }
+}
+
+void Engine::RunStarts() {
+    for (size_t i = 0; i < behaviours.size(); i++) {
+        Component* c = behaviours[i];
+        if (c && !c->started && c->awoken && c->enabledCalled && !c->destroyRequested) {
+            c->started = true;
+            SafeCall(c, "Start", [c] { c->Start(); });
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const double step = Time::fixedDeltaTime;
+    fixedAccumulator += Time::deltaTime;
+    float frameDelta = Time::deltaTime;
+    while (step > 0.0 && fixedAccumulator >= step - 1e-7) {
+        fixedAccumulator -= step;
+        Time::fixedStepCount++;
+        Time::fixedTime += step;
+        Time::inFixedTimeStep = true;
+        Time::deltaTime = static_cast<float>(step);
+        ForEachLive([](Component* c) { SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+        for (auto& [type, system] : systems)
+            system->FixedStep(static_cast<float>(step));
+        routines.RunFixedStep();
+        Time::inFixedTimeStep = false;
+        Time::deltaTime = frameDelta;
+    }
+}
+
+void Engine::Frame(float realDeltaTime) {
+    Engine* outer = current;
+    current = this;
+    float unscaled = std::clamp(realDeltaTime, 0.0f, Time::maximumDeltaTime);
+    Time::frameCount++;
+    Time::unscaledDeltaTime = unscaled;
+    Time::deltaTime = unscaled * std::max(0.0f, Time::timeScale);
+    Time::realtimeSinceStartup += std::max(0.0f, realDeltaTime);
+    Time::unscaledTime += unscaled;
+    Time::time += Time::deltaTime;
+
+    for (auto& [type, system] : systems)
+        system->PreFrame();
+    scenes.Process(*this);
+
+    RunStarts();
+    RunFixedSteps();
+
+    ForEachLive([](Component* c) { SafeCall(c, "Update", [c] { c->Update(); }); });
+    routines.RunUpdate();
+    for (auto& [type, system] : systems)
+        system->Update(Time::deltaTime, Time::unscaledDeltaTime);
+    ForEachLive([](Component* c) { SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+
+    for (auto& [type, system] : systems)
+        system->Render();
+    routines.RunEndOfFrame();
+    ProcessDestroys();
+    for (auto& [type, system] : systems)
+        system->EndFrame();
+    current = outer;
+}
+
+void Engine::Step(int frames) {
+    for (int i = 0; i < frames; i++)
+        Frame(fixedFrameTime);
+}
+
+void Engine::RunFor(float seconds) {
+    bool real = Time::timeScale <= 0.0f;
+    double start = real ? Time::realtimeSinceStartup : Time::time;
+    while ((real ? Time::realtimeSinceStartup : Time::time) - start < seconds - 1e-9)
+        Frame(fixedFrameTime);
+}
+
+void Engine::RequestDestroy(Object* object, float delay) {
+    if (!object || object->destroyRequested)
+        return;
+    if (delay > 0.0f) {
+        delayedDestroy.emplace_back(object->Life(), Time::time + delay);
+        return;
+    }
+    pendingDestroy.push_back(object->Life());
+}
+
+void Engine::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyGameObject(go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponent(c);
+}
+
+void Engine::ProcessDestroys() {
+    for (auto it = delayedDestroy.begin(); it != delayedDestroy.end();) {
+        if (!it->first->target) {
+            it = delayedDestroy.erase(it);
+        } else if (Time::time >= it->second) {
+            pendingDestroy.push_back(it->first);
+            it = delayedDestroy.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // OnDestroy may ask for more destroys; they go in the same frame.
+    while (!pendingDestroy.empty()) {
+        auto batch = std::move(pendingDestroy);
+        pendingDestroy.clear();
+        for (auto& life : batch)
+            if (life->target)
+                DestroyNow(life->target);
+    }
+    CompactBehaviours();
+}
+
+void Engine::DestroyGameObject(GameObject* root) {
+    if (!root)
+        return;
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        subtree.push_back(go);
+        go->destroyRequested = true;
+        for (Transform* child : go->transform->Children())
+            stack.push_back(child->GetGameObject());
+    }
+    for (GameObject* go : subtree)
+        for (size_t i = 0; i < go->components.size(); i++) {
+            Component* c = go->components[i].get();
+            if (c->enabledCalled) {
+                c->enabledCalled = false;
+                SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
+            }
+            routines.StopOwnedBy(c);
+        }
+    for (GameObject* go : subtree)
+        for (size_t i = 0; i < go->components.size(); i++) {
+            Component* c = go->components[i].get();
+            c->destroyRequested = true;
+            if (c->awoken)
+                SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+    if (Transform* p = root->transform->GetParent()) {
+        auto& siblings = p->children;
+        std::erase(siblings, root->transform);
+        root->transform->parent = nullptr;
+    }
+    // Children first, so no object outlives its parent.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        for (auto& c : (*it)->components) {
+            auto slot = std::find(behaviours.begin(), behaviours.end(), c.get());
+            if (slot != behaviours.end()) {
+                *slot = nullptr;
+                behavioursHaveGaps = true;
+            }
+        }
+        RemoveObjectFromStore(*it);
+    }
+}
+
+void Engine::DestroyComponent(Component* c) {
+    if (dynamic_cast<Transform*>(c)) {
+        DestroyGameObject(c->gameObject);
+        return;
+    }
+    GameObject* go = c->gameObject;
+    if (c->enabledCalled) {
+        c->enabledCalled = false;
+        SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    routines.StopOwnedBy(c);
+    c->destroyRequested = true;
+    if (c->awoken)
+        SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+    auto slot = std::find(behaviours.begin(), behaviours.end(), c);
+    if (slot != behaviours.end()) {
+        *slot = nullptr;
+        behavioursHaveGaps = true;
+    }
+    auto& list = go->components;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+}
+
+void Engine::RemoveObjectFromStore(GameObject* go) {
+    size_t index = go->storeIndex;
+    if (index >= objects.size() || objects[index].get() != go)
+        return;
+    std::unique_ptr<GameObject> doomed = std::move(objects[index]);
+    if (index != objects.size() - 1) {
+        objects[index] = std::move(objects.back());
+        objects[index]->storeIndex = index;
+    }
+    objects.pop_back();
+    doomed.reset();
+}
+
+void Engine::CompactBehaviours() {
+    if (!behavioursHaveGaps)
+        return;
+    std::erase(behaviours, nullptr);
+    behavioursHaveGaps = false;
+}
+
+void Engine::DestroySceneObjects(int sceneHandle) {
+    std::vector<std::shared_ptr<ObjectLife>> roots;
+    for (auto& go : objects)
+        if (go->sceneHandle == sceneHandle && !go->transform->GetParent())
+            roots.push_back(go->Life());
+    for (auto& life : roots)
+        if (life->target)
+            DestroyGameObject(static_cast<GameObject*>(life->target));
+    CompactBehaviours();
+    for (auto& [type, system] : systems)
+        system->OnSceneUnloaded(sceneHandle);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    for (size_t i = 0; i < behaviours.size(); i++)
+        if (Component* c = behaviours[i]; c && c->IsActiveAndEnabled())
+            SafeCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    for (size_t i = 0; i < behaviours.size(); i++)
+        if (Component* c = behaviours[i]; c && c->IsActiveAndEnabled())
+            SafeCall(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    for (size_t i = 0; i < behaviours.size(); i++)
+        if (Component* c = behaviours[i]; c && c->IsActiveAndEnabled())
+            SafeCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+}
