@@ -1,6 +1,12 @@
 # sinkhole_module(NAME DEPS...): a static library from every .cpp below the calling folder.
 function(sinkhole_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        # A folder whose code has not arrived yet still makes its target, so that others can link it.
+        set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+        file(WRITE ${placeholder} "// no sources yet\n")
+        set(sources ${placeholder})
+    endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC sinkhole_options ${ARGN})
 endfunction()
