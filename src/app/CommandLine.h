@@ -9,9 +9,9 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     bool demo = false;
-    std::string dataPath;   // saved-state database; "" = the default under the user's data folder
+    std::string dataPath; // saved-state database; "" = the default under the user's data folder
     std::optional<unsigned> seed;
-    int frames = 0;         // headless: stop after this many frames (0 = until the run ends)
+    int frames = 0; // headless: stop after this many frames (0 = until the run ends)
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

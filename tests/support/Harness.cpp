@@ -10,4 +10,6 @@ Harness::Harness(float frameTime) : consoleWas(Debug::IsConsoleEnabled()) {
     Random::InitState(1);
 }
 
-Harness::~Harness() { Debug::SetConsoleEnabled(consoleWas); }
+Harness::~Harness() {
+    Debug::SetConsoleEnabled(consoleWas);
+}

@@ -7,13 +7,17 @@
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return gameObject ? gameObject->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject ? gameObject->GetTransform() : nullptr;
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled && gameObject && gameObject->IsActiveInHierarchy() && !destroyRequested;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject && gameObject->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject && gameObject->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value)

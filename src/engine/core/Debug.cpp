@@ -24,9 +24,9 @@ const char* AnsiFor(std::string_view colour) {
         std::string_view name;
         const char* code;
     };
-    static const Named named[] = {{"red", "\x1b[31m"},    {"green", "\x1b[32m"}, {"yellow", "\x1b[33m"},
-                                  {"blue", "\x1b[34m"},   {"magenta", "\x1b[35m"}, {"cyan", "\x1b[36m"},
-                                  {"white", "\x1b[37m"},  {"orange", "\x1b[33m"}, {"black", "\x1b[30m"}};
+    static const Named named[] = {{"red", "\x1b[31m"},   {"green", "\x1b[32m"},   {"yellow", "\x1b[33m"},
+                                  {"blue", "\x1b[34m"},  {"magenta", "\x1b[35m"}, {"cyan", "\x1b[36m"},
+                                  {"white", "\x1b[37m"}, {"orange", "\x1b[33m"},  {"black", "\x1b[30m"}};
     for (const auto& n : named)
         if (n.name == colour)
             return n.code;
@@ -89,8 +89,12 @@ void Debug::Write(LogLevel level, std::string_view message) {
         sink(entry);
 }
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 int Debug::AddSink(Sink sink) {
     auto& s = State();
@@ -120,7 +124,9 @@ bool Debug::IsConsoleEnabled() {
 
 LogCapture::LogCapture() : sinkId(Debug::AddSink([this](const LogEntry& e) { entries.push_back(e); })) {}
 
-LogCapture::~LogCapture() { Debug::RemoveSink(sinkId); }
+LogCapture::~LogCapture() {
+    Debug::RemoveSink(sinkId);
+}
 
 std::vector<std::string> LogCapture::Messages() const {
     std::vector<std::string> out;
@@ -137,10 +143,13 @@ std::vector<std::string> LogCapture::Errors() const {
     return out;
 }
 
-bool LogCapture::Contains(std::string_view message) const { return Count(message) > 0; }
+bool LogCapture::Contains(std::string_view message) const {
+    return Count(message) > 0;
+}
 
 int LogCapture::Count(std::string_view message) const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](auto& e) { return e.message == message; }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [&](auto& e) { return e.message == message; }));
 }
 
 bool LogCapture::ContainsSubstring(std::string_view part) const {

@@ -35,7 +35,9 @@ Engine::~Engine() {
     current = outer == this ? previous : outer;
 }
 
-Engine* Engine::Current() { return current; }
+Engine* Engine::Current() {
+    return current;
+}
 
 void Engine::InsertSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     systems.emplace_back(type, std::move(system));
@@ -80,7 +82,9 @@ void Engine::AwakeComponent(Component* c) {
     SafeCall(c, "Awake", [c] { c->Awake(); });
 }
 
-void Engine::BeginBuild() { buildDepth++; }
+void Engine::BeginBuild() {
+    buildDepth++;
+}
 
 void Engine::EndBuild() {
     if (buildDepth == 0 || --buildDepth > 0)

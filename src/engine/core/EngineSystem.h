@@ -6,9 +6,9 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual int Order() const { return 0; }
-    virtual void PreFrame() {}                            // before anything else: input polling
+    virtual void PreFrame() {}                                             // before anything else: input polling
     virtual void FixedStep(float fixedDeltaTime) { (void)fixedDeltaTime; } // after FixedUpdate
-    virtual void Update(float deltaTime, float unscaledDeltaTime) {         // after routines, before LateUpdate
+    virtual void Update(float deltaTime, float unscaledDeltaTime) {        // after routines, before LateUpdate
         (void)deltaTime;
         (void)unscaledDeltaTime;
     }

@@ -113,7 +113,9 @@ private:
     size_t storeIndex = 0;
 };
 
-template <class T> T* Component::GetComponent() const { return gameObject ? gameObject->GetComponent<T>() : nullptr; }
+template <class T> T* Component::GetComponent() const {
+    return gameObject ? gameObject->GetComponent<T>() : nullptr;
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject ? gameObject->GetComponentInChildren<T>(includeInactive) : nullptr;
 }

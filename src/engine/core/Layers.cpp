@@ -30,7 +30,9 @@ int Layers::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < COUNT ? Names()[layer] : std::string(); }
+std::string Layers::LayerToName(int layer) {
+    return layer >= 0 && layer < COUNT ? Names()[layer] : std::string();
+}
 
 int Layers::GetMask(std::initializer_list<std::string_view> names) {
     int mask = 0;

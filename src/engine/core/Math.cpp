@@ -18,9 +18,15 @@ float Wrap360(float degrees) {
 } // namespace
 
 namespace Vec3 {
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
-float Magnitude(const Vector3& v) { return glm::length(v); }
-float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
+float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
+float SqrMagnitude(const Vector3& v) {
+    return glm::dot(v, v);
+}
 
 Vector3 Normalized(const Vector3& v) {
     float len = glm::length(v);
@@ -35,7 +41,9 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
     return current + d / len * maxDelta;
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
     float len = glm::length(v);
@@ -51,7 +59,9 @@ float Angle(const Vector3& from, const Vector3& to) {
 } // namespace Vec3
 
 namespace Quat {
-Quaternion Identity() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+Quaternion Identity() {
+    return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * RAD, Vec3::Normalized(axis));
@@ -61,7 +71,9 @@ Quaternion Euler(float x, float y, float z) {
     return AngleAxis(y, Vec3::up) * AngleAxis(x, Vec3::right) * AngleAxis(z, Vec3::forward);
 }
 
-Quaternion Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+Quaternion Euler(const Vector3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 Vector3 ToEuler(const Quaternion& q) {
     // R = Ry * Rx * Rz; glm matrices are indexed [column][row].

@@ -6,9 +6,13 @@ namespace {
 uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : life(std::make_shared<ObjectLife>()), instanceId(nextInstanceId++) { life->target = this; }
+Object::Object() : life(std::make_shared<ObjectLife>()), instanceId(nextInstanceId++) {
+    life->target = this;
+}
 
-Object::~Object() { life->target = nullptr; }
+Object::~Object() {
+    life->target = nullptr;
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (!object)

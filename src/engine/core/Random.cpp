@@ -9,10 +9,14 @@ std::mt19937& Engine() {
 }
 
 // 24 random bits spread over [0, 1], so that 1 itself can be drawn.
-float Unit() { return static_cast<float>(Engine()() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Unit() {
+    return static_cast<float>(Engine()() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 } // namespace
 
-void Random::InitState(uint32_t seed) { Engine().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Engine().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive)
@@ -21,9 +25,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(Engine()() % span));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Unit(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Unit();
+}
 
-float Random::Value() { return Unit(); }
+float Random::Value() {
+    return Unit();
+}
 
 Vector2 Random::InsideUnitCircle() {
     float a = Unit() * 6.2831853f;
@@ -38,6 +46,10 @@ Vector3 Random::OnUnitSphere() {
     return {r * std::cos(a), r * std::sin(a), z};
 }
 
-Vector3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Unit()); }
+Vector3 Random::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Unit());
+}
 
-std::mt19937& Random::Generator() { return Engine(); }
+std::mt19937& Random::Generator() {
+    return Engine();
+}

@@ -43,8 +43,7 @@ std::vector<std::string> Resources::Paths() {
 
 void Resources::UnloadUnusedAssets() {}
 
-GameObject* Instantiate(const Prefab* prefab, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(const Prefab* prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
     if (!prefab) {
         Debug::LogError("Instantiate: the template is null");
         return nullptr;

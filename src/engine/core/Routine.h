@@ -76,9 +76,7 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
 
         std::suspend_always await_transform(WaitForSeconds w) { return Set(WaitKind::GameSeconds, w.seconds); }
-        std::suspend_always await_transform(WaitForSecondsRealtime w) {
-            return Set(WaitKind::RealSeconds, w.seconds);
-        }
+        std::suspend_always await_transform(WaitForSecondsRealtime w) { return Set(WaitKind::RealSeconds, w.seconds); }
         std::suspend_always await_transform(NextFrame) { return Set(WaitKind::NextFrame, 0); }
         std::suspend_always await_transform(WaitForFixedUpdate) { return Set(WaitKind::FixedStep, 0); }
         std::suspend_always await_transform(WaitForEndOfFrame) { return Set(WaitKind::EndOfFrame, 0); }

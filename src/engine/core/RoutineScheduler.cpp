@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-bool RoutineHandle::IsRunning() const { return state && state->running; }
+bool RoutineHandle::IsRunning() const {
+    return state && state->running;
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& s : states)
@@ -88,8 +90,7 @@ bool RoutineScheduler::Ready(RoutineState& s, Phase phase) const {
     case WaitKind::NextFrame:
         return phase == Phase::Update && Time::frameCount > s.waitFrame;
     case WaitKind::GameSeconds:
-        return phase == Phase::Update && Time::frameCount > s.waitFrame &&
-               Time::time - s.waitStart >= w.amount - 1e-9;
+        return phase == Phase::Update && Time::frameCount > s.waitFrame && Time::time - s.waitStart >= w.amount - 1e-9;
     case WaitKind::RealSeconds:
         return phase == Phase::Update && Time::frameCount > s.waitFrame &&
                Time::realtimeSinceStartup - s.waitStart >= w.amount - 1e-9;
@@ -140,6 +141,12 @@ void RoutineScheduler::Sweep() {
     std::erase_if(states, [](const auto& s) { return !s->running && !s->coroutine; });
 }
 
-void RoutineScheduler::RunFixedStep() { Run(Phase::FixedStep); }
-void RoutineScheduler::RunUpdate() { Run(Phase::Update); }
-void RoutineScheduler::RunEndOfFrame() { Run(Phase::EndOfFrame); }
+void RoutineScheduler::RunFixedStep() {
+    Run(Phase::FixedStep);
+}
+void RoutineScheduler::RunUpdate() {
+    Run(Phase::Update);
+}
+void RoutineScheduler::RunEndOfFrame() {
+    Run(Phase::EndOfFrame);
+}

@@ -23,9 +23,13 @@ void SceneManager::RegisterBuildScene(int buildIndex, std::string name, Builder 
     BuildList()[buildIndex] = {std::move(name), std::move(builder)};
 }
 
-void SceneManager::ClearBuildList() { BuildList().clear(); }
+void SceneManager::ClearBuildList() {
+    BuildList().clear();
+}
 
-int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(BuildList().size()); }
+int SceneManager::SceneCountInBuildSettings() {
+    return static_cast<int>(BuildList().size());
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) {
     for (auto& [index, entry] : BuildList())
@@ -99,7 +103,9 @@ SceneState::SceneState() {
     activeHandle = nextHandle++;
 }
 
-Scene* SceneState::Active() { return Find(activeHandle); }
+Scene* SceneState::Active() {
+    return Find(activeHandle);
+}
 
 Scene* SceneState::Find(int handle) {
     for (auto& s : loaded)

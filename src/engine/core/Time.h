@@ -8,9 +8,9 @@ struct Time {
     static inline float fixedDeltaTime = 0.02f;
     static inline float timeScale = 1.0f;
     static inline float maximumDeltaTime = 0.3333f;
-    static inline double time = 0.0;          // game seconds since start (scaled)
-    static inline double unscaledTime = 0.0;  // seconds since start, ignoring the time scale
-    static inline double fixedTime = 0.0;     // game time of the last physics step
+    static inline double time = 0.0;         // game seconds since start (scaled)
+    static inline double unscaledTime = 0.0; // seconds since start, ignoring the time scale
+    static inline double fixedTime = 0.0;    // game time of the last physics step
     static inline double realtimeSinceStartup = 0.0;
     static inline int frameCount = 0;
     static inline int fixedStepCount = 0;

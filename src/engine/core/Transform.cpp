@@ -44,8 +44,12 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkChanged();
 }
 
-Vector3 Transform::GetLocalEulerAngles() const { return Quat::ToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+Vector3 Transform::GetLocalEulerAngles() const {
+    return Quat::ToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    SetLocalRotation(Quat::Euler(degrees));
+}
 
 Vector3 Transform::GetPosition() const {
     UpdateWorld();
@@ -65,8 +69,12 @@ void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent ? glm::inverse(parent->GetRotation()) * q : q);
 }
 
-Vector3 Transform::GetEulerAngles() const { return Quat::ToEuler(GetRotation()); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quat::Euler(degrees)); }
+Vector3 Transform::GetEulerAngles() const {
+    return Quat::ToEuler(GetRotation());
+}
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Quat::Euler(degrees));
+}
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     if (parent) {
@@ -79,25 +87,41 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     MarkChanged();
 }
 
-Vector3 Transform::GetLossyScale() const { return parent ? parent->GetLossyScale() * localScale : localScale; }
+Vector3 Transform::GetLossyScale() const {
+    return parent ? parent->GetLossyScale() * localScale : localScale;
+}
 
-Vector3 Transform::Forward() const { return GetRotation() * Vec3::forward; }
-Vector3 Transform::Right() const { return GetRotation() * Vec3::right; }
-Vector3 Transform::Up() const { return GetRotation() * Vec3::up; }
+Vector3 Transform::Forward() const {
+    return GetRotation() * Vec3::forward;
+}
+Vector3 Transform::Right() const {
+    return GetRotation() * Vec3::right;
+}
+Vector3 Transform::Up() const {
+    return GetRotation() * Vec3::up;
+}
 
 const Matrix4x4& Transform::LocalToWorldMatrix() const {
     UpdateWorld();
     return localToWorld;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(LocalToWorldMatrix() * Vector4(p, 1.0f)); }
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    return Vector3(LocalToWorldMatrix() * Vector4(p, 1.0f));
+}
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(WorldToLocalMatrix() * Vector4(p, 1.0f));
 }
-Vector3 Transform::TransformDirection(const Vector3& d) const { return GetRotation() * d; }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(GetRotation()) * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return GetRotation() * d;
+}
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(GetRotation()) * d;
+}
 
 void Transform::Translate(const Vector3& delta, bool worldSpace) {
     SetPosition(GetPosition() + (worldSpace ? delta : TransformDirection(delta)));
@@ -135,8 +159,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localPosition = Vector3(glm::inverse(parent->LocalToWorldMatrix()) * Vector4(p, 1.0f));
             localRotation = glm::normalize(glm::inverse(parent->GetRotation()) * r);
             Vector3 ps = parent->GetLossyScale();
-            localScale = Vector3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
-                                 ps.z != 0 ? s.z / ps.z : s.z);
+            localScale =
+                Vector3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
         } else {
             localPosition = p;
             localRotation = r;
@@ -198,8 +222,12 @@ void Transform::SetSiblingIndex(int index) {
     version++;
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void Transform::DetachChildren() {
     auto copy = children;

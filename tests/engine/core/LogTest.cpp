@@ -1,0 +1,31 @@
+#include "engine/core/Debug.h"
+
+#include <gtest/gtest.h>
+
+TEST(Logging, CaptureKeepsExactTextAndLevel) {
+    bool console = Debug::IsConsoleEnabled();
+    Debug::SetConsoleEnabled(false);
+    LogCapture log;
+    Debug::Log("<color=green>Show Video Reward</color>");
+    Debug::LogError("Player null!!!");
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].message, "<color=green>Show Video Reward</color>");
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Info);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Player null!!!"});
+    Debug::SetConsoleEnabled(console);
+}
+
+TEST(Logging, ConsoleTextTranslatesColourTags) {
+    const struct {
+        const char* in;
+        const char* plain;
+    } cases[] = {
+        {"<color=green>ok</color>", "ok"},
+        {"Hole 3 <color=ff18ff>Switch target</color>", "Hole 3 Switch target"},
+        {"<color=#ff0000>red</color> tail", "red tail"},
+        {"broken <color=green no close", "broken <color=green no close"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Debug::ToConsoleText(c.in, false), c.plain) << c.in;
+    EXPECT_EQ(Debug::ToConsoleText("<color=green>ok</color>", true), "\x1b[32mok\x1b[0m");
+}

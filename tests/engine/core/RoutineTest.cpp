@@ -1,0 +1,169 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+class Runner : public Component {
+public:
+    std::vector<std::string> marks;
+    RoutineHandle runIE;
+
+    Routine GameClock() {
+        marks.push_back("start");
+        co_await WaitForSeconds{1.0f};
+        marks.push_back("game");
+    }
+    Routine RealClock() {
+        co_await WaitForSecondsRealtime{1.0f};
+        marks.push_back("real");
+    }
+    Routine Frames() {
+        for (int i = 0; i < 3; i++) {
+            co_await NextFrame{};
+            marks.push_back("frame" + std::to_string(Time::frameCount));
+        }
+    }
+    Routine Physics() {
+        co_await WaitForFixedUpdate{};
+        marks.push_back(Time::inFixedTimeStep ? "fixed-inside" : "fixed-outside");
+    }
+    Routine EndOfFrame() {
+        co_await WaitForEndOfFrame{};
+        marks.push_back("end");
+    }
+    bool flag = false;
+    Routine Until() {
+        co_await WaitUntil{[this] { return flag; }};
+        marks.push_back("until");
+    }
+    Routine Forever() {
+        while (true) {
+            co_await NextFrame{};
+            marks.push_back("tick");
+        }
+    }
+    Routine Failing() {
+        co_await NextFrame{};
+        throw std::runtime_error("bad step");
+    }
+    Routine StopsItself() {
+        co_await NextFrame{};
+        StopCoroutine(runIE);
+        marks.push_back("after-stop"); // still runs to the next wait
+        co_await NextFrame{};
+        marks.push_back("never");
+    }
+    Routine WaitsForOther(RoutineHandle other) {
+        co_await WaitForRoutine{other};
+        marks.push_back("other-done");
+    }
+};
+
+struct RoutineFixture : ::testing::Test {
+    Harness h{0.1f};
+    Runner* r = nullptr;
+    void SetUp() override { r = h.Create("R")->AddComponent<Runner>(); }
+};
+
+TEST_F(RoutineFixture, FirstStepRunsAtOnce) {
+    auto handle = r->StartCoroutine(r->GameClock());
+    EXPECT_EQ(r->marks, (std::vector<std::string>{"start"}));
+    EXPECT_TRUE(handle.IsRunning());
+    h.Step(10);
+    EXPECT_EQ(r->marks.back(), "game");
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineFixture, TimeScaleZeroFreezesGameWaitsButNotRealOnes) {
+    r->StartCoroutine(r->GameClock());
+    r->StartCoroutine(r->RealClock());
+    Time::timeScale = 0.0f;
+    h.Step(30); // three real seconds
+    EXPECT_EQ(r->marks, (std::vector<std::string>{"start", "real"}));
+    EXPECT_EQ(Time::fixedStepCount, 0);
+    Time::timeScale = 1.0f;
+    h.Step(11);
+    EXPECT_EQ(r->marks.back(), "game");
+}
+
+TEST_F(RoutineFixture, WaitKindsResumeAtTheirPoint) {
+    int startFrame = Time::frameCount;
+    r->StartCoroutine(r->Frames());
+    h.Step(3);
+    EXPECT_EQ(r->marks, (std::vector<std::string>{"frame" + std::to_string(startFrame + 1),
+                                                  "frame" + std::to_string(startFrame + 2),
+                                                  "frame" + std::to_string(startFrame + 3)}));
+    r->marks.clear();
+    r->StartCoroutine(r->Physics());
+    r->StartCoroutine(r->EndOfFrame());
+    h.Step(1);
+    EXPECT_EQ(r->marks, (std::vector<std::string>{"fixed-inside", "end"}));
+}
+
+TEST_F(RoutineFixture, PredicateAndOtherRoutineWaits) {
+    auto until = r->StartCoroutine(r->Until());
+    r->StartCoroutine(r->WaitsForOther(until));
+    h.Step(5);
+    EXPECT_TRUE(r->marks.empty());
+    r->flag = true;
+    h.Step(2);
+    EXPECT_EQ(r->marks, (std::vector<std::string>{"until", "other-done"}));
+}
+
+TEST_F(RoutineFixture, StopEndsARoutineAndEmptiesItsHandle) {
+    r->runIE = r->StartCoroutine(r->Forever());
+    h.Step(2);
+    r->StopCoroutine(r->runIE);
+    EXPECT_FALSE(r->runIE.IsRunning());
+    h.Step(5);
+    EXPECT_EQ(r->marks.size(), 2u);
+
+    r->marks.clear();
+    r->runIE = r->StartCoroutine(r->StopsItself());
+    h.Step(5);
+    EXPECT_EQ(r->marks, (std::vector<std::string>{"after-stop"}));
+}
+
+TEST_F(RoutineFixture, DeactivationAndDestroyEndRoutines) {
+    auto a = r->StartCoroutine(r->Forever());
+    h.Step(1);
+    r->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(a.IsRunning());
+    r->GetGameObject()->SetActive(true);
+    h.Step(3);
+    EXPECT_EQ(r->marks.size(), 1u) << "a deactivated routine does not come back";
+
+    auto b = r->StartCoroutine(r->Forever());
+    Object::Destroy(r->GetGameObject());
+    h.Step(1);
+    EXPECT_FALSE(b.IsRunning());
+}
+
+TEST_F(RoutineFixture, DisablingTheComponentKeepsItsRoutines) {
+    auto a = r->StartCoroutine(r->Forever());
+    r->SetEnabled(false);
+    h.Step(3);
+    EXPECT_TRUE(a.IsRunning());
+    EXPECT_EQ(r->marks.size(), 3u);
+}
+
+TEST_F(RoutineFixture, InactiveObjectCannotStartRoutines) {
+    r->GetGameObject()->SetActive(false);
+    auto a = r->StartCoroutine(r->Forever());
+    EXPECT_FALSE(a.IsRunning());
+    EXPECT_TRUE(h.log.ContainsSubstring("is inactive"));
+}
+
+TEST_F(RoutineFixture, ThrowingRoutineEndsWithAnErrorLine) {
+    auto a = r->StartCoroutine(r->Failing());
+    h.Step(2);
+    EXPECT_FALSE(a.IsRunning());
+    EXPECT_TRUE(h.log.Contains("Routine failed: bad step"));
+}
+
+} // namespace
