@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // Timed sequences are coroutines returning Routine. Each `co_await` names one wait:
@@ -27,11 +28,28 @@ struct WaitForSecondsRealtime {
 struct NextFrame {};
 struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};
+// GCC 12 destroys temporaries of a co_await expression that have destructors twice. So the waits
+// that carry a predicate or a handle hand it over through a per-thread slot at construction and
+// hold nothing themselves, and a predicate may only capture what needs no destructor (this,
+// pointers, references, numbers): the compiler refuses anything else.
+class RoutineHandle;
+struct RoutineSlot {
+    static std::function<bool()>& Predicate();
+    static RoutineHandle& Handle();
+};
 struct WaitUntil {
-    std::function<bool()> predicate;
+    template <class F> explicit WaitUntil(F&& predicate) {
+        static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                      "capture only this, pointers, references or numbers in a wait predicate");
+        RoutineSlot::Predicate() = std::function<bool()>(std::forward<F>(predicate));
+    }
 };
 struct WaitWhile {
-    std::function<bool()> predicate;
+    template <class F> explicit WaitWhile(F&& predicate) {
+        static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                      "capture only this, pointers, references or numbers in a wait predicate");
+        RoutineSlot::Predicate() = std::function<bool()>(std::forward<F>(predicate));
+    }
 };
 
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, FixedStep, EndOfFrame, Until, While, Routine };
@@ -53,7 +71,8 @@ private:
 };
 
 struct WaitForRoutine {
-    RoutineHandle routine;
+    explicit WaitForRoutine(const RoutineHandle& routine) { RoutineSlot::Handle() = routine; }
+    WaitForRoutine(RoutineHandle&&) = delete; // keep the handle in a variable: see above
 };
 
 struct PendingWait {
@@ -80,16 +99,16 @@ public:
         std::suspend_always await_transform(NextFrame) { return Set(WaitKind::NextFrame, 0); }
         std::suspend_always await_transform(WaitForFixedUpdate) { return Set(WaitKind::FixedStep, 0); }
         std::suspend_always await_transform(WaitForEndOfFrame) { return Set(WaitKind::EndOfFrame, 0); }
-        std::suspend_always await_transform(WaitUntil w) {
-            wait = {WaitKind::Until, 0, std::move(w.predicate), {}};
+        std::suspend_always await_transform(WaitUntil) {
+            wait = {WaitKind::Until, 0, std::exchange(RoutineSlot::Predicate(), {}), {}};
             return {};
         }
-        std::suspend_always await_transform(WaitWhile w) {
-            wait = {WaitKind::While, 0, std::move(w.predicate), {}};
+        std::suspend_always await_transform(WaitWhile) {
+            wait = {WaitKind::While, 0, std::exchange(RoutineSlot::Predicate(), {}), {}};
             return {};
         }
-        std::suspend_always await_transform(WaitForRoutine w) {
-            wait = {WaitKind::Routine, 0, {}, std::move(w.routine)};
+        std::suspend_always await_transform(WaitForRoutine) {
+            wait = {WaitKind::Routine, 0, {}, std::exchange(RoutineSlot::Handle(), {})};
             return {};
         }
 

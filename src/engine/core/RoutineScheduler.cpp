@@ -150,3 +150,13 @@ void RoutineScheduler::RunUpdate() {
 void RoutineScheduler::RunEndOfFrame() {
     Run(Phase::EndOfFrame);
 }
+
+std::function<bool()>& RoutineSlot::Predicate() {
+    thread_local std::function<bool()> slot;
+    return slot;
+}
+
+RoutineHandle& RoutineSlot::Handle() {
+    thread_local RoutineHandle slot;
+    return slot;
+}

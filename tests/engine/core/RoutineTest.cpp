@@ -3,6 +3,7 @@
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -57,6 +58,11 @@ public:
         marks.push_back("after-stop"); // still runs to the next wait
         co_await NextFrame{};
         marks.push_back("never");
+    }
+    Routine HoldsShared(std::shared_ptr<int> token) {
+        int* value = token.get(); // the frame keeps the token; the predicate only points at it
+        co_await WaitUntil{[value] { return *value == 2; }};
+        marks.push_back("shared");
     }
     Routine WaitsForOther(RoutineHandle other) {
         co_await WaitForRoutine{other};
@@ -113,6 +119,17 @@ TEST_F(RoutineFixture, PredicateAndOtherRoutineWaits) {
     r->flag = true;
     h.Step(2);
     EXPECT_EQ(r->marks, (std::vector<std::string>{"until", "other-done"}));
+}
+
+TEST_F(RoutineFixture, CapturesInWaitsAreReleasedExactlyOnce) {
+    auto token = std::make_shared<int>(1);
+    r->StartCoroutine(r->HoldsShared(token));
+    h.Step(2);
+    EXPECT_GT(token.use_count(), 1);
+    *token = 2;
+    h.Step(2);
+    EXPECT_EQ(r->marks, (std::vector<std::string>{"shared"}));
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(RoutineFixture, StopEndsARoutineAndEmptiesItsHandle) {
