@@ -62,8 +62,14 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 void Engine::RegisterComponent(Component* c) {
-    behaviours.push_back(c);
     GameObject* go = c->gameObject;
+    if (go->transform == c) {
+        // Transforms have no hooks: keeping them out of the update list halves its length.
+        c->awoken = true;
+        c->enabledCalled = true;
+        return;
+    }
+    behaviours.push_back(c);
     if (buildDepth > 0 || go->awakePending) {
         go->awakePending = true;
         pendingAwake.push_back(c->Life());

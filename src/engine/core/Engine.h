@@ -107,7 +107,8 @@ private:
     void CompactBehaviours();
 
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> behaviours; // creation order; nulls are compacted at frame end
+    // Every component but the Transforms, in creation order; nulls are compacted at frame end.
+    std::vector<Component*> behaviours;
     bool behavioursHaveGaps = false;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems;
     RoutineScheduler routines;
