@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+
+#include <vector>
+
+class Animator;
+class Engine;
+
+// Advances every active animator after the frame's routines, on scaled or unscaled time.
+class AnimationSystem : public EngineSystem {
+public:
+    static AnimationSystem* Install(Engine& engine);
+    int Order() const override { return 10; }
+    void Update(float deltaTime, float unscaledDeltaTime) override;
+    void Add(Animator* animator);
+    void Remove(Animator* animator);
+
+private:
+    std::vector<Animator*> animators;
+};
