@@ -1,15 +1,18 @@
 #include "support/Harness.h"
 
 #include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 #include <cstdlib>
 
-Harness::Harness(float frameTime) : consoleWas(Debug::IsConsoleEnabled()) {
+Harness::Harness(float frameTime)
+    : prefs(PlayerPrefs::Use(std::make_unique<PrefsStore>(PrefsStore::MEMORY))), consoleWas(Debug::IsConsoleEnabled()) {
     engine.fixedFrameTime = frameTime;
     Debug::SetConsoleEnabled(std::getenv("SINKHOLE_TEST_LOG") != nullptr);
     Random::InitState(1);
 }
 
 Harness::~Harness() {
+    PlayerPrefs::Close();
     Debug::SetConsoleEnabled(consoleWas);
 }

@@ -4,11 +4,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
 
 #include <string>
 
 // Boots the runtime headless for one test: a fresh engine with a fixed frame time, the log captured
-// (and kept off the console unless SINKHOLE_TEST_LOG is set), and frame stepping.
+// (and kept off the console unless SINKHOLE_TEST_LOG is set), an empty player-preferences store in memory
+// made current (closed again at the end), and frame stepping.
 class Harness {
 public:
     explicit Harness(float frameTime = 1.0f / 60.0f);
@@ -18,6 +20,7 @@ public:
 
     Engine engine;
     LogCapture log;
+    PrefsStore& prefs; // the current store while the harness lives
 
     void Step(int frames = 1) { engine.Step(frames); }
     void RunFor(float seconds) { engine.RunFor(seconds); }

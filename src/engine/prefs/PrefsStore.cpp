@@ -1,0 +1,368 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/PrefsPath.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+// Marks a database as this game's saved data ("SKHL"), so that another program's file is never mixed in.
+constexpr int APP_ID = 0x534B484C;
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+constexpr const char* CREATE_SCHEMA = "CREATE TABLE IF NOT EXISTS prefs ("
+                                      " key TEXT PRIMARY KEY NOT NULL,"
+                                      " type INTEGER NOT NULL,"
+                                      " value) WITHOUT ROWID";
+constexpr const char* SQL_GET = "SELECT type, value FROM prefs WHERE key = ?1";
+constexpr const char* SQL_SET = "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
+                                " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* SQL_HAS = "SELECT 1 FROM prefs WHERE key = ?1";
+constexpr const char* SQL_DELETE = "DELETE FROM prefs WHERE key = ?1";
+
+enum class Fault { None, Damaged, Unwritable };
+
+Fault FaultOf(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+        return Fault::Damaged;
+    default:
+        return Fault::Unwritable;
+    }
+}
+
+// Runs `sql` and keeps the first column of its first row as text in `out` (when given).
+int Query(sqlite3* db, const char* sql, std::string* out = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW && out) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        *out = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+// Clears a statement for its next use when the look-up or write leaves scope.
+struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+} // namespace
+
+struct PrefsStore::Connection {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* set = nullptr;
+    sqlite3_stmt* has = nullptr;
+    sqlite3_stmt* del = nullptr;
+    Fault fault = Fault::None;
+    std::string reason;
+
+    ~Connection() {
+        for (sqlite3_stmt* statement : {get, set, has, del})
+            sqlite3_finalize(statement);
+        sqlite3_close_v2(db);
+    }
+
+    bool Fail(int rc) {
+        fault = FaultOf(rc);
+        reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        return false;
+    }
+    bool Fail(Fault kind, std::string why) {
+        fault = kind;
+        reason = std::move(why);
+        return false;
+    }
+
+    bool Prepare() {
+        for (auto [sql, statement] : {std::pair{SQL_GET, &get}, {SQL_SET, &set}, {SQL_HAS, &has}, {SQL_DELETE, &del}})
+            if (int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+                rc != SQLITE_OK)
+                return Fail(rc == SQLITE_ERROR ? SQLITE_CORRUPT : rc); // a table of another shape: not ours
+        return true;
+    }
+
+    // Tells a fresh database from one of ours; anything else is refused before it is changed in any way.
+    bool Identify(bool& fresh) {
+        std::string text;
+        if (int rc = Query(db, "PRAGMA application_id", &text); rc != SQLITE_OK)
+            return Fail(rc);
+        int appId = std::atoi(text.c_str());
+        if (int rc = Query(db, "SELECT count(*) FROM sqlite_schema", &text); rc != SQLITE_OK)
+            return Fail(rc);
+        fresh = appId == 0 && text == "0";
+        if (!fresh && appId != APP_ID)
+            return Fail(Fault::Damaged, "not a saved-data file of this game");
+        return true;
+    }
+
+    // A fresh database gets the mark and the table; one of ours must pass a check of its pages.
+    bool PrepareSchema(bool fresh, bool file) {
+        if (fresh) {
+            std::string create =
+                fmt::format("BEGIN IMMEDIATE; PRAGMA application_id = {}; {}; COMMIT", APP_ID, CREATE_SCHEMA);
+            if (int rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+                return Fail(rc);
+        } else if (file) {
+            std::string text;
+            if (int rc = Query(db, "PRAGMA quick_check", &text); rc != SQLITE_OK)
+                return Fail(rc);
+            if (text != "ok")
+                return Fail(Fault::Damaged, text);
+        }
+        if (!Prepare())
+            return false;
+        // Takes the write lock once, so that a read-only place or a locked file shows now, not mid-game.
+        if (file && !fresh)
+            if (int rc = sqlite3_exec(db, "BEGIN IMMEDIATE; COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+                return Fail(rc);
+        return true;
+    }
+
+    bool OpenFile(const std::string& path) {
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK)
+            return Fail(rc);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        if (sqlite3_db_readonly(db, "main") == 1)
+            return Fail(Fault::Unwritable, "the file is read-only");
+        bool fresh = false;
+        if (!Identify(fresh))
+            return false;
+        // Write-ahead log with NORMAL sync: each commit is one append without a sync, which a killed
+        // process cannot undo; Save() syncs it into the main file for power losses as well.
+        std::string mode;
+        if (rc = Query(db, "PRAGMA journal_mode = WAL", &mode); rc != SQLITE_OK)
+            return Fail(rc);
+        if (mode != "wal")
+            return Fail(Fault::Unwritable, "the write-ahead log cannot be used here");
+        if (rc = Query(db, "PRAGMA synchronous = NORMAL"); rc != SQLITE_OK)
+            return Fail(rc);
+        return PrepareSchema(fresh, true);
+    }
+
+    // An empty store in memory, or a copy of `source` when one is given and can be read.
+    void OpenMemory(sqlite3* source) {
+        sqlite3_open(":memory:", &db);
+        if (source) {
+            sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
+            if (backup) {
+                sqlite3_backup_step(backup, -1);
+                sqlite3_backup_finish(backup);
+            }
+        }
+        bool fresh = false;
+        if (!Identify(fresh) || !PrepareSchema(fresh, false)) {
+            // The copy could not be used: start again from an empty store.
+            for (sqlite3_stmt** statement : {&get, &set, &has, &del}) {
+                sqlite3_finalize(*statement);
+                *statement = nullptr;
+            }
+            sqlite3_close_v2(db);
+            db = nullptr;
+            sqlite3_open(":memory:", &db);
+            PrepareSchema(true, false);
+        }
+    }
+};
+
+PrefsStore::PrefsStore(std::string_view path) : _path(path) {
+    if (path == MEMORY) {
+        _db = std::make_unique<Connection>();
+        _db->OpenMemory(nullptr);
+    } else if (path.empty()) {
+        _path = MEMORY;
+        Debug::LogError("No folder for saved data (neither XDG_DATA_HOME nor HOME is set); playing on in memory, "
+                        "this session will not be saved.");
+        _db = std::make_unique<Connection>();
+        _db->OpenMemory(nullptr);
+    } else {
+        OpenFile(_path);
+    }
+}
+
+PrefsStore::~PrefsStore() = default;
+
+void PrefsStore::OpenFile(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+        std::filesystem::create_directories(parent, ec);
+        if (ec) {
+            SwitchToMemory(fmt::format("cannot create the folder {}: {}", parent.string(), ec.message()), nullptr);
+            return;
+        }
+    }
+    _db = std::make_unique<Connection>();
+    if (_db->OpenFile(path))
+        return;
+    if (_db->fault == Fault::Unwritable) {
+        // Reads may still work: carry the saved values into memory so this session starts from them.
+        sqlite3* readable = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &readable, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(readable);
+            readable = nullptr;
+        }
+        SwitchToMemory(_db->reason, readable);
+        sqlite3_close_v2(readable);
+        return;
+    }
+    std::string reason = _db->reason;
+    _db.reset();
+    std::string error;
+    std::filesystem::path aside = SetPrefsFileAside(path, error);
+    if (aside.empty()) {
+        SwitchToMemory(fmt::format("the file is damaged ({}) and could not be moved aside: {}", reason, error),
+                       nullptr);
+        return;
+    }
+    Debug::LogError(fmt::format("Saved data at {} is damaged ({}); it was moved to {} and the game starts from "
+                                "defaults.",
+                                path, reason, aside.string()));
+    _db = std::make_unique<Connection>();
+    if (!_db->OpenFile(path))
+        SwitchToMemory(_db->reason, nullptr);
+}
+
+void PrefsStore::SwitchToMemory(std::string reason, sqlite3* copyFrom) {
+    Debug::LogError(fmt::format("Saved data at {} cannot be written ({}); playing on in memory, this session will "
+                                "not be saved.",
+                                _path, reason));
+    auto memory = std::make_unique<Connection>();
+    memory->OpenMemory(copyFrom);
+    _db = std::move(memory);
+    _path = MEMORY;
+}
+
+bool PrefsStore::Step(sqlite3_stmt* statement, std::string_view key) {
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return rc == SQLITE_ROW;
+    Debug::LogError(fmt::format("Saved value \"{}\" could not be read ({})", key, sqlite3_errmsg(_db->db)));
+    return false;
+}
+
+template <class Bind> void PrefsStore::Write(std::string_view key, ValueType type, Bind&& bind) {
+    if (key.size() > INT_MAX)
+        return;
+    // A failing file hands its values to memory and the write is tried once more there.
+    for (int attempt = 0; attempt < 2; attempt++) {
+        sqlite3_stmt* statement = _db->set;
+        int rc;
+        {
+            ResetOnExit reset{statement};
+            BindKey(statement, key);
+            sqlite3_bind_int(statement, 2, static_cast<int>(type));
+            bind(statement);
+            rc = sqlite3_step(statement);
+        }
+        if (rc == SQLITE_DONE)
+            return;
+        std::string reason = sqlite3_errmsg(_db->db);
+        if (!IsPersistent()) {
+            Debug::LogError(fmt::format("Saved value \"{}\" could not be kept ({})", key, reason));
+            return;
+        }
+        auto failing = std::move(_db);
+        SwitchToMemory(reason, failing->db);
+    }
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) {
+    sqlite3_stmt* statement = _db->get;
+    ResetOnExit reset{statement};
+    BindKey(statement, key);
+    if (!Step(statement, key) || sqlite3_column_int(statement, 0) != static_cast<int>(ValueType::Int) ||
+        sqlite3_column_type(statement, 1) != SQLITE_INTEGER)
+        return defaultValue;
+    sqlite3_int64 value = sqlite3_column_int64(statement, 1);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return defaultValue;
+    return static_cast<int>(value);
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
+    sqlite3_stmt* statement = _db->get;
+    ResetOnExit reset{statement};
+    BindKey(statement, key);
+    if (!Step(statement, key) || sqlite3_column_int(statement, 0) != static_cast<int>(ValueType::Float))
+        return defaultValue;
+    // SQLite keeps NaN as NULL.
+    if (sqlite3_column_type(statement, 1) == SQLITE_NULL)
+        return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(sqlite3_column_double(statement, 1));
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
+    sqlite3_stmt* statement = _db->get;
+    ResetOnExit reset{statement};
+    BindKey(statement, key);
+    if (!Step(statement, key) || sqlite3_column_int(statement, 0) != static_cast<int>(ValueType::String))
+        return std::string(defaultValue);
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    return text ? std::string(text, sqlite3_column_bytes(statement, 1)) : std::string();
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    Write(key, ValueType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+}
+
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    Write(key, ValueType::Float, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    if (value.size() > INT_MAX)
+        return;
+    Write(key, ValueType::String, [value](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    });
+}
+
+bool PrefsStore::HasKey(std::string_view key) {
+    sqlite3_stmt* statement = _db->has;
+    ResetOnExit reset{statement};
+    BindKey(statement, key);
+    return Step(statement, key);
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    sqlite3_stmt* statement = _db->del;
+    ResetOnExit reset{statement};
+    BindKey(statement, key);
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        Debug::LogError(fmt::format("Saved value \"{}\" could not be deleted ({})", key, sqlite3_errmsg(_db->db)));
+}
+
+void PrefsStore::Save() {
+    if (!IsPersistent())
+        return;
+    int rc = sqlite3_wal_checkpoint_v2(_db->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Debug::LogError(fmt::format("Saved data at {} could not be synced ({})", _path, sqlite3_errmsg(_db->db)));
+}

@@ -1,0 +1,178 @@
+#include "PrefsTestDir.h"
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/PrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+// Every file in `dir` whose name starts with "prefs.db.damaged-" (but not its journals).
+std::vector<std::filesystem::path> SetAsideFiles(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+void MakeForeignDatabase(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// One of our own files with its table pages overwritten.
+void MakeCorruptStore(const std::filesystem::path& path) {
+    {
+        PrefsStore store(path.string());
+        for (int i = 0; i < 3000; i++)
+            store.SetString(fmt::format("KEY_{}", i), std::string(40, 'v'));
+    }
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 20000u);
+    for (size_t i = 8192; i < 16384; i++)
+        bytes[i] = static_cast<char>(0xA5);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+} // namespace
+
+struct DamagedCase {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+};
+
+class PrefsDamagedTest : public PrefsFileTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// A damaged or foreign file is renamed, never deleted, the error line says where it went, and the game
+// starts from defaults on a new file that keeps what is written next.
+TEST_P(PrefsDamagedTest, TheFileIsSetAsideAndPlayStartsFromDefaults) {
+    auto path = dir / "prefs.db";
+    GetParam().make(path);
+    std::string original = ReadBytes(path);
+
+    LogCapture log;
+    {
+        PrefsStore store(path.string());
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_FALSE(store.HasKey("KEY_1"));
+        EXPECT_EQ(store.GetInt("COIN", 11), 11);
+        store.SetInt("COIN", 12);
+    }
+    auto aside = SetAsideFiles(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadBytes(aside[0]) == original) << "the set-aside file was changed";
+    ASSERT_EQ(log.Errors().size(), 1u);
+    std::string line = log.Errors()[0];
+    EXPECT_TRUE(line.starts_with(fmt::format("Saved data at {} is damaged (", path.string()))) << line;
+    EXPECT_TRUE(
+        line.ends_with(fmt::format("); it was moved to {} and the game starts from defaults.", aside[0].string())))
+        << line;
+
+    EXPECT_EQ(PrefsStore(path.string()).GetInt("COIN"), 12);
+    EXPECT_EQ(SetAsideFiles(dir).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsDamagedTest,
+    ::testing::Values(
+        DamagedCase{"Text", [](const std::filesystem::path& p) { std::ofstream(p) << "COIN=300\nGEM=12\n"; }},
+        DamagedCase{"TruncatedHeader",
+                    [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary) << "SQLite format 3"; }},
+        DamagedCase{"CorruptPages", MakeCorruptStore}, DamagedCase{"ForeignDatabase", MakeForeignDatabase}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFileTest, SetAsideNamesNeverOverwriteEachOther) {
+    auto path = dir / "prefs.db";
+    for (int round = 0; round < 3; round++) {
+        WriteBytes(path, fmt::format("not a database {}", round));
+        LogCapture log;
+        PrefsStore store(path.string());
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    // All three rounds usually fall in the same second: each still gets its own name.
+    std::vector<std::string> kept;
+    for (const auto& file : SetAsideFiles(dir))
+        kept.push_back(ReadBytes(file));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"not a database 0", "not a database 1", "not a database 2"}));
+}
+
+struct UnwritableCase {
+    const char* name;
+    std::filesystem::path (*make)(const std::filesystem::path& dir);
+};
+
+class PrefsUnwritableTest : public PrefsFileTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+// Play goes on in memory with one error line; whatever stood at the place is left as it was.
+TEST_P(PrefsUnwritableTest, PlayContinuesInMemory) {
+    auto path = GetParam().make(dir);
+    LogCapture log;
+    PrefsStore store(path.string());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.Path(), ":memory:");
+    store.SetInt("COIN", 5);
+    store.SetString("GemTime", "x");
+    EXPECT_EQ(store.GetInt("COIN"), 5);
+    EXPECT_EQ(store.GetString("GemTime"), "x");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    std::string line = log.Errors()[0];
+    EXPECT_TRUE(line.starts_with(fmt::format("Saved data at {} cannot be written (", path.string()))) << line;
+    EXPECT_TRUE(line.ends_with("); playing on in memory, this session will not be saved.")) << line;
+    EXPECT_TRUE(SetAsideFiles(path.parent_path().parent_path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PrefsUnwritableTest,
+                         ::testing::Values(UnwritableCase{"FolderIsAFile",
+                                                          [](const std::filesystem::path& dir) {
+                                                              std::ofstream(dir / "file") << "x";
+                                                              return dir / "file" / "prefs.db";
+                                                          }},
+                                           UnwritableCase{"PathIsAFolder",
+                                                          [](const std::filesystem::path& dir) {
+                                                              std::filesystem::create_directories(dir / "prefs.db");
+                                                              return dir / "prefs.db";
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another running game holds the write lock: the file is not ours to touch, so nothing is set aside.
+TEST_F(PrefsFileTest, ALockedFileIsLeftAloneAndItsValuesAreCarriedIntoMemory) {
+    auto path = (dir / "prefs.db").string();
+    {
+        PrefsStore first(path);
+        first.SetInt("COIN", 77);
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    LogCapture log;
+    PrefsStore store(path);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("COIN"), 77);
+    store.SetInt("COIN", 78);
+    EXPECT_EQ(store.GetInt("COIN"), 78);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], fmt::format("Saved data at {} cannot be written (database is locked); playing on in "
+                                           "memory, this session will not be saved.",
+                                           path));
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(SetAsideFiles(dir).empty());
+    EXPECT_EQ(PrefsStore(path).GetInt("COIN"), 77);
+}
