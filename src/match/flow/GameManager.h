@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "match/flow/GameMode.h"
+#include "match/flow/WeaponLimit.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class BuildFortress;
+class CameraController;
+class HoleController;
+class PlayerController;
+class RobotController;
+class VirtualCamera;
+
+// The match controller of a level scene: picks the mode, spawns the holes, runs the clock with its
+// half time and time-out, ranks the holes and owns the match camera's distance.
+class GameManager : public Component {
+public:
+    static inline Ref<GameManager> instance;
+
+    static constexpr int BATTLE_TIME = 90;
+    static constexpr int SINGLE_TIME = 120;
+    static constexpr int BONUS_TIME = 30;
+    static constexpr int HOLE_COLOR_COUNT = 9;
+    // Seconds left on the running clock, mirrored at every tick; the robot reads it.
+    static inline int CURRENT_TIME = 0;
+
+    // Scene references, set by the level builder.
+    Ref<CameraController> camController;
+    Ref<VirtualCamera> cam;
+    Ref<Transform> holesParent;
+    Ref<RobotController> robot;
+    Ref<Transform> spawnPosParent;
+    GameMode gameMode = GameMode::Single;
+    Ref<Transform> fortressPosition;
+    Ref<BuildFortress> buildFortress;
+    Ref<PlayerController> player;
+    Ref<Transform> fightPos;
+    Vector3 spawnPos{0.0f};
+    std::vector<Ref<HoleController>> holes;
+    int time = 120;
+    int robotTime = 30;
+    int curTime = 0;
+    bool isPlay = false;
+    bool isMove = false;
+    float oriCamDis = 0.0f;
+    std::array<std::string, HOLE_COLOR_COUNT> holeColors{"cc5f00", "ff0000", "ffb800", "64ff00", "00ffdd",
+                                                         "ff00d3", "0007ff", "00ffa2", "7800ff"};
+    bool isHalfTime = false;
+    bool isTimeOut = false;
+    bool isRobot = false;
+    bool isNoticeRobot1 = false;
+    bool isNoticeRobot2 = false;
+    RoutineHandle startTimeCountIE;
+    std::vector<RoutineHandle> dealDamageIE;
+    std::vector<WeaponLimit> weaponLimits;
+
+    GameManager();
+    ~GameManager() override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    int GetTime() const { return time; }
+    int GetCurTime() const { return curTime; }
+    bool GetIsPlay() const { return isPlay; }
+    void SetIsPlay(bool value) { isPlay = value; }
+    bool GetIsMove() const { return isMove; }
+    void SetIsMove(bool value) { isMove = value; }
+    GameMode GetGameMode() const { return gameMode; }
+    void SetGameMode(GameMode mode) { gameMode = mode; }
+    void SetIsHalfTime(bool value) { isHalfTime = value; }
+    void SetIsRobot(bool value) { isRobot = value; }
+    void SetIsNoticeRobot1(bool value) { isNoticeRobot1 = value; }
+    void SetIsNoticeRobot2(bool value) { isNoticeRobot2 = value; }
+
+    void StartPlaying();
+    // (Re)starts the clock; 0 means half the match length.
+    void ContinuePlaying(int seconds);
+    void StopPlaying();
+
+    void SortHoles();
+    HoleController* GetHole(int index);
+    std::string GetHoleColor(int index);
+    // Called by a hole that has just been eaten, before it vanishes.
+    void CheckHoles();
+
+    void SetPlayer(PlayerController* value);
+    static PlayerController* GetPlayer();
+
+    float GetOriCamDist() const { return oriCamDis; }
+    float GetCamDist() const;
+    void SetCamDist(float distance);
+
+    // The robot phase and the final fight.
+    void RobotArrive();
+    void RobotArrived();
+    void FightPlayer();
+    void InitWeapon();
+    void DealDamage(int index);
+    void StopDealDamage(int index);
+    void StartDamage();
+    void StopDamage();
+    void Lightning();
+    void SetTimeScale(float scale);
+    void PlayerDead();
+
+private:
+    void Init();
+    void SetGameConfig();
+    Routine startPlaying();
+    Routine startTimeCount(int seconds);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bossfight/pools/WeaponType.h"
+
+// The shots one weapon button is given for the final fight.
+struct WeaponLimit {
+    WeaponType type = WeaponType::Bullet;
+    int limit = 0;
+    int weaponCount = 0;
+};

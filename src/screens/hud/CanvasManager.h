@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+class Button;
+class FloatingJoystick;
+class FortressProgressUI;
+class GameObject;
+class HalfTimeCount;
+class PoolingKill;
+class PoolingPoint;
+class PoolingSizeUp;
+class Slider;
+class Text;
+class Transform;
+
+// The match's heads-up display and the owner of its dialogs. The match controller drives it; its
+// buttons call back into the match controller, the player's hole and the ad facade.
+class CanvasManager : public Component {
+public:
+    static inline Ref<CanvasManager> instance;
+
+    // Layout references, set by the scene builder.
+    Ref<FloatingJoystick> joystick;
+    Ref<GameObject> dialogTimeOut;
+    Ref<GameObject> dialogHalfTime;
+    Ref<GameObject> dialogLose;
+    Ref<GameObject> loading;
+    Ref<Button> btnAddTime;
+    Ref<Button> btnBigger;
+    Ref<Button> btnHalfTimeCancel;
+    Ref<Button> btnTimeOutCancel;
+    Ref<Button> btnReplay;
+    Ref<Button> btnReturn;
+    Ref<GameObject> buttonsFightRobot;
+    Ref<Text> textTimeCount;
+    Ref<Text> textFps;
+    Ref<Transform> leaderBoard;
+    Ref<Transform> leaderBoardFinal;
+    Ref<GameObject> leaderBoardParent;
+    Ref<GameObject> leaderBoardParentFinal;
+    Ref<PoolingPoint> poolingPoint;
+    Ref<PoolingKill> poolingKill;
+    Ref<PoolingSizeUp> poolingSizeUp;
+    Ref<FortressProgressUI> fortressUI;
+    Ref<Text> currentPointText;
+    Ref<GameObject> animRobotComming;
+    Ref<GameObject> animRobotComming10s;
+    Ref<GameObject> tutorBossArrived;
+    Ref<GameObject> tutorFightBoss;
+    Ref<GameObject> tutorBuildFortress;
+    Ref<GameObject> tutorClick;
+    Ref<GameObject> tutorArrow;
+    Ref<HalfTimeCount> halfTimeCount;
+    Ref<GameObject> panelNoInternet;
+    Ref<GameObject> panelLoadingAds;
+    Ref<Transform> buttonsFightParent;
+    Ref<GameObject> clock;
+    Ref<GameObject> tutorMove;
+    Ref<Text> robotTime;
+    Ref<Slider> loadingBar;
+    Ref<Text> progressText;
+
+    // Built by Init.
+    std::vector<Ref<Button>> buttonsFight;
+    std::vector<Ref<Text>> buttonsFightText;
+    std::vector<Ref<Text>> holeRanks;
+    std::vector<Ref<Text>> holeNamesFinal;
+    std::vector<Ref<Text>> holePointsFinal;
+    std::vector<Ref<GameObject>> rankFrames;
+    std::vector<Ref<GameObject>> rankFramesFinal;
+    float deltaTime = 0.0f;
+    float inteval = 1.0f;
+    Ref<Transform> targetHandClick;
+
+    CanvasManager();
+    ~CanvasManager() override;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    void Init();
+    void SetTextTime(float time);
+    void SetRobotTime(float time);
+    void UpdateScore();
+    void UpdateFinalScore();
+    void OpenWinGame(bool isOpen);
+    void OpenLoseGame(bool isOpen);
+    void OpenTimeOut(bool isOpen);
+    void OpenHalfTime(bool isOpen);
+    void SetTextPoint(int point, bool isActive);
+    void SetFortressUI(FortressProgressUI* ui);
+    FortressProgressUI* GetFortressUI() const;
+    void OpenLeaderBoard(bool isOpen);
+    void PlayAnimRobotComing();
+    void PlayAnimRobotComing10s(bool isActive);
+    void PlayTutorArrow();
+    void StopTutorArrow();
+    void PlayTutorRobotArrived(bool isActive);
+    void PlayTutorFightBoss(bool isActive);
+    void PlayTutorBuildFortress(bool isActive);
+    void StartTutorClick(bool isActive);
+    bool GetTutorMove() const;
+    void StartTutorMove(bool isActive, bool isStartGame);
+    void OpenButtonsFight(bool isOpen);
+    void OpenNoInternet(bool isOpen);
+    void OpenLoadingAds(bool isOpen);
+    void LoadScene(int sceneId);
+};
