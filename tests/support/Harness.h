@@ -20,7 +20,7 @@ public:
 
     Engine engine;
     LogCapture log;
-    PrefsStore& prefs; // the current store while the harness lives
+    PrefsStore& prefs; // the store made current at the start (until a test opens another)
 
     void Step(int frames = 1) { engine.Step(frames); }
     void RunFor(float seconds) { engine.RunFor(seconds); }
