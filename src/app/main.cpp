@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/RuntimeDemo.h"
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 #include <cstdio>
 
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage().c_str());
         return 0;
     }
+    // The saved state: the --data file, else the default under the user's data folder.
+    PlayerPrefs::Open(cl.dataPath);
     return RunRuntimeDemo(cl.frames);
 }

@@ -151,9 +151,17 @@ struct PrefsStore::Connection {
         sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
         if (sqlite3_db_readonly(db, "main") == 1)
             return Fail(Fault::Unwritable, "the file is read-only");
+        // One game at a time owns the file: holding its lock for the whole session spares every commit
+        // the lock calls (a third of its cost), and a second copy of the game finds the file busy.
+        if (rc = Query(db, "PRAGMA locking_mode = EXCLUSIVE"); rc != SQLITE_OK)
+            return Fail(rc);
         bool fresh = false;
         if (!Identify(fresh))
             return false;
+        // Small pages: a commit appends one page to the log, and the saved state is a few hundred rows.
+        if (fresh)
+            if (rc = Query(db, "PRAGMA page_size = 1024"); rc != SQLITE_OK)
+                return Fail(rc);
         // Write-ahead log with NORMAL sync: each commit is one append without a sync, which a killed
         // process cannot undo; Save() syncs it into the main file for power losses as well.
         std::string mode;
@@ -223,12 +231,14 @@ void PrefsStore::OpenFile(const std::string& path) {
         return;
     if (_db->fault == Fault::Unwritable) {
         // Reads may still work: carry the saved values into memory so this session starts from them.
+        std::string reason = _db->reason;
+        _db.reset();
         sqlite3* readable = nullptr;
         if (sqlite3_open_v2(path.c_str(), &readable, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close_v2(readable);
             readable = nullptr;
         }
-        SwitchToMemory(_db->reason, readable);
+        SwitchToMemory(reason, readable);
         sqlite3_close_v2(readable);
         return;
     }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,4 +118,42 @@ TEST_F(PrefsFileTest, AKilledWriterLosesNothingThatWasWritten) {
     for (int i = 0; i <= done; i++)
         ExpectEntry(store, i);
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// A disk that stops taking writes mid-game (here a file size limit) switches the store to memory with
+// one error line; the values written so far and the write that failed are all still there.
+TEST_F(PrefsFileTest, AFailingDiskMidGameKeepsEveryValueInMemory) {
+    auto path = (dir / "prefs.db").string();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        PrefsStore store(path);
+        store.SetInt("COIN", 42);
+        LogCapture log;
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 256 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int writes = 400; // about 800 KB of log: well past the limit
+        for (int i = 0; i < writes; i++)
+            store.SetString(fmt::format("BIG_{}", i), std::string(2000, static_cast<char>('a' + i % 26)));
+        if (store.IsPersistent())
+            _exit(10);
+        if (store.GetInt("COIN") != 42)
+            _exit(11);
+        for (int i = 0; i < writes; i++)
+            if (store.GetString(fmt::format("BIG_{}", i)) != std::string(2000, static_cast<char>('a' + i % 26)))
+                _exit(12);
+        if (log.Errors().size() != 1 || !log.Errors()[0].starts_with("Saved data at " + path + " cannot be written ("))
+            _exit(13);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: still on file, 11: lost an old value, 12: lost a new value, "
+                                         "13: not one error line";
+    // What reached the file before the failure is intact.
+    EXPECT_EQ(PrefsStore(path).GetInt("COIN"), 42);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -175,4 +176,27 @@ TEST_F(PrefsFileTest, ALockedFileIsLeftAloneAndItsValuesAreCarriedIntoMemory) {
     sqlite3_close(holder);
     EXPECT_TRUE(SetAsideFiles(dir).empty());
     EXPECT_EQ(PrefsStore(path).GetInt("COIN"), 77);
+}
+
+// A second copy of the game on the same file plays in memory; the first one keeps its file.
+TEST_F(PrefsFileTest, ASecondStoreOnAnOpenFilePlaysInMemory) {
+    auto path = (dir / "prefs.db").string();
+    std::optional<PrefsStore> first(std::in_place, path);
+    first->SetInt("COIN", 10);
+    {
+        LogCapture log;
+        PrefsStore second(path);
+        EXPECT_FALSE(second.IsPersistent());
+        second.SetInt("COIN", 99);
+        EXPECT_EQ(second.GetInt("COIN"), 99);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(log.ContainsSubstring("cannot be written (database is locked)"));
+    }
+    first->SetInt("GEM", 3);
+    EXPECT_TRUE(first->IsPersistent());
+    first.reset();
+    PrefsStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("COIN"), 10);
+    EXPECT_EQ(reopened.GetInt("GEM"), 3);
+    EXPECT_TRUE(SetAsideFiles(dir).empty());
 }
