@@ -1,0 +1,57 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+    if (world)
+        world->Unregister(this);
+}
+
+void Collider::SetTrigger(bool value) {
+    if (isTrigger == value)
+        return;
+    isTrigger = value;
+    if (world)
+        world->Rebuild(this);
+}
+
+Bounds Collider::GetBounds() const {
+    Bounds local = LocalBounds();
+    const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
+    Bounds out;
+    for (int i = 0; i < 8; i++) {
+        Vector3 corner((i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
+                       (i & 4) ? local.max.z : local.min.z);
+        Vector3 world = Vector3(m * Vector4(corner, 1.0f));
+        if (i == 0)
+            out.min = out.max = world;
+        else
+            out.Encapsulate(world);
+    }
+    return out;
+}
+
+Rigidbody* Collider::GetAttachedRigidbody() const {
+    if (world && object)
+        return attached;
+    Rigidbody* rb = GetComponentInParent<Rigidbody>();
+    return rb && rb->IsActiveAndEnabled() ? rb : nullptr;
+}
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current())
+        w->Register(this);
+}
+
+void Collider::OnDisable() {
+    if (world)
+        world->Unregister(this);
+}
+
+void Collider::MarkShapeDirty() {
+    shapeDirty = true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Bounds.h"
+
+#include <cstdint>
+#include <memory>
+
+class btCollisionObject;
+class btCollisionShape;
+class PhysicsWorld;
+class Rigidbody;
+
+// Base of every 3D collider. A collider takes part in the physics world while it is enabled on an
+// active object; its shape follows the object's world pose and scale. The first collider on an
+// object with a Rigidbody is simulated as that body; every other collider follows its Transform.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    // Local offset of the shape from the object's origin (scaled with the object).
+    Vector3 center{0.0f};
+
+    bool IsTrigger() const { return isTrigger; }
+    void SetTrigger(bool value);
+
+    // World-space box around the shape at the object's current pose.
+    virtual Bounds GetBounds() const;
+    // The body this collider belongs to: a Rigidbody on its object or on one of its parents.
+    Rigidbody* GetAttachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // Box around the shape in the collider's local space (center included, unscaled).
+    virtual Bounds LocalBounds() const = 0;
+    // A new Bullet shape for the given lossy scale; owned by the caller.
+    virtual btCollisionShape* BuildShape(const Vector3& scale, bool dynamicBody) const = 0;
+    // The shape's parameters changed: rebuilt before the next physics step or query.
+    void MarkShapeDirty();
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody;
+
+    bool isTrigger = false;
+    PhysicsWorld* world = nullptr;       // set while registered
+    btCollisionObject* object = nullptr; // owned by the world while registered
+    btCollisionShape* shape = nullptr;   // owned by the world while registered
+    Rigidbody* body = nullptr;           // the simulated body, when this is its collider
+    Rigidbody* attached = nullptr;       // body whose events this collider shares
+    uint32_t id = 0;                     // world-unique, for pair keys
+    int slot = -1;                       // index in the world's collider list
+    uint64_t syncedVersion = UINT64_MAX; // Transform version last pushed to (or read from) Bullet
+    Vector3 builtScale{0.0f};
+    int idleSteps = 0; // steps since a static or kinematic collider last moved
+    bool shapeDirty = true;
+    bool needsRebuild = true;
+};

@@ -1,0 +1,54 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Debug.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+PhysicsWorld* WorldOrError(const char* call) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    if (!w)
+        Debug::LogError(std::string("Physics.") + call + ": no physics world is installed");
+    return w;
+}
+} // namespace
+
+Vector3 Physics::GetGravity() {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w ? w->GetGravity() : Vector3(0.0f, -9.81f, 0.0f);
+}
+
+void Physics::SetGravity(const Vector3& g) {
+    if (PhysicsWorld* w = WorldOrError("SetGravity"))
+        w->SetGravity(g);
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (PhysicsWorld* w = WorldOrError("IgnoreLayerCollision"))
+        w->IgnoreLayerCollision(layerA, layerB, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w && w->GetIgnoreLayerCollision(layerA, layerB);
+}
+
+void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (PhysicsWorld* w = WorldOrError("IgnoreCollision"))
+        w->IgnoreCollision(a, b, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w && w->GetIgnoreCollision(a, b);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask) {
+    PhysicsWorld* w = WorldOrError("OverlapSphere");
+    return w ? w->OverlapSphere(center, radius, layerMask) : std::vector<Collider*>{};
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                            int layerMask) {
+    PhysicsWorld* w = WorldOrError("RaycastAll");
+    return w ? w->RaycastAll(origin, direction, maxDistance, layerMask) : std::vector<RaycastHit>{};
+}

@@ -1,0 +1,699 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+// Steps a static or kinematic collider stays awake after its last move. Sleeping pairs cost no
+// narrow-phase work, so resting objects fall asleep quickly.
+constexpr int SLEEP_STEPS = 5;
+
+uint64_t PairKey(const Collider* a, const Collider* b, uint32_t ida, uint32_t idb) {
+    (void)a;
+    (void)b;
+    return ida < idb ? (uint64_t(ida) << 32 | idb) : (uint64_t(idb) << 32 | ida);
+}
+
+Collider* ColliderOf(const btCollisionObject* o) {
+    return static_cast<Collider*>(o->getUserPointer());
+}
+
+enum class EventKind { Enter, Stay, Exit };
+
+struct RawContact {
+    btVector3 pointA, pointB, normalOnB;
+    float distance;
+};
+
+struct PendingEvent {
+    EventKind kind;
+    bool trigger;
+    Collider* a;
+    Collider* b;
+    std::shared_ptr<ObjectLife> lifeA, lifeB;
+    int firstContact = 0;
+    int contactCount = 0;
+};
+
+struct ContactState {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool trigger = false;
+    uint32_t stamp = 0;
+};
+
+// Calls `call` on every enabled component of `go` (and of the body's object when it is another one).
+template <class F> void DeliverTo(GameObject* go, const char* hook, F&& call) {
+    if (!go)
+        return;
+    auto life = go->Life();
+    for (size_t i = 0; i < go->Components().size() && life->target; i++) {
+        Component* c = go->Components()[i].get();
+        if (c->IsActiveAndEnabled())
+            SafeCall(c, hook, [&] { call(c); });
+    }
+}
+} // namespace
+
+struct PhysicsWorld::Impl {
+    struct Dispatcher : btCollisionDispatcher {
+        explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {}
+        PhysicsWorld* owner = nullptr;
+    };
+    // Pairs exist only where one side has a body; layers and switches are checked every step.
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            Collider* a = ColliderOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+            Collider* b = ColliderOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+            if (!a || !b)
+                return true; // query probes
+            if (!a->attached && !b->attached)
+                return false;
+            return a->attached != b->attached;
+        }
+    };
+
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+        auto& dispatcher = static_cast<Dispatcher&>(d);
+        Collider* a = ColliderOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        Collider* b = ColliderOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        if (a && b && !dispatcher.owner->PairAllowed(a, b)) {
+            // Switched off: drop the cached contacts so the solver stops using them at once.
+            if (pair.m_algorithm) {
+                pair.m_algorithm->~btCollisionAlgorithm();
+                d.freeCollisionAlgorithm(pair.m_algorithm);
+                pair.m_algorithm = nullptr;
+            }
+            return;
+        }
+        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    }
+
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    PairFilter filter;
+    std::unordered_set<uint64_t> ignoredPairs;
+    std::unordered_map<uint64_t, ContactState> contacts;
+    std::vector<PendingEvent> events;
+    std::vector<RawContact> raw;
+    Collision collision; // reused for every collision hook
+    uint32_t stamp = 0;
+};
+
+PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
+    impl->dispatcher.owner = this;
+    impl->dispatcher.setNearCallback(&Impl::NearCallback);
+    impl->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl->filter);
+    impl->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    // Sleeping objects keep their boxes: moved ones are refreshed one by one.
+    impl->world.setForceUpdateAllAabbs(false);
+    impl->contacts.reserve(1024);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders) {
+        Release(c);
+        c->world = nullptr;
+        c->slot = -1;
+    }
+    colliders.clear();
+}
+
+PhysicsWorld* PhysicsWorld::Install(Engine& engine) {
+    if (auto* existing = engine.GetSystem<PhysicsWorld>())
+        return existing;
+    return engine.AddSystem<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    return Engine::System<PhysicsWorld>();
+}
+
+Vector3 PhysicsWorld::GetGravity() const {
+    return FromBt(impl->world.getGravity());
+}
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    impl->world.setGravity(ToBt(g));
+    for (Collider* c : colliders)
+        if (c->body)
+            c->body->ApplySettings();
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) {
+        Debug::LogError("Physics: no such layer in IgnoreLayerCollision (" + std::to_string(layerA) + ", " +
+                        std::to_string(layerB) + ")");
+        return;
+    }
+    if (ignore) {
+        layerIgnore[layerA] |= 1u << layerB;
+        layerIgnore[layerB] |= 1u << layerA;
+    } else {
+        layerIgnore[layerA] &= ~(1u << layerB);
+        layerIgnore[layerB] &= ~(1u << layerA);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32)
+        return false;
+    return (layerIgnore[layerA] >> layerB) & 1u;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (!a || !b) {
+        Debug::LogError("Physics: IgnoreCollision needs two colliders");
+        return;
+    }
+    if (a->id == 0)
+        a->id = nextId++;
+    if (b->id == 0)
+        b->id = nextId++;
+    uint64_t key = PairKey(a, b, a->id, b->id);
+    if (ignore)
+        impl->ignoredPairs.insert(key);
+    else
+        impl->ignoredPairs.erase(key);
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) const {
+    if (!a || !b || a->id == 0 || b->id == 0)
+        return false;
+    return impl->ignoredPairs.count(PairKey(a, b, a->id, b->id)) > 0;
+}
+
+bool PhysicsWorld::PairAllowed(const Collider* a, const Collider* b) const {
+    if (!a->attached && !b->attached)
+        return false;
+    if (a->attached == b->attached)
+        return false;
+    int la = a->GetGameObject()->layer & 31;
+    int lb = b->GetGameObject()->layer & 31;
+    if ((layerIgnore[la] >> lb) & 1u)
+        return false;
+    if (!impl->ignoredPairs.empty() && impl->ignoredPairs.count(PairKey(a, b, a->id, b->id)))
+        return false;
+    return true;
+}
+
+void PhysicsWorld::Register(Collider* c) {
+    if (c->world == this)
+        return;
+    if (c->id == 0)
+        c->id = nextId++;
+    c->world = this;
+    c->slot = static_cast<int>(colliders.size());
+    c->needsRebuild = true;
+    colliders.push_back(c);
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+    if (c->world != this)
+        return;
+    SendExitsOf(c);
+    if (c->world != this)
+        return; // an exit hook already took it out
+    Release(c);
+    int slot = c->slot;
+    colliders[slot] = colliders.back();
+    colliders[slot]->slot = slot;
+    colliders.pop_back();
+    c->slot = -1;
+    c->world = nullptr;
+}
+
+namespace {
+btTransform PoseOf(const Collider* c, const Vector3& scale) {
+    Transform* t = c->GetTransform();
+    Quaternion rotation = t->GetRotation();
+    Vector3 position = t->GetPosition() + rotation * (c->center * scale);
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+Vector3 AbsScale(const Transform* t) {
+    return glm::abs(t->GetLossyScale());
+}
+
+bool IsUsableBody(const Rigidbody* rb) {
+    return rb && rb->IsActiveAndEnabled();
+}
+} // namespace
+
+void PhysicsWorld::Build(Collider* c) {
+    c->needsRebuild = false;
+    GameObject* go = c->GetGameObject();
+    Transform* t = go->GetTransform();
+    Rigidbody* own = go->GetComponent<Rigidbody>();
+    Rigidbody* parentBody = go->GetComponentInParent<Rigidbody>();
+    c->attached = IsUsableBody(parentBody) ? parentBody : nullptr;
+    bool primary = IsUsableBody(own) && (!own->collider || own->collider == c);
+    bool dynamic = primary && !own->IsKinematic();
+    Vector3 scale = AbsScale(t);
+    c->shape = c->BuildShape(scale, dynamic);
+    c->builtScale = scale;
+    c->shapeDirty = false;
+    btTransform pose = PoseOf(c, scale);
+    if (primary) {
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, c->shape, btVector3(0, 0, 0));
+        info.m_startWorldTransform = pose;
+        auto* body = new btRigidBody(info);
+        own->collider = c;
+        own->rigid = body;
+        c->body = own;
+        c->object = body;
+        body->setUserPointer(c);
+        own->ApplySettings();
+        if (c->isTrigger)
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        impl->world.addRigidBody(body, 1, -1);
+        own->ApplySettings(); // adding to the world resets gravity
+        body->activate(true);
+    } else {
+        auto* object = new btCollisionObject();
+        object->setCollisionShape(c->shape);
+        object->setWorldTransform(pose);
+        object->setInterpolationWorldTransform(pose);
+        int flags = btCollisionObject::CF_STATIC_OBJECT;
+        if (c->isTrigger)
+            flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        object->setCollisionFlags(flags);
+        object->setUserPointer(c);
+        c->object = object;
+        impl->world.addCollisionObject(object, 1, -1);
+        object->setActivationState(ACTIVE_TAG);
+    }
+    c->syncedVersion = t->GetVersion();
+    c->idleSteps = 0;
+}
+
+void PhysicsWorld::Release(Collider* c) {
+    if (!c->object)
+        return;
+    if (Rigidbody* rb = c->body) {
+        auto* body = static_cast<btRigidBody*>(c->object);
+        rb->velocity = FromBt(body->getLinearVelocity());
+        rb->angularVelocity = FromBt(body->getAngularVelocity());
+        impl->world.removeRigidBody(body);
+        rb->rigid = nullptr;
+        rb->collider = nullptr;
+        c->body = nullptr;
+    } else {
+        impl->world.removeCollisionObject(c->object);
+    }
+    delete c->object;
+    delete c->shape;
+    c->object = nullptr;
+    c->shape = nullptr;
+    c->attached = nullptr;
+}
+
+void PhysicsWorld::Rebuild(Collider* c) {
+    Release(c);
+    c->needsRebuild = true;
+}
+
+void PhysicsWorld::SyncCollider(Collider* c) {
+    if (c->needsRebuild) {
+        Release(c);
+        Build(c);
+        return;
+    }
+    Transform* t = c->GetTransform();
+    uint64_t version = t->GetVersion();
+    btCollisionObject* object = c->object;
+    bool dynamic = c->body && !c->body->IsKinematic();
+    bool kinematic = c->body && c->body->IsKinematic();
+    if (version == c->syncedVersion && !c->shapeDirty) {
+        if (!dynamic && object->isActive() && ++c->idleSteps >= SLEEP_STEPS) {
+            object->setActivationState(ISLAND_SLEEPING);
+            if (kinematic) {
+                auto* body = static_cast<btRigidBody*>(object);
+                body->setLinearVelocity(btVector3(0, 0, 0));
+                body->setAngularVelocity(btVector3(0, 0, 0));
+            }
+        }
+        return;
+    }
+    Vector3 scale = AbsScale(t);
+    if (c->shapeDirty || scale != c->builtScale) {
+        btCollisionShape* old = c->shape;
+        // The cached pair algorithms may point into the old shape.
+        impl->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(),
+                                                                        &impl->dispatcher);
+        c->shape = c->BuildShape(scale, dynamic);
+        object->setCollisionShape(c->shape);
+        c->builtScale = scale;
+        c->shapeDirty = false;
+        delete old;
+        if (c->body)
+            c->body->ApplySettings();
+    }
+    btTransform pose = PoseOf(c, scale);
+    object->setWorldTransform(pose);
+    if (!kinematic)
+        object->setInterpolationWorldTransform(pose); // kinematic bodies derive their velocity from the move
+    if (c->body)
+        object->activate(true);
+    else
+        object->setActivationState(ACTIVE_TAG);
+    impl->world.updateSingleAabb(object);
+    c->syncedVersion = version;
+    c->idleSteps = 0;
+}
+
+void PhysicsWorld::Sync() {
+    // Indexing: a build may not add colliders, but stay defensive about the list changing.
+    for (size_t i = 0; i < colliders.size(); i++)
+        SyncCollider(colliders[i]);
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Collider* c : colliders) {
+        if (!c->body || c->body->IsKinematic() || !c->object->isActive())
+            continue;
+        const btTransform& pose = c->object->getWorldTransform();
+        Transform* t = c->GetTransform();
+        Quaternion rotation = FromBt(pose.getRotation());
+        Vector3 position = FromBt(pose.getOrigin()) - rotation * (c->center * c->builtScale);
+        t->SetPositionAndRotation(position, rotation);
+        c->syncedVersion = t->GetVersion();
+    }
+}
+
+void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    lastStep = fixedDeltaTime;
+    Sync();
+    impl->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    stepCount++;
+    WriteBack();
+    ProcessContacts();
+}
+
+int PhysicsWorld::GetAwakeBodyCount() const {
+    int n = 0;
+    for (Collider* c : colliders)
+        if (c->object && c->object->isActive())
+            n++;
+    return n;
+}
+
+namespace {
+void FillCollision(Collision& out, Collider* self, Collider* other, const RawContact* contacts, int count,
+                   bool selfIsA) {
+    out.collider = other;
+    out.rigidbody = other->GetAttachedRigidbody();
+    out.gameObject = other->GetGameObject();
+    out.transform = other->GetTransform();
+    Rigidbody* mine = self->GetAttachedRigidbody();
+    Vector3 vSelf = mine ? mine->GetVelocity() : Vector3(0.0f);
+    Vector3 vOther = out.rigidbody ? out.rigidbody->GetVelocity() : Vector3(0.0f);
+    out.relativeVelocity = vOther - vSelf;
+    out.contacts.clear();
+    for (int i = 0; i < count; i++) {
+        const RawContact& r = contacts[i];
+        ContactPoint p;
+        p.point = FromBt((r.pointA + r.pointB) * 0.5f);
+        p.normal = FromBt(selfIsA ? r.normalOnB : -r.normalOnB);
+        p.separation = r.distance;
+        p.thisCollider = self;
+        p.otherCollider = other;
+        out.contacts.push_back(p);
+    }
+}
+
+// Both objects hear about the pair: the collider's own object, and the body's object if different.
+template <class F> void DeliverBoth(Collider* c, const char* hook, F&& call) {
+    GameObject* go = c->GetGameObject();
+    Rigidbody* rb = c->GetAttachedRigidbody();
+    DeliverTo(go, hook, call);
+    if (rb && rb->GetGameObject() != go && c->Life()->target)
+        DeliverTo(rb->GetGameObject(), hook, call);
+}
+} // namespace
+
+void PhysicsWorld::ProcessContacts() {
+    Impl& m = *impl;
+    uint32_t stamp = ++m.stamp;
+    m.events.clear();
+    m.raw.clear();
+    int manifolds = m.dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; i++) {
+        btPersistentManifold* manifold = m.dispatcher.getManifoldByIndexInternal(i);
+        int points = manifold->getNumContacts();
+        if (points == 0)
+            continue;
+        Collider* a = ColliderOf(manifold->getBody0());
+        Collider* b = ColliderOf(manifold->getBody1());
+        if (!a || !b)
+            continue;
+        bool trigger = a->isTrigger || b->isTrigger;
+        if (trigger) {
+            bool overlap = false;
+            for (int j = 0; j < points && !overlap; j++)
+                overlap = manifold->getContactPoint(j).getDistance() <= 0.0f;
+            if (!overlap)
+                continue;
+        }
+        uint64_t key = PairKey(a, b, a->id, b->id);
+        auto [it, inserted] = m.contacts.try_emplace(key);
+        ContactState& state = it->second;
+        if (!inserted && state.stamp == stamp)
+            continue;
+        bool awake = manifold->getBody0()->isActive() || manifold->getBody1()->isActive();
+        state.stamp = stamp;
+        if (!inserted && !awake)
+            continue; // a sleeping pair stays in touch quietly
+        if (inserted) {
+            state.a = a;
+            state.b = b;
+            state.trigger = trigger;
+        }
+        PendingEvent e{inserted ? EventKind::Enter : EventKind::Stay,
+                       state.trigger,
+                       state.a,
+                       state.b,
+                       state.a->Life(),
+                       state.b->Life()};
+        if (!state.trigger) {
+            e.firstContact = static_cast<int>(m.raw.size());
+            bool swapped = state.a != a;
+            for (int j = 0; j < points; j++) {
+                const btManifoldPoint& p = manifold->getContactPoint(j);
+                RawContact r{p.getPositionWorldOnA(), p.getPositionWorldOnB(), p.m_normalWorldOnB, p.getDistance()};
+                if (swapped) {
+                    std::swap(r.pointA, r.pointB);
+                    r.normalOnB = -r.normalOnB;
+                }
+                m.raw.push_back(r);
+            }
+            e.contactCount = points;
+        }
+        m.events.push_back(std::move(e));
+    }
+    for (auto it = m.contacts.begin(); it != m.contacts.end();) {
+        if (it->second.stamp != stamp) {
+            m.events.push_back({EventKind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.a->Life(),
+                                it->second.b->Life()});
+            it = m.contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Hooks may destroy, disable or move anything: every event checks that both sides still live.
+    auto events = std::move(m.events);
+    m.events.clear();
+    for (const PendingEvent& e : events) {
+        if (!e.lifeA->target || !e.lifeB->target)
+            continue;
+        if (e.kind != EventKind::Exit && (e.a->world != this || e.b->world != this))
+            continue;
+        Collider* a = e.a;
+        Collider* b = e.b;
+        if (e.trigger) {
+            const char* hook = e.kind == EventKind::Enter  ? "OnTriggerEnter"
+                               : e.kind == EventKind::Stay ? "OnTriggerStay"
+                                                           : "OnTriggerExit";
+            auto send = [&](Collider* self, Collider* other, const std::shared_ptr<ObjectLife>& otherLife) {
+                DeliverBoth(self, hook, [&](Component* c) {
+                    if (!otherLife->target)
+                        return;
+                    if (e.kind == EventKind::Enter)
+                        c->OnTriggerEnter(other);
+                    else if (e.kind == EventKind::Stay)
+                        c->OnTriggerStay(other);
+                    else
+                        c->OnTriggerExit(other);
+                });
+            };
+            send(a, b, e.lifeB);
+            if (e.lifeA->target && e.lifeB->target)
+                send(b, a, e.lifeA);
+            continue;
+        }
+        const char* hook = e.kind == EventKind::Enter  ? "OnCollisionEnter"
+                           : e.kind == EventKind::Stay ? "OnCollisionStay"
+                                                       : "OnCollisionExit";
+        const RawContact* contacts = m.raw.data() + e.firstContact;
+        auto send = [&](Collider* self, Collider* other, bool selfIsA) {
+            Collision collision;
+            FillCollision(collision, self, other, contacts, e.contactCount, selfIsA);
+            const std::shared_ptr<ObjectLife>& otherLife = selfIsA ? e.lifeB : e.lifeA;
+            DeliverBoth(self, hook, [&](Component* c) {
+                if (!otherLife->target)
+                    return;
+                if (e.kind == EventKind::Enter)
+                    c->OnCollisionEnter(collision);
+                else if (e.kind == EventKind::Stay)
+                    c->OnCollisionStay(collision);
+                else
+                    c->OnCollisionExit(collision);
+            });
+        };
+        send(a, b, true);
+        if (e.lifeA->target && e.lifeB->target)
+            send(b, a, false);
+    }
+}
+
+void PhysicsWorld::SendExitsOf(Collider* gone) {
+    Impl& m = *impl;
+    std::vector<ContactState> ended;
+    for (auto it = m.contacts.begin(); it != m.contacts.end();) {
+        if (it->second.a == gone || it->second.b == gone) {
+            ended.push_back(it->second);
+            it = m.contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const ContactState& s : ended) {
+        auto lifeA = s.a->Life();
+        auto lifeB = s.b->Life();
+        if (!lifeA->target || !lifeB->target)
+            continue;
+        auto send = [&](Collider* self, Collider* other, const std::shared_ptr<ObjectLife>& otherLife) {
+            if (s.trigger) {
+                DeliverBoth(self, "OnTriggerExit", [&](Component* c) {
+                    if (otherLife->target)
+                        c->OnTriggerExit(other);
+                });
+            } else {
+                Collision collision;
+                FillCollision(collision, self, other, nullptr, 0, true);
+                DeliverBoth(self, "OnCollisionExit", [&](Component* c) {
+                    if (otherLife->target)
+                        c->OnCollisionExit(collision);
+                });
+            }
+        };
+        send(s.a, s.b, lifeB);
+        if (lifeA->target && lifeB->target)
+            send(s.b, s.a, lifeA);
+    }
+}
+
+namespace {
+int LayerBit(const Collider* c) {
+    return 1 << (c->GetGameObject()->layer & 31);
+}
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    int mask;
+    const btCollisionObject* probe;
+    std::vector<Collider*>& out;
+    OverlapCallback(int m, const btCollisionObject* p, std::vector<Collider*>& o) : mask(m), probe(p), out(o) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        Collider* c = ColliderOf(object);
+        return c && (LayerBit(c) & mask);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        const btCollisionObject* other =
+            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
+        Collider* c = ColliderOf(other);
+        if (c && cp.getDistance() <= 0.0f && std::find(out.begin(), out.end(), c) == out.end())
+            out.push_back(c);
+        return 0;
+    }
+};
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    int mask;
+    btVector3 from, to;
+    std::vector<RaycastHit>& hits;
+    RayCallback(int m, const btVector3& f, const btVector3& t, std::vector<RaycastHit>& h)
+        : mask(m), from(f), to(t), hits(h) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return c && (LayerBit(c) & mask);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        Collider* c = ColliderOf(r.m_collisionObject);
+        btVector3 normal = normalInWorldSpace
+                               ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        float distance = (to - from).length() * r.m_hitFraction;
+        auto found = std::find_if(hits.begin(), hits.end(), [c](const RaycastHit& h) { return h.collider == c; });
+        if (found != hits.end() && found->distance <= distance)
+            return m_closestHitFraction;
+        RaycastHit hit;
+        hit.collider = c;
+        hit.rigidbody = c->GetAttachedRigidbody();
+        hit.transform = c->GetTransform();
+        hit.distance = distance;
+        hit.point = FromBt(from.lerp(to, r.m_hitFraction));
+        hit.normal = FromBt(normal.normalized());
+        if (found != hits.end())
+            *found = hit;
+        else
+            hits.push_back(hit);
+        return m_closestHitFraction; // stays 1: every hit along the ray is wanted
+    }
+};
+} // namespace
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask) {
+    std::vector<Collider*> out;
+    if (!(radius >= 0.0f))
+        return out;
+    Sync();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    OverlapCallback callback(layerMask, &probe, out);
+    impl->world.contactTest(&probe, callback);
+    return out;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 int layerMask) {
+    std::vector<RaycastHit> hits;
+    float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f))
+        return hits;
+    Sync();
+    float reach = std::min(maxDistance, 1.0e6f);
+    btVector3 from = ToBt(origin);
+    btVector3 to = ToBt(origin + direction / length * reach);
+    RayCallback callback(layerMask, from, to, hits);
+    impl->world.rayTest(from, to, callback);
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Collider;
+class Engine;
+class Rigidbody;
+
+// The engine system that runs Bullet: one simulation step per fixed step, then the trigger and
+// collision events. Kinematic and static colliders follow their Transform when it changes; dynamic
+// bodies write their pose back. Objects that stop moving fall asleep and cost nothing until woken.
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // Adds a world to `engine` unless it has one; returns the world.
+    static PhysicsWorld* Install(Engine& engine);
+    // The current engine's world, or null.
+    static PhysicsWorld* Current();
+
+    int Order() const override { return -100; }
+    void FixedStep(float fixedDeltaTime) override;
+
+    Vector3 GetGravity() const;
+    void SetGravity(const Vector3& g);
+
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    void IgnoreCollision(Collider* a, Collider* b, bool ignore);
+    bool GetIgnoreCollision(const Collider* a, const Collider* b) const;
+
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                       int layerMask);
+
+    // Brings Bullet up to date with the scene (new colliders, moved objects) without stepping.
+    void Sync();
+    // Steps the last physics step took, for tests and benchmarks.
+    int GetStepCount() const { return stepCount; }
+    int GetColliderCount() const { return static_cast<int>(colliders.size()); }
+    int GetAwakeBodyCount() const;
+
+    struct Impl;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    void Register(Collider* c);
+    void Unregister(Collider* c);
+    void Build(Collider* c);
+    void Release(Collider* c);
+    void Rebuild(Collider* c);
+    void SyncCollider(Collider* c);
+    void WriteBack();
+    void ProcessContacts();
+    void SendExitsOf(Collider* c);
+    bool PairAllowed(const Collider* a, const Collider* b) const;
+
+    std::unique_ptr<Impl> impl;
+    std::vector<Collider*> colliders;
+    std::array<uint32_t, 32> layerIgnore{}; // bit b of entry a: layers a and b do not meet
+    uint32_t nextId = 1;
+    int stepCount = 0;
+    float lastStep = 0.02f;
+};

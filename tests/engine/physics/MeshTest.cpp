@@ -1,0 +1,121 @@
+#include "PhysicsFixture.h"
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PolygonCollider2D.h"
+
+#include <cmath>
+
+namespace {
+Path2D Circle(Vector2 c, float r, int n = 64) {
+    Path2D p;
+    for (int i = 0; i < n; i++) {
+        float a = 2.0f * 3.14159265f * i / n;
+        p.push_back(c + r * Vector2(std::cos(a), std::sin(a)));
+    }
+    return p;
+}
+Path2D Square(float half) {
+    return {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+}
+float PolyArea(float r, int n = 64) {
+    return 0.5f * n * r * r * std::sin(2.0f * 3.14159265f / n);
+}
+} // namespace
+
+TEST(FilledShape, OpeningsAreLeftOpenHoweverTheyMeet) {
+    const float square = 100.0f;
+    const float circle = PolyArea(1.0f);
+    // The lens of two unit circles whose centres are 1 apart.
+    const float lens = 2.0f * std::acos(0.5f) - 0.5f * std::sqrt(3.0f);
+    struct Case {
+        const char* what;
+        std::vector<Path2D> paths;
+        float area;
+    };
+    std::vector<Case> cases = {
+        {"one opening", {Square(5), Circle({0, 0}, 1)}, square - circle},
+        {"opening wound the other way",
+         {Square(5),
+          [] {
+              auto c = Circle({0, 0}, 1);
+              std::reverse(c.begin(), c.end());
+              return c;
+          }()},
+         square - circle},
+        {"two apart", {Square(5), Circle({-2, 0}, 1), Circle({2, 0}, 1)}, square - 2 * circle},
+        {"two touching", {Square(5), Circle({-1, 0}, 1), Circle({1, 0}, 1)}, square - 2 * circle},
+        {"two overlapping", {Square(5), Circle({-0.5f, 0}, 1), Circle({0.5f, 0}, 1)}, square - (2 * circle - lens)},
+        {"opening across the edge", {Square(5), Circle({5, 0}, 1)}, square - circle / 2},
+        {"no opening", {Square(5)}, square},
+        {"degenerate paths ignored", {Square(5), Path2D{{0, 0}, {1, 1}}}, square},
+    };
+    for (const Case& c : cases) {
+        auto mesh = BuildFilledMesh(c.paths);
+        EXPECT_NEAR(mesh->AreaXY(), c.area, 0.02f * 3.14f) << c.what;
+        for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+            const Vector3& a = mesh->vertices[mesh->indices[i]];
+            const Vector3& b = mesh->vertices[mesh->indices[i + 1]];
+            const Vector3& d = mesh->vertices[mesh->indices[i + 2]];
+            ASSERT_GE((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y), -1e-6f) << c.what << ": faces +Z";
+        }
+    }
+    EXPECT_EQ(BuildFilledMesh({})->TriangleCount(), 0);
+}
+
+TEST(PolygonCollider2DTest, PathsAreDataAndMapThroughTheTransform) {
+    Harness h;
+    GameObject* go = h.Create("Outline");
+    auto* poly = go->AddComponent<PolygonCollider2D>();
+    poly->SetPath(2, Square(1));
+    EXPECT_EQ(poly->GetPathCount(), 3);
+    EXPECT_TRUE(poly->GetPath(0).empty());
+    EXPECT_EQ(poly->GetTotalPointCount(), 4);
+    EXPECT_TRUE(poly->GetPath(7).empty());
+    go->GetTransform()->SetPosition({3, 4, 0});
+    go->GetTransform()->SetLocalScale({2, 2, 2});
+    Vector2 p = poly->TransformPoint2D({1, 0});
+    EXPECT_NEAR(p.x, 5.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 4.0f, 1e-5f);
+    poly->SetPathCount(1);
+    EXPECT_EQ(poly->GetTotalPointCount(), 0);
+}
+
+// A flat ground mesh replaced while running: the box drops once an opening appears under it.
+TEST_F(PhysicsTest, MeshColliderSwapsItsMeshWhileRunning) {
+    GameObject* ground = h.Create("Copy");
+    MeshCollider* mesh;
+    {
+        BuildScope scope;
+        ground->GetTransform()->SetRotation(Quat::Euler(90, 0, 0)); // 2D (x, y) lies on ground (x, z)
+        mesh = ground->AddComponent<MeshCollider>();
+        mesh->SetSharedMesh(BuildFilledMesh({Square(10)}));
+    }
+    GameObject* box = Box("Box", {3, 1, 2}, {0.5f, 0.5f, 0.5f}, BodyKind::Dynamic);
+    h.RunFor(1.5f);
+    ASSERT_NEAR(box->GetTransform()->GetPosition().y, 0.25f, 0.05f);
+    Bounds b = mesh->GetBounds();
+    EXPECT_NEAR(b.min.z, -10.0f, 1e-4f);
+    EXPECT_NEAR(b.max.y, 0.0f, 1e-4f);
+    mesh->SetSharedMesh(BuildFilledMesh({Square(10), Circle({3, 2}, 1)}));
+    box->GetComponent<Rigidbody>()->WakeUp();
+    h.RunFor(1.0f);
+    EXPECT_LT(box->GetTransform()->GetPosition().y, -1.0f) << "fell through the opening at (3, 2)";
+}
+
+TEST_F(PhysicsTest, ConvexMeshTriggerSeesObjectsInside) {
+    auto cube = std::make_shared<CollisionMesh>();
+    for (int i = 0; i < 8; i++)
+        cube->vertices.emplace_back((i & 1) ? 1 : -1, (i & 2) ? 1 : -1, (i & 4) ? 1 : -1);
+    GameObject* sensor = h.Create("Sensor");
+    {
+        BuildScope scope;
+        auto* mc = sensor->AddComponent<MeshCollider>();
+        mc->SetConvex(true);
+        mc->SetSharedMesh(cube);
+        mc->SetTrigger(true);
+        sensor->AddComponent<EventLog>();
+    }
+    Box("Inside", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, BodyKind::Kinematic);
+    h.Step(2);
+    EXPECT_EQ(Log(sensor)->Count("TriggerEnter:Inside"), 1);
+}
