@@ -113,6 +113,11 @@ public:
 
 private:
     void Init();
+    // One tick of the clock; false ends the clock routine.
+    bool Tick();
+    bool RobotWornDown() const;
+    void SetCamDamping(float damping);
+    void ReserveTweens();
     void SetGameConfig();
     Routine startPlaying();
     Routine startTimeCount(int seconds);

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+
 class Text;
 
 // The label that counts down the seconds before the half-time break.
@@ -10,5 +12,9 @@ class HalfTimeCount : public Component {
 public:
     Ref<Text> textTime;
 
+    std::string shownText;
+
+    // Shows the whole seconds of `time`.
     void SetTime(float time);
+    static std::string Label(float time);
 };

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "match/resources/SelectedWorld.h"
+#include "services/save/DataGame.h"
 
 #include <fmt/format.h>
 
@@ -32,9 +32,11 @@ void HoleGameResources::Awake() {
 }
 
 void HoleGameResources::OnDestroy() {
-    // The surviving loader only goes with the process (or a test's engine).
-    if (instance == this)
+    // The surviving loader only goes with the process (or a test's engine): forget what it loaded.
+    if (instance == this) {
         instance = nullptr;
+        poolingPoint = poolingWeapon = poolingHit = holes = player = fortress = fortressProgressUI = nullptr;
+    }
 }
 
 const Prefab* HoleGameResources::GetPoolingPoint() {
@@ -88,7 +90,7 @@ const Prefab* HoleGameResources::GetWorldMainHome(int world) {
 }
 
 const Prefab* HoleGameResources::GetWorldMainHome() {
-    return GetWorldMainHome(SelectedWorld());
+    return GetWorldMainHome(DataGame::GetCurrentWorld());
 }
 
 const Prefab* HoleGameResources::GetPoolingObstacle() {
@@ -98,5 +100,6 @@ const Prefab* HoleGameResources::GetPoolingObstacle() {
 void HoleGameResources::InitObstacles() {
     if (!instance)
         return;
-    instance->poolingObstacles = Resources::Load(fmt::format("PoolingObstacles/{}/PoolingObstacles", SelectedWorld()));
+    instance->poolingObstacles =
+        Resources::Load(fmt::format("PoolingObstacles/{}/PoolingObstacles", DataGame::GetCurrentWorld()));
 }

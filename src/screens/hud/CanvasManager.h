@@ -64,6 +64,8 @@ public:
     Ref<Text> robotTime;
     Ref<Slider> loadingBar;
     Ref<Text> progressText;
+    // Until the result dialogs arrive both modes end on this plain dialog, which returns home.
+    Ref<GameObject> dialogMatchOver;
 
     // Built by Init.
     std::vector<Ref<Button>> buttonsFight;
@@ -113,4 +115,8 @@ public:
     void OpenNoInternet(bool isOpen);
     void OpenLoadingAds(bool isOpen);
     void LoadScene(int sceneId);
+
+    // Shows or hides the steering joystick and the fortress progress panel.
+    void ShowJoystick(bool isActive);
+    void ShowFortressUI(bool isActive);
 };

@@ -1,0 +1,34 @@
+// The robot phase. Until the robot boss arrives in the game a Single match ends where the robot would
+// come in: the holes stop and the result opener shows.
+#include "engine/core/GameObject.h"
+#include "match/flow/GameManager.h"
+#include "screens/hud/CanvasManager.h"
+
+namespace {
+void EndSingleMatch(GameManager& gm) {
+    gm.isMove = false;
+    gm.isRobot = true;
+    if (CanvasManager* canvas = CanvasManager::instance.Get()) {
+        canvas->SetTextPoint(0, false);
+        canvas->OpenWinGame(true);
+    }
+}
+} // namespace
+
+void GameManager::RobotArrive() {
+    EndSingleMatch(*this);
+}
+void GameManager::RobotArrived() {}
+void GameManager::FightPlayer() {
+    EndSingleMatch(*this);
+}
+bool GameManager::RobotWornDown() const {
+    return false;
+}
+void GameManager::InitWeapon() {}
+void GameManager::DealDamage(int) {}
+void GameManager::StopDealDamage(int) {}
+void GameManager::StartDamage() {}
+void GameManager::StopDamage() {}
+void GameManager::Lightning() {}
+void GameManager::PlayerDead() {}

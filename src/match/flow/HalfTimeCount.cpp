@@ -1,0 +1,15 @@
+#include "match/flow/HalfTimeCount.h"
+
+#include "services/audio/MusicsManager.h"
+
+#include <fmt/format.h>
+
+std::string HalfTimeCount::Label(float time) {
+    return fmt::format("Halftime in:\n{}", static_cast<int>(time) % 60);
+}
+
+void HalfTimeCount::SetTime(float time) {
+    if (static_cast<int>(time) % 60 == 3)
+        MusicsManager::Get()->PlayTicking(true);
+    shownText = Label(time);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+// The match's named sounds. Until the audio service arrives this one is silent: it keeps the names
+// of the sounds asked for, in order, so the match can be heard in its log of requests.
+class MusicsManager : public Component {
+public:
+    static inline Ref<MusicsManager> instance;
+
+    std::vector<std::string> played;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The scene's manager, made on first use so match code can always ask.
+    static MusicsManager* Get();
+
+    void PlayBackgroundMusic(bool isPlay);
+    void PlayCountDown(bool isPlay);
+    void PlayTicking(bool isPlay);
+    void PlayEat(bool isPlay);
+    void PlaySizeUp();
+    void PlayWin();
+    void PlayLose();
+    int Count(const std::string& sound) const;
+
+private:
+    void Request(std::string sound) { played.push_back(std::move(sound)); }
+};

@@ -1,0 +1,125 @@
+#include "MatchFixture.h"
+#include "bossfight/pools/PoolingWeapon.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "match/hole/HoleController.h"
+#include "match/player/PlayerController.h"
+#include "match/resources/HoleGameResources.h"
+#include "services/audio/MusicsManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Small templates at the match's resource paths, enough to see what is placed where.
+struct SpawnTemplates {
+    SpawnTemplates() {
+        Resources::Register(HoleGameResources::PLAYER_PATH,
+                            [](GameObject& root) { root.AddComponent<PlayerController>(); });
+        Resources::Register(HoleGameResources::HOLES_PATH, [](GameObject& root) {
+            for (int i = 0; i < 3; i++) {
+                auto* go = GameObject::Create("Hole" + std::to_string(i), root.GetTransform());
+                HoleController* hole =
+                    i == 0 ? go->AddComponent<PlayerController>() : go->AddComponent<HoleController>();
+                hole->holeIndex = i;
+            }
+        });
+        Resources::Register(HoleGameResources::FORTRESS_PATH, [](GameObject&) {});
+        Resources::Register(HoleGameResources::POOLING_WEAPON_PATH,
+                            [](GameObject& root) { root.AddComponent<PoolingWeapon>(); });
+        Resources::Register(HoleGameResources::POOLING_HIT_PATH,
+                            [](GameObject& root) { root.AddComponent<PoolingHit>(); });
+    }
+    ~SpawnTemplates() {
+        for (const char* path :
+             {HoleGameResources::PLAYER_PATH, HoleGameResources::HOLES_PATH, HoleGameResources::FORTRESS_PATH,
+              HoleGameResources::POOLING_WEAPON_PATH, HoleGameResources::POOLING_HIT_PATH})
+            Resources::Unregister(path);
+    }
+};
+
+// Loader, spawn points and fortress position, then the HUD and match controller.
+struct SpawnMatch : MatchFixture {
+    SpawnTemplates templates;
+    Transform* fortressAt = nullptr;
+
+    void BuildLevel(int mode, int spawnPoints) {
+        h.prefs.SetInt("CURRENT_MODE", mode);
+        {
+            BuildScope scope;
+            GameObject::Create("Resources")->AddComponent<HoleGameResources>();
+            BuildObjects();
+            Transform* parent = GameObject::Create("SpawnPos")->GetTransform();
+            for (int i = 0; i < spawnPoints; i++)
+                GameObject::Create("Spawn", parent)->GetTransform()->SetPosition(Vector3{10.0f * (i + 1), 0.0f, 5.0f});
+            gm->spawnPosParent = parent;
+            fortressAt = GameObject::Create("FortressPos")->GetTransform();
+            fortressAt->SetPosition(Vector3{-20.0f, 0.0f, 30.0f});
+            gm->fortressPosition = fortressAt;
+        }
+        h.Step(1);
+    }
+};
+
+} // namespace
+
+TEST(MatchSpawn, SingleSpawnsThePlayerAtARandomSpawnPointAndThePoolsAtTheFortress) {
+    SpawnMatch m;
+    Random::InitState(7);
+    m.BuildLevel(0, 3);
+    ASSERT_TRUE(m.h.log.ContainsSubstring("Spawn index: "));
+    std::string line;
+    for (auto& msg : m.h.log.Messages())
+        if (msg.rfind("Spawn index: ", 0) == 0)
+            line = msg;
+    int index = std::stoi(line.substr(13));
+    ASSERT_GE(index, 0);
+    ASSERT_LT(index, 3);
+    Vector3 expected{10.0f * (index + 1), 0.0f, 5.0f};
+    EXPECT_EQ(m.gm->spawnPos, expected);
+    ASSERT_NE(m.gm->player.Get(), nullptr);
+    EXPECT_EQ(m.gm->player->GetTransform()->GetPosition(), expected);
+    EXPECT_EQ(m.gm->time, GameManager::SINGLE_TIME);
+
+    ASSERT_NE(PoolingWeapon::instance.Get(), nullptr);
+    EXPECT_EQ(PoolingWeapon::instance->GetGameObject()->name, "PoolingWeapons(Clone)")
+        << "the projectile pool is made first, so it registers";
+    ASSERT_NE(PoolingHit::instance.Get(), nullptr);
+    EXPECT_EQ(PoolingHit::instance->GetTransform()->GetPosition(), m.fortressAt->GetPosition());
+    EXPECT_NE(GameObject::Find("BuildFortress(Clone)"), nullptr);
+    EXPECT_EQ(GameObject::Find("Holes(Clone)"), nullptr);
+}
+
+TEST(MatchSpawn, BattleListsTheGroupsHolesInChildOrder) {
+    SpawnMatch m;
+    m.BuildLevel(1, 0);
+    EXPECT_FALSE(m.h.log.ContainsSubstring("Spawn index")) << "no spawn point: the origin, silently";
+    EXPECT_EQ(m.gm->spawnPos, Vector3{0.0f});
+    ASSERT_EQ(m.gm->holes.size(), 3u);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(m.gm->holes[i]->holeIndex, i);
+    EXPECT_EQ(m.gm->holesParent->GetGameObject()->name, "Holes(Clone)");
+    EXPECT_EQ(m.gm->time, GameManager::BATTLE_TIME);
+    EXPECT_EQ(PoolingWeapon::instance.Get(), nullptr) << "no fortress and no pools in Battle";
+}
+
+TEST(MatchSpawn, AnUnknownSavedModeSpawnsNothingAndNeverStartsTheClock) {
+    SpawnMatch m;
+    m.BuildLevel(5, 2);
+    m.h.RunFor(3.0f);
+    EXPECT_EQ(m.gm->player.Get(), nullptr);
+    EXPECT_TRUE(m.gm->holes.empty());
+    EXPECT_FALSE(m.canvas->GetTutorMove()) << "no opening routine";
+    EXPECT_FALSE(m.gm->isPlay);
+    EXPECT_EQ(MusicsManager::Get()->Count("BackgroundMusicOff"), 1) << "the music still stops";
+}
+
+TEST(MatchSpawn, TheMatchKeepsTheScreenAwakeAt60FramesWithVSync) {
+    SpawnMatch m;
+    Screen::sleepTimeout = Screen::SYSTEM_SETTING;
+    Application::targetFrameRate = -1;
+    m.BuildLevel(1, 0);
+    EXPECT_EQ(Screen::sleepTimeout, Screen::NEVER_SLEEP);
+    EXPECT_EQ(Application::targetFrameRate, 60);
+    EXPECT_EQ(Application::vSyncCount, 1);
+}
