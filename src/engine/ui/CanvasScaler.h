@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+// How a canvas grows with the screen. With ScaleWithScreenSize the canvas keeps a reference
+// resolution: the scale factor follows the width (match 0), the height (match 1) or a blend of
+// both, averaged in log space so that halving one side and doubling the other cancel out.
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.0f;
+    float scaleFactor = 1.0f; // ConstantPixelSize only
+
+    // Screen pixels per canvas unit for a screen of this size.
+    float ScaleFor(Vector2 screenSize) const;
+
+    // The shape rule: a screen at least twice as wide as it is tall matches the height (1),
+    // anything narrower matches the width (0).
+    static float MatchForShape(Vector2 size);
+    static constexpr float WIDE_SCREEN_RATIO = 2.0f;
+};

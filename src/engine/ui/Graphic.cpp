@@ -1,0 +1,8 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
