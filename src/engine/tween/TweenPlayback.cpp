@@ -101,6 +101,11 @@ void TweenSystem::Goto(uint32_t index, float time) {
     if (!r.IsAlive() || r.TargetLost())
         return;
     InvokeTweenCallback(r.onUpdate, "OnUpdate");
+    if (r.loops < 0 && r.loopType != LoopType::Incremental && r.duration > 0.0f && r.elapsed >= 2.0f * r.duration) {
+        // Endless: drop whole pairs of rounds so the clock keeps its precision for hours.
+        float pair = 2.0f * r.duration;
+        r.elapsed = std::fmod(r.elapsed, pair);
+    }
     bool reachedEnd = r.loops >= 0 && time >= full;
     if (forward) {
         int ends = std::min(now.loop - before.loop, MAX_STEP_CALLBACKS_PER_FRAME);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,20 @@ TEST(TweenCompletion, ACallbackMayChainTheNextTweenOnTheSameObject) {
     h.Seconds(0.15f);
     EXPECT_TRUE(pulsed);
     EXPECT_EQ(fortress->GetLocalScale(), Vector3(1.0f));
+}
+
+TEST(TweenCompletion, UpdateCallbacksSeeEachNewValueButNotTheDelay) {
+    TweenHarness h;
+    Transform* t = h.Make();
+    std::vector<float> seen;
+    Tween::MoveX(t, 1.0f, 0.1f).SetDelay(0.1f).SetEase(Ease::Linear).OnUpdate([&] {
+        seen.push_back(t->GetPosition().x);
+    });
+    h.Seconds(0.3f);
+    ASSERT_GE(seen.size(), 5u);
+    ASSERT_LE(seen.size(), 7u); // 0.1 s of frames at 60 per second, give or take the boundary frames
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1.0f);
 }
 
 TEST(TweenKill, WithoutCompletingStopsInPlaceAndWithCompletingJumpsToTheEnd) {

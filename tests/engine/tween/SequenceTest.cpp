@@ -107,6 +107,29 @@ TEST(TweenSequence, RefusesWhatCannotBePlaced) {
     EXPECT_TRUE(h.log.Contains("Sequence.Append: the sequence has already started"));
 }
 
+TEST(TweenSequence, InsertedTweensAndNestedSequencesKeepTheirPlaces) {
+    TweenHarness h;
+    Transform* t = h.Make();
+    SequenceHandle inner = Tween::Sequence()
+                               .Append(Tween::MoveY(t, 4.0f, 0.5f).SetEase(Ease::Linear))
+                               .Append(Tween::MoveY(t, 0.0f, 0.5f).SetEase(Ease::Linear));
+    SequenceHandle outer = Tween::Sequence()
+                               .Append(Tween::MoveX(t, 10.0f, 2.0f).SetEase(Ease::Linear))
+                               .Insert(0.5f, inner)
+                               .Insert(1.5f, Tween::Scale(t, 2.0f, 0.5f).SetEase(Ease::Linear));
+    h.Seconds(0.75f); // a quarter into the inner sequence's first half
+    EXPECT_NEAR(t->GetPosition().y, 2.0f, 1e-3f);
+    EXPECT_EQ(t->GetLocalScale(), Vector3(1.0f));
+    h.Seconds(1.0f);
+    EXPECT_EQ(t->GetPosition().y, 0.0f);
+    EXPECT_NEAR(t->GetLocalScale().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(t->GetPosition().x, 8.75f, 1e-3f);
+    h.Seconds(0.3f);
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_FALSE(inner.IsActive());
+    EXPECT_EQ(t->GetPosition(), Vector3(10.0f, 0.0f, 0.0f));
+}
+
 TEST(TweenSequence, RunsOnUnscaledTimeWhenAsked) {
     TweenHarness h;
     Transform* t = h.Make();

@@ -1,0 +1,57 @@
+#include "TweenHarness.h"
+
+#include "engine/tween/TweenAnimation.h"
+
+namespace {
+
+TweenAnimation* PopIn(TweenHarness& h, bool autoPlay) {
+    GameObject* item = h.Create("Item");
+    item->GetTransform()->SetLocalScale(Vector3(1.0f));
+    auto* appear = item->AddComponent<TweenAnimation>();
+    appear->animationType = TweenAnimationType::Scale;
+    appear->endValue = Vector3(0.0f);
+    appear->isFrom = true;
+    appear->duration = 0.2f;
+    appear->autoPlay = autoPlay;
+    return appear;
+}
+
+TEST(TweenAnimation, ItemsPopInOneAfterAnotherWithTheirDelays) {
+    TweenHarness h;
+    TweenAnimation* items[3];
+    for (int i = 0; i < 3; i++) {
+        items[i] = PopIn(h, false);
+        items[i]->delay = 0.05f * static_cast<float>(i) + 0.1f;
+        items[i]->CreateTween();
+        items[i]->Play();
+    }
+    for (TweenAnimation* item : items) // hidden at once, before their turn
+        EXPECT_EQ(item->GetTransform()->GetLocalScale(), Vector3(0.0f));
+    h.Seconds(0.25f);
+    float first = items[0]->GetTransform()->GetLocalScale().x;
+    float last = items[2]->GetTransform()->GetLocalScale().x;
+    EXPECT_GT(first, last);
+    EXPECT_GT(last, 0.0f);
+    h.Seconds(0.3f);
+    for (TweenAnimation* item : items)
+        EXPECT_EQ(item->GetTransform()->GetLocalScale(), Vector3(1.0f));
+}
+
+TEST(TweenAnimation, AutoPlayStartsOnTheFirstFrameAndRemakingReplaces) {
+    TweenHarness h;
+    TweenAnimation* badge = PopIn(h, true);
+    badge->isFrom = false;
+    badge->endValue = Vector3(2.0f);
+    badge->loops = -1;
+    badge->loopType = LoopType::Yoyo;
+    h.Step();
+    TweenHandle first = badge->GetTween();
+    EXPECT_TRUE(first.IsPlaying());
+    badge->CreateTween();
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(badge->GetTween().IsActive());
+    EXPECT_FALSE(badge->GetTween().IsPlaying()); // made paused until played
+    EXPECT_EQ(Tween::Kill(badge->GetTransform()), 1);
+}
+
+} // namespace
