@@ -46,6 +46,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 else
                     cl.errors.push_back("--frames takes a whole number, not '" + v + "'");
             }
+        } else if (arg == "--screenshot") {
+            value(cl.screenshot);
+        } else if (arg == "--scene") {
+            value(cl.scene);
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
@@ -61,5 +65,8 @@ std::string CommandLine::Usage() {
            "  --data PATH       saved-state database (default: $XDG_DATA_HOME/sinkhole/prefs.db,\n"
            "                    else ~/.local/share/sinkhole/prefs.db; ':memory:' keeps nothing)\n"
            "  --seed N          seed of the random draws, for a repeatable run\n"
-           "  --frames N        headless: stop after N frames\n";
+           "  --frames N        headless: stop after N frames; with --screenshot: frames before the shot\n"
+           "  --screenshot FILE render the frames into a window (or offscreen with SDL_VIDEODRIVER=offscreen)\n"
+           "                    and write the last one as a PNG\n"
+           "  --scene NAME      scene to open (default: City)\n";
 }

@@ -11,7 +11,9 @@ struct CommandLine {
     bool demo = false;
     std::string dataPath; // saved-state database; "" = the default under the user's data folder
     std::optional<unsigned> seed;
-    int frames = 0; // headless: stop after this many frames (0 = until the run ends)
+    int frames = 0;         // headless: stop after this many frames (0 = until the run ends)
+    std::string screenshot; // render `frames` frames and write the last one to this PNG
+    std::string scene;      // scene to open by name ("" = the default)
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/RuntimeDemo.h"
+#include "app/WindowedGame.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
     }
     // The saved state: the --data file, else the default under the user's data folder.
     PlayerPrefs::Open(cl.dataPath);
+    if (!cl.screenshot.empty() || (!cl.headless && !cl.demo && HasDisplay()))
+        return RunWindowed(cl);
     return RunRuntimeDemo(cl.frames);
 }

@@ -1,0 +1,106 @@
+#include "app/WindowedGame.h"
+
+#include "app/SandboxHole.h"
+#include "content/Content.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/render/ParticleSimulation.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+#include <chrono>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <thread>
+
+namespace {
+constexpr const char* DEFAULT_SCENE = "City";
+
+int SceneIndex(const CommandLine& cl) {
+    std::string name = cl.scene.empty() ? DEFAULT_SCENE : cl.scene;
+    int index = SceneManager::BuildIndexOf(name);
+    if (index < 0) {
+        std::string known;
+        for (int i = 0; i < 16; i++)
+            if (!SceneManager::NameOf(i).empty())
+                known += (known.empty() ? "" : ", ") + SceneManager::NameOf(i);
+        Debug::LogError(fmt::format("Unknown scene '{}' (known: {})", name, known));
+    }
+    return index;
+}
+
+int Screenshot(Engine& engine, RenderSystem& renderer, const CommandLine& cl) {
+    int frames = std::max(1, cl.frames);
+    engine.Step(frames - 1);
+    renderer.RequestScreenshot(cl.screenshot);
+    engine.Step(1);
+    const FrameStats& stats = renderer.Stats();
+    Debug::Log(fmt::format("Last frame: {} draw calls, {} triangles, {} objects drawn", stats.drawCalls,
+                           stats.triangles, stats.objects));
+    return renderer.ScreenshotWritten() ? 0 : 1;
+}
+
+void Play(Engine& engine, Window& window) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (!window.QuitRequested() && !engine.IsQuitRequested()) {
+        Clock::time_point start = Clock::now();
+        float dt = std::chrono::duration<float>(start - last).count();
+        last = start;
+        engine.Frame(dt);
+        // Without vertical sync, hold the asked-for frame rate by sleeping off the rest of the frame.
+        if (Application::vSyncCount <= 0 && Application::targetFrameRate > 0) {
+            auto budget = std::chrono::duration<double>(1.0 / Application::targetFrameRate);
+            auto spent = Clock::now() - start;
+            if (spent < budget)
+                std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    engine.SendApplicationQuit();
+}
+} // namespace
+
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver)
+        return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+int RunWindowed(const CommandLine& cl) {
+    if (cl.seed)
+        Random::InitState(*cl.seed);
+    bool shot = !cl.screenshot.empty();
+    Window window;
+    Window::Options options;
+    options.hidden = shot;
+    bool open = window.Open(options);
+    if (!open && shot)
+        return 1;
+    Engine engine;
+    engine.AddSystem<ParticleSimulation>();
+    RenderSystem* renderer = engine.AddSystem<RenderSystem>(&window);
+    RegisterContent();
+    int scene = SceneIndex(cl);
+    if (scene < 0)
+        return 2;
+    SceneManager::LoadScene(scene);
+    if (shot)
+        return Screenshot(engine, *renderer, cl);
+    if (!open) {
+        // No window: the game still runs, headless, for the asked number of frames.
+        engine.Step(std::max(1, cl.frames));
+        return 1;
+    }
+    Application::targetFrameRate = 60;
+    Screen::sleepTimeout = Screen::NEVER_SLEEP;
+    SandboxHole::Install();
+    Play(engine, window);
+    return 0;
+}

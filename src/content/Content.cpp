@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+#include "content/city/CityScene.h"
+
+void RegisterContent() {
+    CityScene::Register();
+}

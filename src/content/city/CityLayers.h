@@ -1,0 +1,15 @@
+#pragma once
+
+// The physics layers and tags of the levels, and which layers collide.
+namespace CityLayers {
+inline constexpr int OBSTACLE_LAYER = 8;
+inline constexpr int OBSTACLE_IN_HOLE_LAYER = 9;
+inline constexpr int GROUND_LAYER = 10;
+inline constexpr int HOLE_LAYER = 11;
+inline constexpr const char* OBSTACLE = "Obstacle";
+inline constexpr const char* OBSTACLE_IN_HOLE = "ObstacleInHole";
+inline constexpr const char* GROUND = "Ground";
+inline constexpr const char* HOLE = "Hole";
+// Names the layers (and, once physics is present, sets the collision matrix). Harmless to repeat.
+void Define();
+} // namespace CityLayers

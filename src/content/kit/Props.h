@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+#include <memory>
+
+// The town's props as shared low-poly meshes, built once per variant. Each stands on y = 0 with its
+// front towards +Z; the sizes in the comments are width (X) x height (Y) x depth (Z) in metres.
+namespace Props {
+std::shared_ptr<Mesh> Bin(int variant);    // 0.6 x 1.0 x 0.6
+std::shared_ptr<Mesh> Hydrant();           // 0.4 x 0.8 x 0.4
+std::shared_ptr<Mesh> TrafficCone();       // 0.45 x 0.7 x 0.45
+std::shared_ptr<Mesh> Mailbox();           // 0.5 x 1.2 x 0.5
+std::shared_ptr<Mesh> Person(int variant); // 0.55 x 1.75 x 0.35
+std::shared_ptr<Mesh> Bench();             // 1.8 x 0.85 x 0.7
+std::shared_ptr<Mesh> Lamp();              // 0.5 x 4.6 x 1.3
+std::shared_ptr<Mesh> Bush(int variant);   // 1.4 x 1.0 x 1.4
+std::shared_ptr<Mesh> Tree(int variant);   // about 3 x 5.5 x 3
+std::shared_ptr<Mesh> Fence();             // 3.0 x 1.1 x 0.15
+std::shared_ptr<Mesh> Car(int variant);    // 1.9 x 1.5 x 4.2
+std::shared_ptr<Mesh> Truck(int variant);  // 2.5 x 3.4 x 7.5
+std::shared_ptr<Mesh> Bus();               // 2.6 x 3.2 x 10
+std::shared_ptr<Mesh> House(int variant);  // about 7 x 7 x 7
+std::shared_ptr<Mesh> Shop(int variant);   // 10 x 5.5 x 8
+std::shared_ptr<Mesh> Tower(int variant);  // 11 x 20..42 x 11
+std::shared_ptr<Mesh> Fountain();          // 5 x 2.2 x 5
+} // namespace Props

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Axis-aligned box.
+struct Bounds {
+    Vector3 min{0.0f};
+    Vector3 max{0.0f};
+    Vector3 Center() const { return (min + max) * 0.5f; }
+    Vector3 Size() const { return max - min; }
+    void Encapsulate(const Vector3& p);
+    // The box around this one after `m` (a world matrix).
+    Bounds Transformed(const Matrix4x4& m) const;
+};
+
+// Triangle geometry, GPU-free so that headless runs and colliders can read it. Meshes are shared
+// between renderers through shared_ptr; the renderer uploads a mesh once and again whenever
+// `version` changes (call MarkChanged after editing the arrays).
+class Mesh {
+public:
+    Mesh();
+    // A copy is a new mesh with its own id (the renderer keys uploads by id).
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals; // one per position; flat-shaded meshes repeat vertices per face
+    std::vector<Color> colors;    // one per position, or empty (white)
+    std::vector<Vector2> uvs;     // one per position, or empty
+    std::vector<uint32_t> indices;
+    // Index ranges drawn with material slots 0, 1, ...; empty means one range over every index.
+    struct SubMesh {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+    std::vector<SubMesh> subMeshes;
+
+    uint64_t GetId() const { return id; }
+    uint64_t GetVersion() const { return version; }
+    void MarkChanged();
+    int GetSubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+    SubMesh GetSubMesh(int index) const;
+    size_t TriangleCount() const { return indices.size() / 3; }
+    const Bounds& GetBounds() const { return bounds; }
+    // Per-face normals, each vertex taking the normal of the last face that uses it.
+    void RecalculateNormals();
+    void RecalculateBounds();
+
+private:
+    uint64_t id;
+    uint64_t version = 1;
+    Bounds bounds;
+};

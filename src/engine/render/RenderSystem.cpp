@@ -1,0 +1,105 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Screen.h"
+#include "engine/render/GL.h"
+#include "engine/render/OverlayRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <fmt/format.h>
+
+RenderSystem::RenderSystem(Window* window) : window(window) {
+    if (!window || !window->IsOpen()) {
+        Debug::LogError("Renderer: no window with an OpenGL context; running without drawing");
+        return;
+    }
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    ShaderProgram::useEsDialect = version && std::string_view(version).find("OpenGL ES") != std::string_view::npos;
+    target = std::make_unique<RenderTarget>();
+    scene = std::make_unique<SceneRenderer>();
+    overlay = std::make_unique<OverlayRenderer>();
+    ready = scene->Init() && overlay->Init();
+    if (!ready)
+        Debug::LogError("Renderer: the GL programs did not build; running without drawing");
+    keyListener = window->AddEventListener([this](const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat)
+            statsOverlay.visible = !statsOverlay.visible;
+    });
+}
+
+RenderSystem::~RenderSystem() {
+    if (window && keyListener)
+        window->RemoveEventListener(keyListener);
+}
+
+void RenderSystem::AddOverlaySource(IOverlaySource* source) {
+    if (source && std::find(sources.begin(), sources.end(), source) == sources.end())
+        sources.push_back(source);
+}
+
+void RenderSystem::RemoveOverlaySource(IOverlaySource* source) {
+    std::erase(sources, source);
+}
+
+void RenderSystem::RequestScreenshot(std::string path) {
+    screenshotPath = std::move(path);
+    screenshotWritten = false;
+    captureRequested = true;
+}
+
+void RenderSystem::PreFrame() {
+    Clock::time_point now = Clock::now();
+    if (haveFrameStart)
+        stats.frameMs = std::chrono::duration<double, std::milli>(now - frameStart).count();
+    frameStart = now;
+    haveFrameStart = true;
+}
+
+void RenderSystem::Render() {
+    Clock::time_point start = Clock::now();
+    if (haveFrameStart)
+        stats.simulationMs = std::chrono::duration<double, std::milli>(start - frameStart).count();
+    if (!ready)
+        return;
+    stats.drawCalls = stats.triangles = stats.objects = 0;
+    int width = std::max(1, window->DrawableWidth());
+    int height = std::max(1, window->DrawableHeight());
+    Screen::width = width;
+    Screen::height = height;
+    if (!target->Ensure(width, height, msaaSamples)) {
+        ready = false;
+        return;
+    }
+    target->Bind();
+    scene->Render(width, height, stats);
+    batch.Clear();
+    for (IOverlaySource* source : sources)
+        source->FillOverlay(batch, width, height);
+    statsOverlay.FillOverlay(batch, width, height);
+    overlay->Draw(batch, width, height, scene->Textures(), stats);
+    target->Present();
+    if (captureRequested)
+        ReadBack();
+    if (present)
+        window->Swap();
+    else
+        glFinish();
+    stats.renderMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void RenderSystem::ReadBack() {
+    captureRequested = false;
+    capture = target->Read();
+    if (!screenshotPath.empty()) {
+        screenshotWritten = WritePng(*capture, screenshotPath);
+        if (screenshotWritten)
+            Debug::Log(
+                fmt::format("Screenshot written to {} ({}x{})", screenshotPath, capture->width, capture->height));
+        screenshotPath.clear();
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/FrameStatsOverlay.h"
+#include "engine/render/OverlayBatch.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Window;
+class SceneRenderer;
+class OverlayRenderer;
+class RenderTarget;
+
+// Draws each frame into the window: the 3D scene of the main camera, then every overlay source (the UI,
+// then the statistics panel) on top, then presents (WindowEventPump polls the window's events). Without
+// an open window, or when the GL programs fail to build, it reports the reason once and draws nothing;
+// the game runs on as if headless.
+class RenderSystem : public EngineSystem {
+public:
+    explicit RenderSystem(Window* window);
+    ~RenderSystem() override;
+    int Order() const override { return 1000; }
+
+    void PreFrame() override;
+    void Render() override;
+
+    bool IsReady() const { return ready; }
+    Window* GetWindow() const { return window; }
+
+    void AddOverlaySource(IOverlaySource* source);
+    void RemoveOverlaySource(IOverlaySource* source);
+
+    // The next rendered frame is read back; GetCapture holds it afterwards (top row first).
+    void RequestCapture() { captureRequested = true; }
+    const Texture2D* GetCapture() const { return capture ? &*capture : nullptr; }
+    // Reads back the next frame and writes it as a PNG once drawn.
+    void RequestScreenshot(std::string path);
+    // Whether the last requested screenshot was written (false until it was).
+    bool ScreenshotWritten() const { return screenshotWritten; }
+
+    const FrameStats& Stats() const { return stats; }
+    FrameStatsOverlay& StatsOverlay() { return statsOverlay; }
+    // Swapping can be skipped when only read-backs are wanted (benchmarks, tests).
+    bool present = true;
+    int msaaSamples = 4;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void ReadBack();
+    Window* window;
+    std::unique_ptr<RenderTarget> target;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<OverlayRenderer> overlay;
+    OverlayBatch batch;
+    std::vector<IOverlaySource*> sources;
+    FrameStats stats;
+    FrameStatsOverlay statsOverlay{stats};
+    bool ready = false;
+    bool captureRequested = false;
+    std::optional<Texture2D> capture;
+    std::string screenshotPath;
+    bool screenshotWritten = false;
+    int keyListener = 0;
+    Clock::time_point frameStart{};
+    bool haveFrameStart = false;
+};

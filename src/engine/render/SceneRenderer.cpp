@@ -1,0 +1,471 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/GL.h"
+#include "engine/render/HoleOpening.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shaders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+constexpr int INSTANCE_FLOATS = 20;
+constexpr int PARTICLE_FLOATS = 9;
+
+// A unit pit: an inward-facing wall from y = 0 down to y = -1 and a floor, darker towards the bottom.
+std::shared_ptr<Mesh> BuildPitMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    const int segments = 48;
+    const Color top{0.42f, 0.42f, 0.46f, 1.0f};
+    const Color bottom{0.06f, 0.06f, 0.08f, 1.0f};
+    for (int i = 0; i < segments; i++) {
+        float a0 = 6.2831853f * i / segments;
+        float a1 = 6.2831853f * (i + 1) / segments;
+        Vector3 p0{std::cos(a0), 0.02f, std::sin(a0)};
+        Vector3 p1{std::cos(a1), 0.02f, std::sin(a1)};
+        Vector3 q0{p0.x, -1.0f, p0.z};
+        Vector3 q1{p1.x, -1.0f, p1.z};
+        uint32_t base = static_cast<uint32_t>(mesh->positions.size());
+        mesh->positions.insert(mesh->positions.end(), {p0, p1, q1, q0});
+        mesh->colors.insert(mesh->colors.end(), {top, top, bottom, bottom});
+        mesh->indices.insert(mesh->indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        uint32_t f = static_cast<uint32_t>(mesh->positions.size());
+        mesh->positions.insert(mesh->positions.end(), {Vector3{0.0f, -1.0f, 0.0f}, q0, q1});
+        mesh->colors.insert(mesh->colors.end(), {bottom, bottom, bottom});
+        mesh->indices.insert(mesh->indices.end(), {f, f + 1, f + 2});
+    }
+    mesh->RecalculateNormals();
+    mesh->MarkChanged();
+    return mesh;
+}
+} // namespace
+
+size_t SceneRenderer::GroupKeyHash::operator()(const GroupKey& k) const {
+    size_t h = std::hash<uint64_t>()(k.mesh);
+    h ^= std::hash<const void*>()(k.material) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h ^ static_cast<size_t>(k.subMesh) * 31u;
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (instanceVbo)
+        glDeleteBuffers(1, &instanceVbo);
+    if (shadowFbo)
+        glDeleteFramebuffers(1, &shadowFbo);
+    if (shadowTexture)
+        glDeleteTextures(1, &shadowTexture);
+    if (particleVbo)
+        glDeleteBuffers(1, &particleVbo);
+    if (particleVao)
+        glDeleteVertexArrays(1, &particleVao);
+}
+
+bool SceneRenderer::Init() {
+    ready = surface.Build("surface", Shaders::SURFACE_VS, Shaders::SURFACE_FS) &&
+            shadow.Build("shadow", Shaders::SHADOW_VS, Shaders::SHADOW_FS) &&
+            particle.Build("particle", Shaders::PARTICLE_VS, Shaders::PARTICLE_FS);
+    if (!ready)
+        return false;
+    glGenBuffers(1, &instanceVbo);
+
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Debug::LogError("Renderer: the shadow map framebuffer is incomplete; drawing without shadows");
+        glDeleteFramebuffers(1, &shadowFbo);
+        shadowFbo = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    glGenVertexArrays(1, &particleVao);
+    glGenBuffers(1, &particleVbo);
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+    const GLsizei stride = PARTICLE_FLOATS * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+
+    pitMesh = BuildPitMesh();
+    pitMaterial = std::make_shared<Material>("Hole pit");
+    pitMaterial->shader = ShaderKind::Unlit;
+    pitMaterial->doubleSided = true;
+    return true;
+}
+
+SceneRenderer::Sun SceneRenderer::ReadSun() const {
+    Sun sun{Vec3::Normalized(Vector3{-0.45f, -0.8f, 0.4f}),
+            Color{1.0f, 0.97f, 0.9f, 1.0f},
+            Color{0.62f, 0.68f, 0.8f, 1.0f},
+            Color{0.42f, 0.4f, 0.36f, 1.0f},
+            0.55f,
+            true};
+    if (const Light* light = Light::Sun()) {
+        sun.direction = Vec3::Normalized(light->GetTransform()->Forward());
+        sun.color = light->color * light->intensity;
+        sun.ambientSky = light->ambientSky;
+        sun.ambientGround = light->ambientGround;
+        sun.shadowStrength = light->shadowStrength;
+        sun.shadows = light->castShadows && light->shadowStrength > 0.0f;
+    }
+    return sun;
+}
+
+Matrix4x4 SceneRenderer::FitShadow(const Camera& camera, const Vector3& sunDirection) const {
+    // Cover the ground the camera looks at: where its view axis meets the ground plane.
+    const Transform* t = camera.GetTransform();
+    Vector3 eye = t->GetPosition();
+    Vector3 forward = t->Forward();
+    Vector3 focus = eye;
+    if (forward.y < -0.05f)
+        focus = eye + forward * (eye.y / -forward.y);
+    float reach = std::max(8.0f, Vec3::Distance(eye, focus));
+    float halfFov = glm::radians(camera.fieldOfView) * 0.5f;
+    float aspect = std::max(1.0f, camera.Aspect());
+    float radius = std::clamp(reach * std::tan(halfFov) * aspect * 1.9f, 16.0f, 140.0f);
+
+    Vector3 up = std::abs(sunDirection.y) > 0.99f ? Vec3::forward : Vec3::up;
+    Matrix4x4 lightWorld = glm::mat4_cast(Quat::LookRotation(sunDirection, up));
+    Matrix4x4 lightRot = glm::inverse(lightWorld);
+    // Snap the centre to whole shadow texels so that edges do not crawl as the camera moves.
+    Vector3 centre = Vector3(lightRot * Vector4(focus, 1.0f));
+    float texel = 2.0f * radius / shadowMapSize;
+    centre.x = std::floor(centre.x / texel) * texel;
+    centre.y = std::floor(centre.y / texel) * texel;
+    Matrix4x4 view = glm::translate(Matrix4x4(1.0f), -centre) * lightRot;
+    Matrix4x4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, -250.0f, 250.0f);
+    return proj * view;
+}
+
+SceneRenderer::Group& SceneRenderer::GroupFor(std::unordered_map<GroupKey, size_t, GroupKeyHash>& index,
+                                              std::vector<Group>& groups, size_t& used,
+                                              const std::shared_ptr<Mesh>& mesh, int subMesh,
+                                              const Material* material) {
+    GroupKey key{mesh->GetId(), subMesh, material};
+    auto it = index.find(key);
+    if (it != index.end())
+        return groups[it->second];
+    if (used == groups.size())
+        groups.emplace_back();
+    Group& g = groups[used];
+    g.mesh = mesh;
+    g.subMesh = subMesh;
+    g.material = material;
+    g.instances.clear();
+    index.emplace(key, used++);
+    return g;
+}
+
+void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
+                           bool shadows) {
+    opaqueIndex.clear();
+    shadowIndex.clear();
+    opaqueUsed = shadowUsed = 0;
+    seeThrough.clear();
+    objectsDrawn = 0;
+    Frustum view = Frustum::FromMatrix(viewProj);
+    Frustum light = Frustum::FromMatrix(lightViewProj);
+    Vector3 eye = camera.GetTransform()->GetPosition();
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        if (!r->mesh || r->mesh->indices.empty() || r->GetMaterialCount() == 0 || r->IsDestroyRequested())
+            continue;
+        const Transform* t = r->GetTransform();
+        const Matrix4x4& model = t->LocalToWorldMatrix();
+        Bounds box = r->mesh->GetBounds().Transformed(model);
+        bool visible = view.Intersects(box);
+        bool castsShadow = shadows && r->castShadows && light.Intersects(box);
+        if (!visible && !castsShadow)
+            continue;
+        if (visible)
+            objectsDrawn++;
+        const auto& materials = r->GetSharedMaterials();
+        int subs = r->mesh->GetSubMeshCount();
+        int slots = std::max(subs, static_cast<int>(materials.size()));
+        for (int slot = 0; slot < slots; slot++) {
+            const Material* m = materials[std::min<size_t>(slot, materials.size() - 1)].get();
+            int sub = std::min(slot, subs - 1);
+            if (!m)
+                continue;
+            bool transparent = m->renderMode == RenderMode::Transparent;
+            if (visible && transparent)
+                seeThrough.push_back(
+                    SeeThrough{r->mesh, sub, m, Instance{model, Colors::white}, Vec3::Distance(eye, box.Center())});
+            else if (visible)
+                GroupFor(opaqueIndex, opaqueGroups, opaqueUsed, r->mesh, sub, m)
+                    .instances.push_back(Instance{model, Colors::white});
+            if (castsShadow && !transparent && m->shader == ShaderKind::Lit)
+                GroupFor(shadowIndex, shadowGroups, shadowUsed, r->mesh, sub, nullptr)
+                    .instances.push_back(Instance{model, Colors::white});
+        }
+    }
+    std::sort(seeThrough.begin(), seeThrough.end(),
+              [](const SeeThrough& a, const SeeThrough& b) { return a.distance > b.distance; });
+
+    pits.clear();
+    for (const HoleOpening* h : HoleOpening::All()) {
+        if (!h->IsActiveAndEnabled() || static_cast<int>(pits.size()) >= HoleOpening::MAX_OPENINGS)
+            continue;
+        Vector3 c = h->GetCenter();
+        float r = h->GetRadius();
+        Matrix4x4 m = glm::scale(glm::translate(Matrix4x4(1.0f), c), Vector3{r, std::max(0.1f, h->depth), r});
+        Color tint = glm::mix(h->rimColor, Colors::white, 0.25f);
+        tint.w = 1.0f;
+        pits.push_back(Instance{m, tint});
+    }
+}
+
+void SceneRenderer::UploadInstances() {
+    instanceData.clear();
+    auto append = [this](std::vector<Group>& groups, size_t used) {
+        for (size_t i = 0; i < used; i++) {
+            groups[i].firstInstance = instanceData.size();
+            instanceData.insert(instanceData.end(), groups[i].instances.begin(), groups[i].instances.end());
+        }
+    };
+    append(opaqueGroups, opaqueUsed);
+    append(shadowGroups, shadowUsed);
+    for (SeeThrough& s : seeThrough) {
+        s.firstInstance = instanceData.size();
+        instanceData.push_back(s.instance);
+    }
+    pitsFirst = instanceData.size();
+    instanceData.insert(instanceData.end(), pits.begin(), pits.end());
+    static_assert(sizeof(Instance) == INSTANCE_FLOATS * sizeof(float));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(Instance)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData.size() * sizeof(Instance)),
+                    instanceData.data());
+}
+
+void SceneRenderer::BindInstances(size_t firstInstance) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    size_t base = firstInstance * sizeof(Instance);
+    for (int i = 0; i < 5; i++) {
+        glEnableVertexAttribArray(4 + i);
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
+        glVertexAttribDivisor(4 + i, 1);
+    }
+}
+
+void SceneRenderer::DrawGroup(const Mesh& mesh, int subMesh, size_t firstInstance, size_t count, FrameStats& stats) {
+    Mesh::SubMesh sub = mesh.GetSubMesh(subMesh);
+    if (sub.indexCount == 0 || count == 0)
+        return;
+    BindInstances(firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(sub.firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(count));
+    stats.drawCalls++;
+    stats.triangles += static_cast<int>(sub.indexCount / 3 * count);
+}
+
+void SceneRenderer::DrawShadows(const Matrix4x4& lightViewProj, FrameStats& stats) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE); // thin props (fences, signs) must cast from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    shadow.Use();
+    shadow.Set("uLightViewProj", lightViewProj);
+    for (size_t i = 0; i < shadowUsed; i++) {
+        Group& g = shadowGroups[i];
+        glBindVertexArray(meshes.Get(g.mesh).vao);
+        DrawGroup(*g.mesh, g.subMesh, g.firstInstance, g.instances.size(), stats);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void SceneRenderer::SetFrameUniforms(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
+                                     const Sun& sun) {
+    surface.Use();
+    surface.Set("uViewProj", viewProj);
+    surface.Set("uLightViewProj", lightViewProj);
+    surface.Set("uSunDir", sun.direction);
+    surface.Set("uSunColor", Vector3(sun.color));
+    surface.Set("uAmbSky", Vector3(sun.ambientSky));
+    surface.Set("uAmbGround", Vector3(sun.ambientGround));
+    surface.Set("uShadowStrength", sun.shadowStrength);
+    surface.Set("uShadows", sun.shadows && shadowFbo ? 1 : 0);
+    surface.Set("uShadowTexel", 1.0f / shadowMapSize);
+    surface.Set("uCameraPos", camera.GetTransform()->GetPosition());
+    surface.Set("uFogColor", Vector3(camera.backgroundColor));
+    surface.Set("uFogRange", Vector2{fogStart, fogEnd});
+    surface.Set("uTex", 0);
+    surface.Set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+
+    Vector4 holes[HoleOpening::MAX_OPENINGS];
+    Vector4 colors[HoleOpening::MAX_OPENINGS];
+    int count = 0;
+    for (const HoleOpening* h : HoleOpening::All()) {
+        if (!h->IsActiveAndEnabled() || count >= HoleOpening::MAX_OPENINGS)
+            continue;
+        Vector3 c = h->GetCenter();
+        float r = h->GetRadius();
+        holes[count] = Vector4{c.x, c.z, r, std::max(0.05f, r * h->rimWidth)};
+        colors[count] = h->rimColor;
+        count++;
+    }
+    surface.Set("uHoleCount", count);
+    surface.SetArray("uHoles", holes, count);
+    surface.SetArray("uHoleColors", colors, count);
+}
+
+void SceneRenderer::SetMaterial(const Material& m) {
+    surface.Set("uMode", m.shader == ShaderKind::Lit ? 0 : m.shader == ShaderKind::Unlit ? 1 : 2);
+    surface.Set("uColor", m.GetColor());
+    unsigned tex = 0;
+    if (auto image = m.GetTexture())
+        tex = textures.Get(image);
+    surface.Set("uUseTex", tex ? 1 : 0);
+    if (tex)
+        glBindTexture(GL_TEXTURE_2D, tex);
+    Vector2 offset = m.GetTextureOffset();
+    Vector2 scale = m.GetTextureScale();
+    surface.Set("uTexST", Vector4{offset.x, offset.y, scale.x, scale.y});
+    surface.Set("uArc", m.GetFloat(Material::ARC));
+    surface.Set("uCut", m.cutByHoles ? 1 : 0);
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawPits(FrameStats& stats) {
+    if (pits.empty())
+        return;
+    SetMaterial(*pitMaterial);
+    glBindVertexArray(meshes.Get(pitMesh).vao);
+    DrawGroup(*pitMesh, 0, pitsFirst, pits.size(), stats);
+}
+
+void SceneRenderer::DrawParticles(const Camera& camera, const Matrix4x4& viewProj, FrameStats& stats) {
+    const Transform* t = camera.GetTransform();
+    Vector3 right = t->Right();
+    Vector3 up = t->Up();
+    for (int pass = 0; pass < 2; pass++) {
+        bool additive = pass == 1;
+        particleVertices.clear();
+        for (const ParticleSystem* s : ParticleSystem::All()) {
+            if (s->additive != additive || !s->IsActiveAndEnabled())
+                continue;
+            for (const ParticleSystem::Particle& p : s->Particles()) {
+                float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+                float half = 0.5f * p.size * glm::mix(1.0f, s->endSizeFactor, life);
+                Color c = glm::mix(p.color, s->endColor, life);
+                Vector3 centre = s->WorldPosition(p);
+                Vector3 corners[4] = {centre + (-right - up) * half, centre + (right - up) * half,
+                                      centre + (right + up) * half, centre + (-right + up) * half};
+                Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                for (int k : {0, 1, 2, 0, 2, 3})
+                    particleVertices.insert(particleVertices.end(), {corners[k].x, corners[k].y, corners[k].z, uvs[k].x,
+                                                                     uvs[k].y, c.x, c.y, c.z, c.w});
+            }
+        }
+        if (particleVertices.empty())
+            continue;
+        particle.Use();
+        particle.Set("uViewProj", viewProj);
+        glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices.size() * sizeof(float)),
+                     particleVertices.data(), GL_STREAM_DRAW);
+        GLsizei count = static_cast<GLsizei>(particleVertices.size() / PARTICLE_FLOATS);
+        glDrawArrays(GL_TRIANGLES, 0, count);
+        stats.drawCalls++;
+        stats.triangles += count / 3;
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SceneRenderer::Render(int width, int height, FrameStats& stats) {
+    const Camera* camera = Camera::Main();
+    glViewport(0, 0, width, height);
+    Color background = camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
+    glClearColor(background.x, background.y, background.z, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!ready || !camera)
+        return;
+
+    float aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
+    Matrix4x4 viewProj = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
+    Sun sun = ReadSun();
+    bool shadows = sun.shadows && shadowFbo != 0;
+    Matrix4x4 lightViewProj = FitShadow(*camera, sun.direction);
+    Gather(*camera, viewProj, lightViewProj, shadows);
+    UploadInstances();
+    stats.objects = objectsDrawn;
+
+    glFrontFace(GL_CW); // left-handed world: outward faces wind clockwise on screen
+    glCullFace(GL_BACK);
+    if (shadows)
+        DrawShadows(lightViewProj, stats);
+
+    glViewport(0, 0, width, height);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    SetFrameUniforms(*camera, viewProj, lightViewProj, sun);
+    for (size_t i = 0; i < opaqueUsed; i++) {
+        Group& g = opaqueGroups[i];
+        SetMaterial(*g.material);
+        glBindVertexArray(meshes.Get(g.mesh).vao);
+        DrawGroup(*g.mesh, g.subMesh, g.firstInstance, g.instances.size(), stats);
+    }
+    DrawPits(stats);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (SeeThrough& s : seeThrough) {
+        SetMaterial(*s.material);
+        glBindVertexArray(meshes.Get(s.mesh).vao);
+        DrawGroup(*s.mesh, s.subMesh, s.firstInstance, 1, stats);
+    }
+    DrawParticles(*camera, viewProj, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+
+    // Release what no longer exists once in a while.
+    if (++frameCounter % 120 == 0) {
+        meshes.Purge();
+        textures.Purge();
+    }
+}
