@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HoleOpening.h"
 
@@ -20,29 +22,15 @@ void SandboxHole::Install() {
 
 void SandboxHole::Update() {
     Transform* t = GetTransform();
-    Vector3 move{0.0f};
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    if (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A])
-        move.x -= 1.0f;
-    if (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D])
-        move.x += 1.0f;
-    if (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W])
-        move.z += 1.0f;
-    if (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S])
-        move.z -= 1.0f;
-    int mx = 0, my = 0;
-    Uint32 buttons = SDL_GetMouseState(&mx, &my);
+    Vector2 stick = Input::GetMoveVector();
+    Vector3 move{stick.x, 0.0f, stick.y};
     Camera* camera = Camera::Main();
-    if ((buttons & SDL_BUTTON_LMASK) && camera) {
-        // Steer towards the ground point under the pointer (window points to pixels, y from the bottom).
-        SDL_Window* window = SDL_GetMouseFocus();
-        int w = 1, h = 1, pw = 1, ph = 1;
-        if (window) {
-            SDL_GetWindowSize(window, &w, &h);
-            SDL_GL_GetDrawableSize(window, &pw, &ph);
-        }
-        Vector2 pixel{mx * static_cast<float>(pw) / w, (h - my) * static_cast<float>(ph) / h};
-        Camera::Ray ray = camera->ScreenPointToRay(pixel);
+    if (Input::GetMouseButton(0) && camera) {
+        // Steer towards the ground point under the pointer (window points, y from the bottom, to pixels).
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &windowWidth, &windowHeight);
+        float scale = windowHeight > 0 ? static_cast<float>(Screen::height) / windowHeight : 1.0f;
+        Camera::Ray ray = camera->ScreenPointToRay(Input::MousePosition() * scale);
         if (ray.direction.y < -1e-3f) {
             Vector3 target = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
             Vector3 to = target - t->GetPosition();
@@ -52,7 +40,7 @@ void SandboxHole::Update() {
         }
     }
     if (Vec3::SqrMagnitude(move) > 0.0f)
-        t->SetPosition(t->GetPosition() + Vec3::Normalized(move) * speed * Time::deltaTime);
+        t->SetPosition(t->GetPosition() + Vec3::ClampMagnitude(move, 1.0f) * speed * Time::deltaTime);
 }
 
 void SandboxHole::LateUpdate() {

@@ -7,9 +7,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowEventPump.h"
+#include "engine/ui/UiSystem.h"
 
 #include <SDL2/SDL.h>
 #include <chrono>
@@ -84,8 +88,16 @@ int RunWindowed(const CommandLine& cl) {
     if (!open && shot)
         return 1;
     Engine engine;
+    engine.AddSystem<WindowEventPump>(&window);
     engine.AddSystem<ParticleSimulation>();
+    UiSystem* ui = UiSystem::Install(engine);
     RenderSystem* renderer = engine.AddSystem<RenderSystem>(&window);
+    renderer->AddOverlaySource(ui);
+    window.AddEventListener([&window](const SDL_Event& e) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.Handle(), &w, &h);
+        FeedSdlEvent(e, w, h);
+    });
     RegisterContent();
     int scene = SceneIndex(cl);
     if (scene < 0)

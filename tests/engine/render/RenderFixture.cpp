@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WindowEventPump.h"
 
 void RenderFixture::SetUp() {}
 
@@ -22,6 +23,7 @@ bool RenderFixture::Open(int width, int height) {
     h = std::make_unique<Harness>();
     if (!window.Open(options))
         return false;
+    h->engine.AddSystem<WindowEventPump>(&window);
     h->engine.AddSystem<ParticleSimulation>();
     renderer = h->engine.AddSystem<RenderSystem>(&window);
     renderer->present = false;
