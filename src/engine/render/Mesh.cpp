@@ -8,14 +8,9 @@ namespace {
 std::atomic<uint64_t> nextMeshId{1};
 }
 
-void Bounds::Encapsulate(const Vector3& p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-}
-
-Bounds Bounds::Transformed(const Matrix4x4& m) const {
-    Vector3 center = Vector3(m * Vector4(Center(), 1.0f));
-    Vector3 half = Size() * 0.5f;
+Bounds TransformBounds(const Bounds& box, const Matrix4x4& m) {
+    Vector3 center = Vector3(m * Vector4(box.Center(), 1.0f));
+    Vector3 half = box.Size() * 0.5f;
     Vector3 extent{0.0f};
     for (int axis = 0; axis < 3; axis++)
         extent += glm::abs(Vector3(m[axis])) * half[axis];

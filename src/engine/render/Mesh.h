@@ -1,22 +1,15 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/Bounds.h" // the one axis-aligned box type of the engine (header only)
 #include "engine/render/Color.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-// Axis-aligned box.
-struct Bounds {
-    Vector3 min{0.0f};
-    Vector3 max{0.0f};
-    Vector3 Center() const { return (min + max) * 0.5f; }
-    Vector3 Size() const { return max - min; }
-    void Encapsulate(const Vector3& p);
-    // The box around this one after `m` (a world matrix).
-    Bounds Transformed(const Matrix4x4& m) const;
-};
+// The box around `box` after the matrix `m` (a local-to-world matrix).
+Bounds TransformBounds(const Bounds& box, const Matrix4x4& m);
 
 // Triangle geometry, GPU-free so that headless runs and colliders can read it. Meshes are shared
 // between renderers through shared_ptr; the renderer uploads a mesh once and again whenever

@@ -44,7 +44,7 @@ Bounds MeshRenderer::GetBounds() const {
     Vector3 p = t ? t->GetPosition() : Vec3::zero;
     if (!mesh || !t)
         return Bounds{p, p};
-    return mesh->GetBounds().Transformed(t->LocalToWorldMatrix());
+    return TransformBounds(mesh->GetBounds(), t->LocalToWorldMatrix());
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {

@@ -195,7 +195,7 @@ void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, cons
             continue;
         const Transform* t = r->GetTransform();
         const Matrix4x4& model = t->LocalToWorldMatrix();
-        Bounds box = r->mesh->GetBounds().Transformed(model);
+        Bounds box = TransformBounds(r->mesh->GetBounds(), model);
         bool visible = view.Intersects(box);
         bool castsShadow = shadows && r->castShadows && light.Intersects(box);
         if (!visible && !castsShadow)
