@@ -68,6 +68,10 @@ void TweenSystem::Advance(uint32_t index, float deltaTime) {
 
 void TweenSystem::Start(uint32_t index) {
     TweenRecord& r = records[index];
+    if (r.TargetLost()) {
+        KillQuietly(index);
+        return;
+    }
     r.started = true;
     if (!r.captured)
         CaptureTweenStart(r);
@@ -84,6 +88,10 @@ void TweenSystem::CaptureNow(uint32_t index) {
 
 void TweenSystem::Goto(uint32_t index, float time) {
     TweenRecord& r = records[index];
+    if (r.TargetLost()) {
+        KillQuietly(index);
+        return;
+    }
     if (!r.started) {
         Start(index);
         if (!r.IsAlive())

@@ -87,7 +87,9 @@ TweenId TweenSystem::Create(TweenKind kind) {
     r.state = TweenRecord::State::Alive;
     r.kind = kind;
     r.ease.ease = Ease::OutQuad;
-    r.sceneHandle = SceneManager::GetActiveScene().handle;
+    Engine* engine = Engine::Current();
+    Scene* scene = engine ? engine->Scenes().Active() : nullptr; // not GetActiveScene: it copies the name
+    r.sceneHandle = scene ? scene->handle : 0;
     active.push_back(index);
     return IdOf(index);
 }
@@ -96,7 +98,8 @@ TweenRecord* TweenSystem::Resolve(const TweenId& id) {
     if (id.system != serial || id.index >= records.size())
         return nullptr;
     TweenRecord& r = records[id.index];
-    return r.generation == id.generation && r.IsAlive() ? &r : nullptr;
+    // A tween whose target is gone reads as ended at once; the next update sweeps it away.
+    return r.generation == id.generation && r.IsAlive() && !r.TargetLost() ? &r : nullptr;
 }
 
 const TweenRecord* TweenSystem::Resolve(const TweenId& id) const {

@@ -124,6 +124,26 @@ TEST(TweenDestroyedTarget, TweensEndQuietlyWithoutCallbacks) {
     EXPECT_TRUE(h.log.Errors().empty());
 }
 
+TEST(TweenDestroyedTarget, DestroyedMidFrameByAnotherTweensCallbackReadsEndedAtOnce) {
+    TweenHarness h;
+    GameObject* go = h.Create("Model");
+    Transform* model = go->GetTransform();
+    Transform* trigger = h.Make();
+    int calls = 0;
+    TweenHandle later = Tween::Scale(model, 2.0f, 0.5f).OnComplete([&] { calls++; }).OnKill([&] { calls++; });
+    TweenHandle delayed = Tween::Move(model, Vec3::one, 0.5f).SetDelay(1.0f).OnStart([&] { calls++; });
+    Tween::MoveX(trigger, 1.0f, 0.1f).OnComplete([&] {
+        Object::DestroyImmediate(go);
+        EXPECT_FALSE(later.IsActive());
+        later.Complete(); // does nothing, and touches nothing that is gone
+        delayed.Kill(true);
+    });
+    h.Seconds(0.3f);
+    EXPECT_FALSE(delayed.IsActive());
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(h.log.Errors().empty());
+}
+
 TEST(TweenTimeScale, UnscaledTweensRunWhileTheGameIsFrozen) {
     TweenHarness h;
     Transform* scaled = h.Make();
