@@ -1,5 +1,6 @@
-// Navigation costs: one agent's step along a long path over a town-sized mesh, and planning a path
-// across it (what a hunting opponent does every frame while it approaches its target).
+// Navigation costs: one agent's step along a long path over a town-sized mesh, planning a path across
+// it (what a hunting opponent does every frame while it approaches its target), and the opponents'
+// target search in a town where nothing is small enough for them (every frame for all eight).
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +8,10 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "match/hole/Obstacle.h"
+#include "match/opponents/ObstacleTargetSearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,5 +74,63 @@ void BuildTownMesh(benchmark::State& state) {
         benchmark::DoNotOptimize(BuildNavMesh(surface->geometry, surface->settings, error));
 }
 BENCHMARK(BuildTownMesh)->Unit(benchmark::kMillisecond);
+
+// A town of `count` objects, each larger than a hole of size 1, spread over 400 x 400.
+void BuildObstacles(int count) {
+    auto* ground = GameObject::Create("Ground")->AddComponent<BoxCollider>();
+    ground->SetSize({400, 1, 400});
+    ground->GetTransform()->SetPosition({0, -0.5f, 0});
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = GameObject::Create("Block");
+        go->tag = ObstacleTargetSearch::OBSTACLE_TAG;
+        float x = static_cast<float>((i * 37) % 400) - 200.0f;
+        float z = static_cast<float>((i * 91) % 400) - 200.0f;
+        go->GetTransform()->SetPosition({x, 1.0f, z});
+        go->AddComponent<BoxCollider>()->SetSize({2.0f, 2.0f, 2.0f});
+        go->AddComponent<Obstacle>();
+    }
+}
+
+void BuildObstacleTown(Engine& engine, int count) {
+    Debug::SetConsoleEnabled(false);
+    PhysicsWorld::Install(engine);
+    BuildObstacles(count);
+    engine.Step(2);
+}
+
+// Eight opponents of size 1 looking for a target in one frame.
+void SearchNothingSwallowable(benchmark::State& state) {
+    Engine engine;
+    BuildObstacleTown(engine, static_cast<int>(state.range(0)));
+    std::vector<Collider*> colliders;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Step(1); // a new frame: the first search refreshes the obstacle index
+        state.ResumeTiming();
+        for (int hole = 0; hole < 8; ++hole)
+            benchmark::DoNotOptimize(ObstacleTargetSearch::Find({hole * 10.0f - 40.0f, 0, 5.0f}, 1.0f, colliders));
+    }
+}
+BENCHMARK(SearchNothingSwallowable)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the growing sphere, for comparison: one opponent only.
+void GrowingSphereNothingSwallowable(benchmark::State& state) {
+    Engine engine;
+    BuildObstacleTown(engine, static_cast<int>(state.range(0)));
+    std::vector<Collider*> colliders;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ObstacleTargetSearch::GrowingSphere({0, 0, 5.0f}, 1.0f, colliders));
+}
+BENCHMARK(GrowingSphereNothingSwallowable)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A hole large enough for everything: the search stops at the nearest block.
+void SearchNearestOfMany(benchmark::State& state) {
+    Engine engine;
+    BuildObstacleTown(engine, static_cast<int>(state.range(0)));
+    std::vector<Collider*> colliders;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ObstacleTargetSearch::Find({0.5f, 0, 5.0f}, 4.0f, colliders));
+}
+BENCHMARK(SearchNearestOfMany)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

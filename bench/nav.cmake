@@ -1,1 +1,1 @@
-set(BENCH_LIBS engine)
+set(BENCH_LIBS game)

@@ -1,0 +1,97 @@
+#include "match/opponents/ObstacleTargetSearch.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "match/hole/Obstacle.h"
+#include "match/opponents/SwallowableIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool HoldsCandidate(const std::vector<Collider*>& colliders, float holeSize) {
+    return std::any_of(colliders.begin(), colliders.end(),
+                       [holeSize](Collider* c) { return ObstacleTargetSearch::IsCandidate(c, holeSize); });
+}
+
+Collider* FirstCandidate(const std::vector<Collider*>& colliders, float holeSize) {
+    for (Collider* c : colliders)
+        if (ObstacleTargetSearch::IsCandidate(c, holeSize))
+            return c;
+    return nullptr;
+}
+
+std::vector<Collider*> Query(const Vector3& center, int radius, int* queries) {
+    if (queries)
+        ++*queries;
+    return Physics::OverlapSphere(center, static_cast<float>(radius));
+}
+
+float DistanceToBox(const Vector3& p, const Bounds& b) {
+    Vector3 outside = glm::max(glm::max(b.min - p, p - b.max), Vector3{0.0f});
+    return Vec3::Magnitude(outside);
+}
+
+float DistanceToFarCorner(const Vector3& p, const Bounds& b) {
+    Vector3 far = glm::max(glm::abs(b.min - p), glm::abs(b.max - p));
+    return Vec3::Magnitude(far);
+}
+
+} // namespace
+
+bool ObstacleTargetSearch::IsCandidate(const Collider* collider, float holeSize) {
+    if (!collider || !collider->CompareTag(OBSTACLE_TAG))
+        return false;
+    Obstacle* obstacle = collider->GetComponent<Obstacle>();
+    return obstacle && obstacle->GetSize() < holeSize;
+}
+
+Collider* ObstacleTargetSearch::GrowingSphere(const Vector3& center, float holeSize, std::vector<Collider*>& colliders,
+                                              int* queries) {
+    colliders.clear();
+    bool found = false;
+    for (int radius = 1; radius <= MAX_RADIUS; ++radius) {
+        if (!colliders.empty() && found)
+            break;
+        if (HoldsCandidate(colliders, holeSize))
+            found = true;
+        colliders = Query(center, radius, queries);
+    }
+    return FirstCandidate(colliders, holeSize);
+}
+
+Collider* ObstacleTargetSearch::Find(const Vector3& center, float holeSize, std::vector<Collider*>& colliders,
+                                     int* queries) {
+    colliders.clear();
+    SwallowableIndex* index = SwallowableIndex::Ensure();
+    if (!index)
+        return nullptr;
+    const SwallowableIndex::Entry* end = nullptr;
+    const SwallowableIndex::Entry* begin = index->SmallerThan(holeSize, end);
+    // No sphere can hold a candidate closer than its box, nor miss one whose box it wholly holds.
+    float nearest = std::numeric_limits<float>::infinity();
+    float farthest = 0.0f;
+    for (const SwallowableIndex::Entry* e = begin; e != end; ++e) {
+        if (!e->collider->IsActiveAndEnabled())
+            continue;
+        nearest = std::min(nearest, DistanceToBox(center, e->bounds));
+        farthest = std::max(farthest, DistanceToFarCorner(center, e->bounds));
+    }
+    if (nearest == std::numeric_limits<float>::infinity())
+        return nullptr;
+    int first = std::max(1, static_cast<int>(std::floor(nearest - DISTANCE_SLACK)));
+    int last = std::min(MAX_RADIUS, static_cast<int>(std::ceil(farthest + DISTANCE_SLACK)));
+    for (int radius = first; radius <= last; ++radius) {
+        std::vector<Collider*> result = Query(center, radius, queries);
+        if (!HoldsCandidate(result, holeSize))
+            continue;
+        if (radius < MAX_RADIUS)
+            result = Query(center, radius + 1, queries);
+        colliders = std::move(result);
+        return FirstCandidate(colliders, holeSize);
+    }
+    return nullptr;
+}

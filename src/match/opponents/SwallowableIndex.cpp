@@ -1,0 +1,60 @@
+#include "match/opponents/SwallowableIndex.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "match/hole/Obstacle.h"
+#include "match/opponents/ObstacleTargetSearch.h"
+
+#include <algorithm>
+
+SwallowableIndex* SwallowableIndex::Ensure() {
+    Engine* engine = Engine::Current();
+    if (!engine)
+        return nullptr;
+    if (auto* existing = engine->GetSystem<SwallowableIndex>())
+        return existing;
+    return engine->AddSystem<SwallowableIndex>();
+}
+
+void SwallowableIndex::Gather() {
+    Engine* engine = Engine::Current();
+    members.clear();
+    componentCount = engine->ComponentCount();
+    framesSinceGather = 0;
+    for (Obstacle* obstacle : engine->FindObjectsOfType<Obstacle>(true))
+        for (Collider* collider : obstacle->GetGameObject()->GetComponents<Collider>())
+            members.push_back({obstacle, collider, UINT64_MAX, 0.0f, {}});
+}
+
+void SwallowableIndex::Measure() {
+    entries.clear();
+    for (Member& m : members) {
+        Obstacle* obstacle = m.obstacle.Get();
+        Collider* collider = m.collider.Get();
+        if (!obstacle || !collider || !collider->CompareTag(ObstacleTargetSearch::OBSTACLE_TAG))
+            continue;
+        uint64_t version = obstacle->GetTransform()->GetVersion();
+        // Until its first frame an obstacle has not found its collider and cannot measure itself.
+        if (version != m.measuredVersion || !obstacle->HasStarted()) {
+            m.size = obstacle->GetSize();
+            m.bounds = collider->GetBounds();
+            m.measuredVersion = version;
+        }
+        entries.push_back({collider, m.size, m.bounds});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.size < b.size; });
+}
+
+const SwallowableIndex::Entry* SwallowableIndex::SmallerThan(float holeSize, const Entry*& end) {
+    bool changed = Engine::Current()->ComponentCount() != componentCount;
+    if (changed || (stale && ++framesSinceGather >= REGATHER_FRAMES))
+        Gather();
+    if (changed || stale)
+        Measure();
+    stale = false;
+    auto last = std::lower_bound(entries.begin(), entries.end(), holeSize,
+                                 [](const Entry& e, float size) { return e.size < size; });
+    end = entries.data() + (last - entries.begin());
+    return entries.data();
+}

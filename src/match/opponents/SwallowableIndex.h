@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Bounds.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Collider;
+class Obstacle;
+
+// The level's obstacle colliders (tagged "Obstacle", on an object with an Obstacle) ordered by the
+// object's size, measured at most once a frame and only for objects that moved. The target search reads it to know,
+// without a physics query, whether anything is small enough for a hole and how near the nearest such thing can be. The
+// set of obstacles is gathered again whenever the number of components changed, and every REGATHER_FRAMES frames in
+// case as many were created as destroyed.
+class SwallowableIndex : public EngineSystem {
+public:
+    struct Entry {
+        Collider* collider;
+        float size;
+        Bounds bounds; // the collider's world box when measured
+    };
+
+    static constexpr int REGATHER_FRAMES = 30;
+
+    // The current engine's index, added on first use.
+    static SwallowableIndex* Ensure();
+
+    // Entries whose size is below `holeSize`, smallest first: [begin, end).
+    const Entry* SmallerThan(float holeSize, const Entry*& end);
+
+    void PreFrame() override { stale = true; }
+
+private:
+    struct Member {
+        Ref<Obstacle> obstacle;
+        Ref<Collider> collider;
+        uint64_t measuredVersion = UINT64_MAX; // the object's Transform version when last measured
+        float size = 0.0f;
+        Bounds bounds;
+    };
+    void Gather();
+    void Measure();
+
+    std::vector<Member> members;
+    std::vector<Entry> entries;
+    bool stale = true;
+    size_t componentCount = SIZE_MAX;
+    int framesSinceGather = 0;
+};
