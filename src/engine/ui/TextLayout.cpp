@@ -47,6 +47,7 @@ TextLayoutResult LayoutText(const std::vector<RichChar>& chars, const FontFace& 
         }
         if (s.wrap && rect.width > 0 && line.width + advances[i] > rect.width + 0.01f && i > line.begin &&
             chars[i].code != U' ') {
+            // A word longer than the line stays whole and overflows rather than splitting.
             if (lastSpace != SIZE_MAX && lastSpace > line.begin) {
                 line.end = lastSpace;
                 line.width = widthAtSpace;
@@ -54,12 +55,8 @@ TextLayoutResult LayoutText(const std::vector<RichChar>& chars, const FontFace& 
                 line = Line{lastSpace + 1, lastSpace + 1, 0.0f};
                 for (size_t k = lastSpace + 1; k < i; k++)
                     line.width += advances[k];
-            } else {
-                line.end = i;
-                lines.push_back(line);
-                line = Line{i, i, 0.0f};
+                lastSpace = SIZE_MAX;
             }
-            lastSpace = SIZE_MAX;
         }
         line.width += advances[i];
     }

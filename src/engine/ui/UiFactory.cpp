@@ -84,6 +84,7 @@ Button* UiFactory::CreateButton(Transform* parent, const std::string& name, cons
                                 UiPlace{AnchorPreset::Stretch, {0.0f, place.size.y * 0.03f}, {-24.0f, 0.0f}},
                                 labelColor, TextAnchor::MiddleCenter, true);
         text->outlineColor = Vector4{0.0f, 0.0f, 0.0f, 0.35f};
+        text->wrap = false;
     }
     return button;
 }
