@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -62,6 +63,11 @@ void Build() {
     auto* groundRenderer = ground->AddComponent<MeshRenderer>(BuildCityGround(), CityMaterials::Ground());
     groundRenderer->castShadows = false;
     CityObstacle::AddGroundBody(ground);
+    // The opponents drive over the whole ground; the mesh is built once per run.
+    auto* navigation = ground->AddComponent<NavMeshSurface>();
+    navigation->geometry.AddGroundRectangle({-CityLayout::HALF_SIZE, -CityLayout::HALF_SIZE},
+                                            {CityLayout::HALF_SIZE, CityLayout::HALF_SIZE}, 0.0f);
+    navigation->BuildNavMesh();
 
     GameObject* obstacles = GameObject::Create(OBSTACLES);
     for (const CityProp& prop : CityLayout::Props())
