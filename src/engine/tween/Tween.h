@@ -11,12 +11,26 @@
 
 class Transform;
 
-// Anything with a colour that tweens can drive (UI images and texts, materials): an engine object
-// with GetColor() and SetColor(Vector4).
+// Anything with a colour that tweens can drive: GetColor() and SetColor(Vector4) (materials), or a
+// public `color` field (UI images and texts). Engine objects are also tied to the tween (it ends
+// when they are destroyed); tie anything else to its owner with SetTarget.
 template <class T>
-concept ColorTarget = std::derived_from<T, Object> && requires(T& t, const Vector4& colour) {
+concept ColorAccessors = requires(T& t, const Vector4& colour) {
     { t.GetColor() } -> std::convertible_to<Vector4>;
     t.SetColor(colour);
+};
+template <class T>
+concept ColorField = requires(T& t) {
+    { t.color } -> std::convertible_to<Vector4>;
+    t.color = Vector4{};
+};
+template <class T>
+concept ColorTarget = ColorAccessors<T> || ColorField<T>;
+// A whole group's opacity (canvas groups): a public float `alpha` field.
+template <class T>
+concept AlphaField = !ColorTarget<T> && requires(T & t) {
+    { t.alpha } -> std::convertible_to<float>;
+    t.alpha = 0.0f;
 };
 
 // Makes tweens. Each factory returns a handle for chained settings:
@@ -78,16 +92,20 @@ public:
     template <ColorTarget T> static TweenHandle Color(T* target, const Vector4& to, float duration) {
         if (!target)
             return MissingTarget("Tween.Color");
-        return Color([target] { return Vector4(target->GetColor()); },
-                     [target](const Vector4& c) { target->SetColor(c); }, to, duration)
-            .SetTarget(target);
+        return Tied(target, Color([target] { return ReadColor(*target); },
+                                  [target](const Vector4& c) { WriteColor(*target, c); }, to, duration));
     }
     template <ColorTarget T> static TweenHandle Fade(T* target, float alpha, float duration) {
         if (!target)
             return MissingTarget("Tween.Fade");
-        return Fade([target] { return Vector4(target->GetColor()); },
-                    [target](const Vector4& c) { target->SetColor(c); }, alpha, duration)
-            .SetTarget(target);
+        return Tied(target, Fade([target] { return ReadColor(*target); },
+                                 [target](const Vector4& c) { WriteColor(*target, c); }, alpha, duration));
+    }
+    template <AlphaField T> static TweenHandle Fade(T* target, float alpha, float duration) {
+        if (!target)
+            return MissingTarget("Tween.Fade");
+        return Tied(target, To([target] { return static_cast<float>(target->alpha); },
+                               [target](float a) { target->alpha = a; }, alpha, duration));
     }
 
     // An empty timeline to Append, Join and Insert tweens into.
@@ -105,4 +123,21 @@ private:
     static TweenHandle MakeValue(const char* caller, ValueGetter getter, ValueSetter setter, const Vector4& to,
                                  float duration, bool alphaOnly);
     static TweenHandle MissingTarget(const char* caller);
+    template <class T> static Vector4 ReadColor(T& t) {
+        if constexpr (ColorAccessors<T>)
+            return Vector4(t.GetColor());
+        else
+            return Vector4(t.color);
+    }
+    template <class T> static void WriteColor(T& t, const Vector4& c) {
+        if constexpr (ColorAccessors<T>)
+            t.SetColor(c);
+        else
+            t.color = c;
+    }
+    template <class T> static TweenHandle Tied(T* target, TweenHandle handle) {
+        if constexpr (std::derived_from<T, Object>)
+            handle.SetTarget(target);
+        return handle;
+    }
 };

@@ -107,8 +107,9 @@ const TweenRecord* TweenSystem::Resolve(const TweenId& id) const {
 }
 
 int TweenSystem::AliveCount() const {
-    return static_cast<int>(
-        std::count_if(records.begin(), records.end(), [](const TweenRecord& r) { return r.IsAlive(); }));
+    int alive = 0;
+    records.ForEach([&alive](const TweenRecord& r) { alive += r.IsAlive() ? 1 : 0; });
+    return alive;
 }
 
 void TweenSystem::MarkDead(uint32_t index) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/tween/TweenRecord.h"
+#include "engine/tween/TweenRecordStore.h"
 
-#include <deque>
 #include <vector>
 
 class Engine;
@@ -74,7 +74,7 @@ private:
     bool CanNest(const TweenRecord& sequence, const TweenId& child, const char* caller);
 
     uint32_t serial;
-    std::deque<TweenRecord> records; // a deque: records never move while callbacks run
+    TweenRecordStore records;
     std::vector<uint32_t> freeTweens;
     std::vector<uint32_t> freeSequences;
     std::vector<uint32_t> active;      // top-level records in creation order

@@ -14,6 +14,43 @@ public:
     int writes = 0;
 };
 
+// The UI's way: a public colour field.
+class Label : public Component {
+public:
+    Vector4 color{1.0f};
+};
+
+// A group opacity.
+class Group : public Component {
+public:
+    float alpha = 1.0f;
+};
+
+// A plain surface description, not an engine object.
+struct Surface {
+    Vector4 GetColor() const { return colour; }
+    void SetColor(const Vector4& c) { colour = c; }
+    Vector4 colour{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+TEST(TweenValue, ColourFieldsAndPlainAccessorsAreTweenable) {
+    TweenHarness h;
+    Label* label = h.Create("Label")->AddComponent<Label>();
+    Surface surface;
+    Tween::Fade(label, 0.0f, 0.2f).SetUpdate(true);
+    Tween::Color(&surface, {1.0f, 1.0f, 0.0f, 0.5f}, 0.2f);
+    GameObject* panel = h.Create("Panel");
+    Group* group = panel->AddComponent<Group>();
+    TweenHandle fade = Tween::Fade(group, 0.25f, 0.2f);
+    h.Seconds(0.3f);
+    EXPECT_EQ(group->alpha, 0.25f);
+    Tween::Fade(group, 1.0f, 0.2f);
+    EXPECT_EQ(Tween::Kill(group), 1); // tied to the group
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_EQ(label->color, Vector4(1.0f, 1.0f, 1.0f, 0.0f));
+    EXPECT_EQ(surface.colour, Vector4(1.0f, 1.0f, 0.0f, 0.5f));
+}
+
 TEST(TweenValue, FloatPointerAndGetterSetterReachTheirEnds) {
     TweenHarness h;
     float volume = 1.0f;
