@@ -70,13 +70,33 @@ struct PhysicsWorld::Impl {
         explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {}
         PhysicsWorld* owner = nullptr;
     };
-    // Pairs exist only where one side has a body; layers and switches are checked every step.
+    // Continuous collision sweeps ask the pair filter too; while they run it applies every rule.
+    struct World : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        bool sweeping = false;
+        void integrateTransforms(btScalar timeStep) override {
+            sweeping = true;
+            btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+            sweeping = false;
+        }
+        void createPredictiveContacts(btScalar timeStep) override {
+            sweeping = true;
+            btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+            sweeping = false;
+        }
+    };
+    // Pairs exist only where one side has a body; layers and switches are checked every step, since
+    // a pair refused here would only come back once the two boxes part and meet again.
     struct PairFilter : btOverlapFilterCallback {
+        const PhysicsWorld* owner = nullptr;
+        const World* world = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
             Collider* a = ColliderOf(static_cast<btCollisionObject*>(p0->m_clientObject));
             Collider* b = ColliderOf(static_cast<btCollisionObject*>(p1->m_clientObject));
             if (!a || !b)
                 return true; // query probes
+            if (world->sweeping)
+                return owner->PairAllowed(a, b);
             if (!a->attached && !b->attached)
                 return false;
             return a->attached != b->attached;
@@ -103,7 +123,7 @@ struct PhysicsWorld::Impl {
     Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     std::unordered_set<uint64_t> ignoredPairs;
     std::unordered_map<uint64_t, ContactState> contacts;
@@ -115,6 +135,8 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
     impl->dispatcher.owner = this;
+    impl->filter.owner = this;
+    impl->filter.world = &impl->world;
     impl->dispatcher.setNearCallback(&Impl::NearCallback);
     impl->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl->filter);
     impl->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));

@@ -1,63 +1,78 @@
 #pragma once
 
-// Smallest stand-in for the shared hole until the physics layer's hole arrives: the fields and the
-// size rule that the match controller and the HUD read, and the hooks and scoring that the opponents
-// build on. A hole of this kind neither grows nor eats other holes.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-#include <cmath>
 #include <string>
+#include <vector>
 
+class Collider;
+class ScriptableHoleData;
+
+// What every hole shares, the player's and the opponents': the score and the size level it buys,
+// growing and shrinking in physics steps, the pull on objects in its opening, and the rule by which
+// one hole eats another.
 class HoleController : public Component {
 public:
+    // A hole's size is its X scale over this.
     static constexpr float SIZE_SCALE = 1.1401755f;
+    static constexpr float GROW_TIME = 0.5f;
+    static constexpr float SHRINK_TIME = 0.2f;
 
     int holeIndex = 0;
     float speed = 5.0f;
     int score = 0;
+    Ref<GameObject> holeSkin;
+    Ref<Collider> holeTrigger;
+    Ref<Collider> holeCollider;
+    std::vector<int> sizes;
+    std::vector<float> factors;
+    Vector4 holeColor{1.0f, 0.0f, 0.0f, 1.0f};
     bool isMove = true;
+    const ScriptableHoleData* holeDatas = nullptr;
     std::string playerName;
+    float gravityScale = 2.0f;
+    Vector3 oriScale{1.0f};
+    Ref<HoleController> otherHole;
     bool isDead = false;
+    float oriSpeed = 0.0f;
     int rank = 0;
     int kill = 0;
     bool isEat = true;
-    Vector4 holeColor{1.0f, 0.0f, 0.0f, 1.0f};
-    float oriSpeed = 0.0f;
+    RoutineHandle sizeUpIE;
 
-    void Start() override {
-        oriSpeed = speed;
-        kill = 0;
-    }
-    void Update() override {}
-    virtual void EatObstacles(int points) {
-        if (!isDead)
-            score += points;
-    }
-    virtual void EatObstacles(HoleController* hole) {
-        if (!isDead && hole) {
-            score += static_cast<int>(std::lround(hole->GetSize()));
-            kill++;
-        }
-    }
-    virtual void SetSpeed(float value) { speed = value; }
-    void InitSkin(int) {}
-    Vector3 CurrentPosition() const {
-        Vector3 p = GetTransform()->GetPosition();
-        return {p.x, 0.0f, p.z};
-    }
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider* other) override;
+    void OnTriggerStay(Collider* other) override;
+    void OnTriggerExit(Collider* other) override;
+
+    virtual void SetScore(int value);
+    virtual void EatObstacles(int points);
+    virtual void EatObstacles(HoleController* hole);
+    virtual void CheckSize();
+    virtual void SizeUp(int level);
+    virtual Routine sizeUp(int size, float time);
+    virtual void Eaten();
+    virtual void SetSpeed(float value);
+    virtual void InitUpgrade();
+    virtual void SetPlayerName(std::string name);
+    virtual std::string GetPlayerName() const;
 
     float GetSize() const { return GetTransform()->GetLocalScale().x / SIZE_SCALE; }
     int GetPoint() const { return score; }
     int GetKill() const { return kill; }
+    Vector3 CurrentPosition() const;
     void SetRank(int value) { rank = value; }
     int GetRank() const { return rank; }
     void SetIsEat(bool value) { isEat = value; }
     bool GetIsEat() const { return isEat; }
-    virtual void InitUpgrade() {}
-    virtual void SetScore(int value) { score = value; }
-    virtual void SetPlayerName(std::string name) { playerName = std::move(name); }
-    virtual std::string GetPlayerName() const { return playerName; }
+    void InitSkin(int index);
+
+protected:
+    Routine eaten();
 };

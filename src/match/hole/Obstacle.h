@@ -1,37 +1,32 @@
 #pragma once
 
-// Smallest stand-in for the swallowable object until the physics layer's arrives: its points and
-// the size measure the opponents' target search compares with a hole's size.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/Collider.h"
 
-#include <cmath>
-
+class Collider;
 class HoleController;
+class Rigidbody;
 
+// On every swallowable object: its points, its measured size and height, and what happens when a
+// hole's rim touches it while another hole owns it.
 class Obstacle : public Component {
 public:
-    Ref<HoleController> hole;
+    Ref<HoleController> hole; // the hole that claimed it first
     int point = 1;
     float size = 0.0f;
     Ref<Collider> boxCollider;
+    Ref<Rigidbody> rigBody;
+    bool isInvisible = false;
 
-    void Start() override {
-        if (point <= 0)
-            point = 1;
-        boxCollider = GetComponent<Collider>();
-    }
+    void Start() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
     int GetPoint() const { return point; }
-    // Diagonal of the collider's ground footprint; low, wide objects count a third smaller.
-    float GetSize() {
-        Collider* c = boxCollider.Get();
-        if (!c)
-            return size;
-        Bounds b = c->GetBounds();
-        float d = std::hypot(b.max.x - b.min.x, b.max.z - b.min.z);
-        size = b.max.y < d ? d / 1.5f : d;
-        return size;
-    }
-    float GetHeight() const { return boxCollider ? boxCollider->GetBounds().max.y : 0.0f; }
+    // Diagonal of the ground footprint of the collider's bounds; low, wide objects (top below the
+    // diagonal) count a third smaller.
+    float GetSize();
+    // World height of the top of the collider's bounds.
+    float GetHeight() const;
+    void SetInvisible(bool value) { isInvisible = value; }
+    bool GetInvisible() const { return isInvisible; }
 };

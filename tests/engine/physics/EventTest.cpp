@@ -128,6 +128,23 @@ TEST_F(PhysicsTest, PairSwitchTakesEffectNextStepAndHoldsUntilSwitchedBack) {
     EXPECT_NEAR(box->GetTransform()->GetPosition().y, 0.5f, 0.05f) << "stands on it again";
 }
 
+TEST_F(PhysicsTest, SwitchedOffPairsStayOffForFastSmallBodies) {
+    // Fast small bodies are swept continuously; the sweep must respect the switch as well.
+    for (bool ignored : {false, true}) {
+        GameObject* ground = Ground();
+        GameObject* pellet = Box("Pellet", {0, 3, 0}, {0.1f, 0.1f, 0.1f}, BodyKind::Dynamic);
+        Physics::IgnoreCollision(pellet->GetComponent<Collider>(), ground->GetComponent<Collider>(), ignored);
+        pellet->GetComponent<Rigidbody>()->SetVelocity({0, -60, 0});
+        h.RunFor(0.5f);
+        if (ignored)
+            EXPECT_LT(pellet->GetTransform()->GetPosition().y, -5.0f);
+        else
+            EXPECT_NEAR(pellet->GetTransform()->GetPosition().y, 0.05f, 0.05f);
+        Object::DestroyImmediate(ground);
+        Object::DestroyImmediate(pellet);
+    }
+}
+
 TEST_F(PhysicsTest, SphereOverlapAndRaysHonourLayerMasks) {
     GameObject* near = Box("Near", {0, 0, 2}, {1, 1, 1}, BodyKind::Kinematic);
     GameObject* far = Box("Far", {0, 0, 6}, {1, 1, 1}, BodyKind::Static, true);

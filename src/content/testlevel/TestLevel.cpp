@@ -1,0 +1,168 @@
+#include "content/testlevel/TestLevel.h"
+
+#include "content/testlevel/ShapeMeshes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "match/hole/BottomOfHole.h"
+#include "match/hole/DrawPolygonToCircle.h"
+#include "match/hole/HoleController.h"
+#include "match/hole/Obstacle.h"
+#include "match/hole/OnChangePosition.h"
+#include "match/hole/SwallowNames.h"
+
+#include <random>
+
+namespace {
+constexpr int OBSTACLE = 8;
+constexpr int OBSTACLE_IN_HOLE = 9;
+constexpr int GROUND = 10;
+constexpr int HOLE_PARTS = 11;
+
+Rigidbody* Kinematic(GameObject* go) {
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    return rb;
+}
+
+Obstacle* MakeObstacle(GameObject* go, int points) {
+    go->tag = SwallowNames::OBSTACLE_TAG;
+    go->layer = OBSTACLE;
+    go->AddComponent<Rigidbody>();
+    auto* obstacle = go->AddComponent<Obstacle>();
+    obstacle->point = points;
+    return obstacle;
+}
+} // namespace
+
+void TestLevel::ConfigurePhysics() {
+    Layers::Define(OBSTACLE, SwallowNames::OBSTACLE_LAYER);
+    Layers::Define(OBSTACLE_IN_HOLE, SwallowNames::OBSTACLE_IN_HOLE_LAYER);
+    Layers::Define(GROUND, GROUND_LAYER);
+    Layers::Define(HOLE_PARTS, HOLE_LAYER);
+    // Resting objects never push each other, and hole parts ignore the grounds they cut.
+    Physics::IgnoreLayerCollision(OBSTACLE, OBSTACLE, true);
+    Physics::IgnoreLayerCollision(GROUND, HOLE_PARTS, true);
+}
+
+void TestLevel::BuildGround() {
+    BuildScope scope;
+    ground = GameObject::Create("Ground");
+    ground->layer = GROUND;
+    ground->GetTransform()->SetPosition({0, -0.5f, 0});
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->SetSize({2 * GROUND_HALF, 1, 2 * GROUND_HALF});
+    groundCollider = box;
+}
+
+HoleController* TestLevel::AddHole(const Vector3& position, float scale, const ScriptableHoleData* data,
+                                   const std::string& name, int playerNum) {
+    BuildScope scope;
+    int index = static_cast<int>(holes.size());
+    // The outlines live in the 2D plane, (x, y) standing for the ground's (x, z).
+    GameObject* outline = GameObject::Create(name + "Outline");
+    auto* holeOutline = outline->AddComponent<PolygonCollider2D>();
+    auto* circle = outline->AddComponent<DrawPolygonToCircle>();
+    circle->polyCollider = holeOutline;
+
+    GameObject* groundOutline = GameObject::Create(name + "GroundOutline");
+    auto* groundPaths = groundOutline->AddComponent<PolygonCollider2D>();
+    const float g = GROUND_HALF;
+    groundPaths->SetPath(0, {{-g, -g}, {g, -g}, {g, g}, {-g, g}});
+
+    GameObject* copy = GameObject::Create(name + "GroundCopy");
+    copy->layer = GROUND;
+    copy->GetTransform()->SetRotation(Quat::Euler(90, 0, 0));
+    auto* copyCollider = copy->AddComponent<MeshCollider>();
+
+    GameObject* root = GameObject::Create(name);
+    root->tag = SwallowNames::HOLE_TAG;
+    root->layer = HOLE_PARTS;
+    root->GetTransform()->SetPosition(position);
+    root->GetTransform()->SetLocalScale(Vector3(scale));
+    Kinematic(root);
+    auto* trigger = root->AddComponent<MeshCollider>();
+    trigger->SetConvex(true);
+    trigger->SetSharedMesh(ShapeMeshes::Prism(24, 0.5f, -4.0f, 1.0f));
+    trigger->SetTrigger(true);
+    auto* hole = root->AddComponent<HoleController>();
+    hole->holeIndex = index;
+    hole->holeDatas = data;
+    hole->holeTrigger = trigger;
+    hole->playerName = name;
+    auto* change = root->AddComponent<OnChangePosition>();
+    change->hole2DCollider = holeOutline;
+    change->ground2DCollider = groundPaths;
+    change->generateMeshCollider = copyCollider;
+    change->groundCollider = groundCollider;
+    change->playerNum = playerNum;
+
+    GameObject* rim = GameObject::Create("Rim", root->GetTransform());
+    rim->tag = SwallowNames::HOLE_COLLIDER_TAG;
+    rim->layer = HOLE_PARTS;
+    Kinematic(rim);
+    auto* rimCollider = rim->AddComponent<MeshCollider>();
+    rimCollider->SetSharedMesh(ShapeMeshes::Tube(32, 0.5f, 0.6f, -7.0f, 0.0f));
+    hole->holeCollider = rimCollider;
+
+    GameObject* bottom = GameObject::Create("Bottom", root->GetTransform());
+    bottom->layer = HOLE_PARTS;
+    Kinematic(bottom);
+    auto* sensor = bottom->AddComponent<MeshCollider>();
+    sensor->SetConvex(true);
+    sensor->SetSharedMesh(ShapeMeshes::Prism(16, 0.5f, -7.0f, -5.0f));
+    sensor->SetTrigger(true);
+    bottom->AddComponent<BottomOfHole>()->hole = hole;
+
+    GameObject* skin = GameObject::Create("Skin", root->GetTransform());
+    hole->holeSkin = skin;
+    holes.push_back(hole);
+    return hole;
+}
+
+Obstacle* TestLevel::AddBox(const Vector3& position, const Vector3& size, int points, const std::string& name) {
+    BuildScope scope;
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform()->SetPosition({position.x, size.y * 0.5f, position.z});
+    go->AddComponent<BoxCollider>()->SetSize(size);
+    Obstacle* obstacle = MakeObstacle(go, points);
+    obstacles.push_back(obstacle);
+    return obstacle;
+}
+
+Obstacle* TestLevel::AddCylinder(const Vector3& position, float radius, float height, int points,
+                                 const std::string& name) {
+    BuildScope scope;
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform()->SetPosition({position.x, 0.0f, position.z});
+    auto* mesh = go->AddComponent<MeshCollider>();
+    mesh->SetConvex(true);
+    mesh->SetSharedMesh(ShapeMeshes::Prism(12, radius, 0.0f, height));
+    Obstacle* obstacle = MakeObstacle(go, points);
+    obstacles.push_back(obstacle);
+    return obstacle;
+}
+
+void TestLevel::ScatterTown(int count, unsigned seed, float spacing) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    int side = 1;
+    while (side * side < count)
+        side++;
+    float start = -0.5f * spacing * static_cast<float>(side - 1);
+    for (int i = 0; i < count; i++) {
+        Vector3 at(start + spacing * static_cast<float>(i % side), 0.0f,
+                   start + spacing * static_cast<float>(i / side));
+        float s = 0.3f + 1.2f * unit(rng);
+        if (i % 3 == 2)
+            AddCylinder(at, 0.5f * s, 0.5f + 2.0f * unit(rng), 1 + i % 4, "Cylinder" + std::to_string(i));
+        else
+            AddBox(at, {s, 0.4f + 2.0f * unit(rng), s * (0.6f + 0.8f * unit(rng))}, 1 + i % 5,
+                   "Box" + std::to_string(i));
+    }
+}
