@@ -8,7 +8,9 @@
 // kill). Build it in the frame it is made, before it starts:
 //   Tween::Sequence().Append(Tween::Scale(t, 1.1f, 0.1f)).Append(Tween::Scale(t, 1.0f, 0.1f)).SetLoops(2);
 // Nested tweens are driven by the sequence: their own delays count as part of their place, and
-// they cannot be paused or killed on their own. Callbacks fire when the sequence plays past them.
+// they cannot be paused or killed on their own. Callbacks fire when the sequence plays forwards past
+// them (again in every round); a Yoyo round played backwards calls none. Incremental loops of a
+// sequence restart.
 class SequenceHandle : public TweenControls<SequenceHandle> {
 public:
     SequenceHandle() = default;

@@ -66,7 +66,9 @@ public:
     static TweenHandle Rotate(Transform* transform, const Quaternion& to, float duration);
     static TweenHandle LocalRotate(Transform* transform, const Quaternion& to, float duration);
 
-    // A float in place. Tie it to its owner with SetTarget so that it ends with it.
+    // Tweens without a target (these value tweens, unless SetTarget ties them to their owner) end
+    // quietly with the scene that was active when they were made.
+    // A float in place.
     static TweenHandle To(float* value, float to, float duration);
     // Any float or vector through a getter and a setter; the value type is what the getter returns.
     template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>

@@ -22,7 +22,8 @@ public:
         const TweenRecord* r = Find();
         return r && !r->paused;
     }
-    // Seconds played (delay excluded, all loops counted) and the length of one loop.
+    // Seconds played (delay excluded, all loops counted; endless ones count within their latest two
+    // rounds) and the length of one loop.
     float Elapsed() const {
         const TweenRecord* r = Find();
         return r ? r->elapsed : 0.0f;

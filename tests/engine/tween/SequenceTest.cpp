@@ -91,6 +91,23 @@ TEST(TweenSequence, KillingTheSequenceStopsItsPartsAndPartsAnswerOnlyToIt) {
     EXPECT_NEAR(x, 5.0f, 1e-3f);
 }
 
+TEST(TweenSequence, KillWithCompletingPlaysEverythingLeftAtOnce) {
+    TweenHarness h;
+    Transform* t = h.Make();
+    std::vector<std::string> order;
+    SequenceHandle seq = Tween::Sequence()
+                             .Append(Tween::MoveX(t, 10.0f, 1.0f))
+                             .AppendCallback([&] { order.push_back("halfway"); })
+                             .Append(Tween::Scale(t, 2.0f, 1.0f).OnComplete([&] { order.push_back("scaled"); }))
+                             .OnComplete([&] { order.push_back("done"); })
+                             .OnKill([&] { order.push_back("killed"); });
+    h.Seconds(0.5f);
+    seq.Kill(true);
+    EXPECT_EQ(order, (std::vector<std::string>{"halfway", "scaled", "done", "killed"}));
+    EXPECT_EQ(t->GetPosition().x, 10.0f);
+    EXPECT_EQ(t->GetLocalScale(), Vector3(2.0f));
+}
+
 TEST(TweenSequence, RefusesWhatCannotBePlaced) {
     TweenHarness h;
     Transform* t = h.Make();
