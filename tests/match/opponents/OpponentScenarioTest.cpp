@@ -177,3 +177,40 @@ TEST(OpponentGrades, WhenFourHolesRemainEveryOpponentTurnsSmart) {
     EXPECT_TRUE(opponents[6]->target) << "the former Idiot hunts now";
     EXPECT_TRUE(opponents[7]->target) << "the former Normal hunts now, without wandering first";
 }
+
+TEST(OpponentHunt, AtHalfTimeHuntersKeepApproachingWhileWanderingAndCirclingEnd) {
+    OpponentField f;
+    HoleOpponentController* hunter = f.Opponent(HoleIntelligence::Smart, {-30, 0, 0}, 1.0f, 1);
+    HoleOpponentController* circler = f.Opponent(HoleIntelligence::Smart, {30, 0, 0}, 1.0f, 2);
+    HoleOpponentController* wanderer = f.Opponent(HoleIntelligence::Idiot, {0, 0, 30}, 1.0f, 3);
+    f.Pebble({-30, 0, -25});
+    f.Pebble({30, 0, 2});
+    f.StartClock();
+    ASSERT_TRUE(f.h.RunUntil([&] { return circler->moveRandomIE.IsRunning(); }, 3.0f));
+    ASSERT_TRUE(wanderer->idiotMoveIE.IsRunning());
+    wanderer->obstaclesCount = 7;
+    f.match->isMove = false; // the half-time dialog
+    Vector3 hunterBefore = hunter->GetTransform()->GetPosition();
+    f.h.Step(3);
+    EXPECT_FALSE(circler->moveRandomIE.IsRunning());
+    EXPECT_FALSE(wanderer->idiotMoveIE.IsRunning());
+    EXPECT_EQ(wanderer->obstaclesCount, 0) << "an ended wandering phase resets the count";
+    f.h.RunFor(1.0f);
+    EXPECT_LT(hunter->GetTransform()->GetPosition().z, hunterBefore.z - 4.0f) << "the hunter keeps approaching";
+    EXPECT_FALSE(f.h.log.ContainsSubstring("Switch target"));
+}
+
+TEST(OpponentHunt, AnEatenOpponentStopsItsAgent) {
+    OpponentField f;
+    HoleOpponentController* hole = f.Opponent(HoleIntelligence::Smart, {0, 0, 0}, 1.0f, 5);
+    f.Pebble({0, 0, 20});
+    f.StartClock();
+    f.h.RunFor(1.0f);
+    ASSERT_TRUE(hole->target);
+    hole->isMove = false; // eaten: it shrinks and vanishes
+    f.h.Step();
+    Vector3 here = hole->GetTransform()->GetPosition();
+    f.h.RunFor(1.0f);
+    EXPECT_TRUE(hole->agent->isStopped);
+    EXPECT_EQ(hole->GetTransform()->GetPosition(), here);
+}
