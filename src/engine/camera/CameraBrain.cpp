@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 CameraBrain* CameraBrain::Main() {
     return FindObjectOfType<CameraBrain>();
@@ -40,4 +41,6 @@ void CameraBrain::UpdateCameras() {
     }
     hasOutput = true;
     GetTransform()->SetPositionAndRotation(output.position, output.rotation);
+    if (Camera* lens = GetComponent<Camera>())
+        lens->fieldOfView = output.fieldOfView;
 }

@@ -6,7 +6,7 @@
 
 class VirtualCamera;
 
-// Sits on the main camera and moves its Transform to the live virtual camera. When the live
+// Sits on the main camera and moves its Transform (and its Camera's lens) to the live virtual camera. When the live
 // camera changes it blends from where the view was to the new camera over `defaultBlend` seconds
 // (eased in and out; 0 cuts). It runs once per frame, in the camera system's update or, without
 // that system, in its own LateUpdate.

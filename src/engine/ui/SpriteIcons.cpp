@@ -193,7 +193,8 @@ void PaintSprite(SpriteId id, SpritePainter& paint) {
             },
             white);
     case SpriteId::White:
-        return paint.RoundedBox({0.5f, 0.5f}, {0.5f, 0.5f}, 0.0f, white);
+        // A small square in the middle: a full cell would bleed into its neighbours when filtered.
+        return paint.RoundedBox({0.5f, 0.5f}, {0.125f, 0.125f}, 0.0f, white);
     case SpriteId::Count:
         return;
     }

@@ -1,0 +1,47 @@
+#include "bossfight/cameras/CameraShake.h"
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraNoise.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+
+void CameraShake::Awake() {
+    if (!camTrans)
+        if (CameraBrain* main = CameraBrain::Main())
+            camTrans = main->GetTransform();
+}
+
+void CameraShake::LookUpLiveCamera() {
+    brain = camTrans ? camTrans->GetGameObject()->GetComponent<CameraBrain>() : nullptr;
+    vcam = brain ? brain->GetActiveVirtualCamera() : nullptr;
+    noise = vcam ? vcam->GetNoise() : nullptr;
+}
+
+void CameraShake::Noise(float amplitudeGain, float frequencyGain) {
+    LookUpLiveCamera();
+    if (!noise) {
+        Debug::LogError(vcam ? "CameraShake: live camera " + vcam->GetGameObject()->name + " has no noise channel!!!"
+                             : std::string("CameraShake: no live camera!!!"));
+        return;
+    }
+    noise->amplitudeGain = amplitudeGain;
+    noise->frequencyGain = frequencyGain;
+}
+
+void CameraShake::Noise() {
+    StartCoroutine(ShakeRoutine());
+}
+
+Routine CameraShake::ShakeRoutine() {
+    Noise(SHAKE_AMPLITUDE, SHAKE_FREQUENCY);
+    co_await WaitForSeconds{SHAKE_SECONDS};
+    Noise(0.0f, 0.0f);
+}
+
+bool CameraShake::OnMessage(std::string_view function, std::string_view) {
+    if (function != "Noise")
+        return false;
+    Noise();
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class Camera;
+class CustomTarget;
+class CustomIndicator;
+class RectTransform;
+
+// Keeps an arrow on the border of a centred rectangle covering `screenBoundOffset` of the screen,
+// pointing from the centre towards the target, on screen or not. It shows while the holes may
+// move and is placed after every frame update, with the camera where it is drawn.
+class CustomOffscreenIndicator : public Component {
+public:
+    Ref<Camera> cam; // the main camera, taken when created
+    Ref<CustomTarget> target;
+    Ref<CustomIndicator> indicator;
+    Ref<RectTransform> rectTransform; // set on the scene; not used
+    float screenBoundOffset = 0.9f;
+    Vector3 screenCentre{0.0f};
+    Vector3 screenBounds{0.0f};
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    // The camera's projection of a world point: pixels, z = depth in front of the camera.
+    static Vector3 GetScreenPosition(const Camera* camera, const Vector3& worldPosition);
+    // Moves the screen point onto the arrow rectangle and gives the arrow's angle in radians.
+    static void GetArrowIndicatorPositionAndAngle(Vector3& screenPosition, float& angle, const Vector3& screenCentre,
+                                                  const Vector3& screenBounds);
+    static bool IsTargetVisible(const Vector3& screenPosition);
+
+private:
+    bool reportedMissing = false;
+};
