@@ -90,6 +90,6 @@ private:
     }
     void* Target() const { return const_cast<unsigned char*>(storage); }
 
+    const Ops* ops = nullptr; // first: an empty check reads the same cache line as the object's start
     alignas(std::max_align_t) unsigned char storage[Capacity];
-    const Ops* ops = nullptr;
 };

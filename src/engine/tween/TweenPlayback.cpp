@@ -22,9 +22,9 @@ Location Locate(const TweenRecord& r, float time) {
         return {std::max(r.loops, 1) - 1, 1.0f};
     if (r.loops >= 0 && time >= r.LoopsDuration())
         return {r.loops - 1, 1.0f};
-    int loop = static_cast<int>(std::floor(time / r.duration));
-    float t = (time - static_cast<float>(loop) * r.duration) / r.duration;
-    return {loop, std::clamp(t, 0.0f, 1.0f)};
+    float rounds = time / r.duration;
+    float whole = std::floor(rounds);
+    return {static_cast<int>(whole), std::clamp(rounds - whole, 0.0f, 1.0f)};
 }
 
 bool IsBackwardLoop(const TweenRecord& r, int loop) {

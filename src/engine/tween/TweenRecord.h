@@ -26,7 +26,7 @@ enum class TweenKind : uint8_t {
     Rotation,      // world rotation, spherical interpolation
     LocalRotation, // local rotation, spherical interpolation
     FloatPointer,  // *floatTarget
-    Value,         // getter/setter of `components` floats
+    Value,         // getter/setter of a float or vector
     Alpha,         // getter/setter of a colour; only its alpha moves
     Sequence,      // a timeline of other records
 };
@@ -78,10 +78,7 @@ struct TweenRecord {
     // Values.
     Transform* transform = nullptr;
     float* floatTarget = nullptr;
-    ValueGetter getter;
-    ValueSetter setter;
     uint8_t axisMask = 0b111;
-    uint8_t components = 1;
     Vector4 startValue{0.0f};
     Vector4 endValue{0.0f};
     Quaternion startRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -89,6 +86,9 @@ struct TweenRecord {
     RotateMode rotateMode = RotateMode::Fast;
     float jumpHeight = 0.0f;
     int jumpCount = 1;
+    TweenCallback onUpdate; // checked every frame: kept near the values
+    ValueGetter getter;
+    ValueSetter setter;
 
     // Sequences.
     std::vector<SequenceItem> items;
@@ -96,7 +96,6 @@ struct TweenRecord {
     float sequenceTime = 0.0f;   // the timeline position the children were last driven to
 
     TweenCallback onStart;
-    TweenCallback onUpdate;
     TweenCallback onStepComplete;
     TweenCallback onComplete;
     TweenCallback onKill;
