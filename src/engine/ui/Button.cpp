@@ -28,6 +28,8 @@ SelectableLook Button::CurrentLook() const {
 
 void Button::ApplyLook() {
     SelectableLook look = CurrentLook();
+    if (!targetGraphic)
+        targetGraphic = GetComponent<Graphic>(); // the image may have been added after the button
     if (Graphic* g = targetGraphic.Get()) {
         g->tint = look == SelectableLook::Disabled  ? colors.disabledColor
                   : look == SelectableLook::Pressed ? colors.pressedColor

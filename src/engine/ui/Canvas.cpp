@@ -48,10 +48,14 @@ void Canvas::FitScreen(Vector2 screenSize) {
     if (newScale <= 0.0f)
         newScale = 1.0f;
     rt->drivenByCanvas = true;
+    // Unchanged values are not written, so the UI below does not count as moved every frame.
     Transform* t = GetTransform();
-    t->SetPosition(Vector3{screenSize * 0.5f, 0.0f});
-    t->SetRotation(Quat::Identity());
-    t->SetLocalScale(Vector3{newScale, newScale, 1.0f});
+    if (t->GetPosition() != Vector3{screenSize * 0.5f, 0.0f})
+        t->SetPosition(Vector3{screenSize * 0.5f, 0.0f});
+    if (t->GetRotation() != Quat::Identity())
+        t->SetRotation(Quat::Identity());
+    if (t->GetLocalScale() != Vector3{newScale, newScale, 1.0f})
+        t->SetLocalScale(Vector3{newScale, newScale, 1.0f});
     bool changed = newScale != scale || screenSize != fittedScreen;
     scale = newScale;
     fittedScreen = screenSize;

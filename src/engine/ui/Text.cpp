@@ -34,11 +34,17 @@ const RichTextResult& Text::Parsed() {
 }
 
 const TextLayoutResult& Text::Layout() {
+    bool reparsed = !parsed || parsedText != text;
     const RichTextResult& p = Parsed();
     RectTransform* rt = GetRectTransform();
     Rect rect = rt ? rt->GetRect() : Rect{};
+    LayoutKey key{rect, fontSize, lineSpacing, alignment, wrap, font.get()};
+    if (layoutValid && !reparsed && key == layoutKey)
+        return layout;
     TextSettings settings{fontSize, lineSpacing, alignment, wrap};
     layout = LayoutText(p.chars, font->Face(), settings, rect);
+    layoutKey = key;
+    layoutValid = true;
     return layout;
 }
 

@@ -40,4 +40,15 @@ private:
     bool parsed = false;
     RichTextResult parseResult;
     TextLayoutResult layout;
+    // What the layout was made from, so unchanged texts are not laid out again every frame.
+    struct LayoutKey {
+        Rect rect;
+        float fontSize = 0, lineSpacing = 0;
+        TextAnchor alignment = TextAnchor::MiddleCenter;
+        bool wrap = true;
+        const Font* font = nullptr;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    LayoutKey layoutKey;
+    bool layoutValid = false;
 };

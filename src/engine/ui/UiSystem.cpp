@@ -97,7 +97,8 @@ GameObject* UiSystem::Raycast(Vector2 screen) const {
 }
 
 GameObject* UiSystem::HandlerAt(Vector2 screen) const {
-    for (Transform* t = Raycast(screen) ? Raycast(screen)->GetTransform() : nullptr; t; t = t->GetParent())
+    GameObject* hit = Raycast(screen);
+    for (Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->GetParent())
         if (!t->GetGameObject()->GetComponents<IPointerHandler>().empty())
             return t->GetGameObject();
     return nullptr;
