@@ -1,5 +1,7 @@
 #include "content/testlevel/TestLevel.h"
 
+#include "bossfight/ambience/CharacterController.h"
+#include "bossfight/ambience/SplinePathFollower.h"
 #include "content/testlevel/ShapeMeshes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -146,6 +148,14 @@ Obstacle* TestLevel::AddCylinder(const Vector3& position, float radius, float he
     Obstacle* obstacle = MakeObstacle(go, points);
     obstacles.push_back(obstacle);
     return obstacle;
+}
+
+Obstacle* TestLevel::AddWalker(const Vector3& position, const std::string& name) {
+    BuildScope scope;
+    Obstacle* walker = AddBox(position, {1, 2, 1}, 2, name);
+    walker->GetGameObject()->AddComponent<SplinePathFollower>();
+    walker->GetGameObject()->AddComponent<CharacterController>();
+    return walker;
 }
 
 void TestLevel::ScatterTown(int count, unsigned seed, float spacing) {

@@ -40,6 +40,8 @@ public:
     // An upright cylinder resting on the ground.
     Obstacle* AddCylinder(const Vector3& position, float radius, float height, int points = 1,
                           const std::string& name = "Cylinder");
+    // A person walking a path: a 1 x 2 x 1 box with a path follower and its animation switch.
+    Obstacle* AddWalker(const Vector3& position, const std::string& name = "Walker");
     // A few dozen assorted boxes and cylinders on a grid, seeded for repeatable runs.
     void ScatterTown(int count, unsigned seed, float spacing = 3.0f);
 };

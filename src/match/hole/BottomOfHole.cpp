@@ -23,12 +23,13 @@ void BottomOfHole::OnTriggerExit(Collider* other) {
         return;
     // Counted once: an object already on its way out, or one that another hole claimed (its own
     // sensor counts it), is not this sensor's to count.
-    if (go->IsDestroyRequested())
+    if (obstacle->IsSwallowed() || go->IsDestroyRequested())
         return;
     if (obstacle->hole && obstacle->hole.Get() != owner)
         return;
     if (!(other->GetBounds().max.y < sensor->GetBounds().min.y))
         return;
+    obstacle->MarkSwallowed();
     if (owner->isEat)
         owner->EatObstacles(obstacle->point);
     if (!go->IsDestroyRequested())
