@@ -82,3 +82,31 @@ void Obstacle::SetOldMaterial() {
     FillSlots(obstacleMeshes, obstacleMat);
     isInvisible = false;
 }
+
+float Obstacle::GetSize() {
+    Collider* c = boxCollider.Get();
+    if (!c)
+        return size;
+    Bounds b = c->GetBounds();
+    float d = std::hypot(b.max.x - b.min.x, b.max.z - b.min.z);
+    size = b.max.y < d ? d / 1.5f : d;
+    return size;
+}
+
+float Obstacle::GetHeight() const {
+    Collider* c = boxCollider.Get();
+    return c ? c->GetBounds().max.y : 0.0f;
+}
+
+void Obstacle::OnCollisionEnter(const Collision& collision) {
+    HoleController* owner = hole.Get();
+    if (!owner || !collision.collider || !collision.collider->CompareTag(SwallowNames::HOLE_COLLIDER_TAG))
+        return;
+    Collider* rim = collision.collider;
+    Collider* mine = boxCollider.Get();
+    if (!mine)
+        return;
+    // Rival rims let a claimed object through; its own hole's rim still holds it.
+    bool ownRim = owner->holeCollider.Get() == rim;
+    Physics::IgnoreCollision(mine, rim, !ownRim);
+}
