@@ -24,6 +24,12 @@ public:
     void OnPointerUp(PointerEventData& e) override { Fire(EventTriggerType::PointerUp, e); }
     void OnPointerClick(PointerEventData& e) override { Fire(EventTriggerType::PointerClick, e); }
     void OnDrag(PointerEventData& e) override { Fire(EventTriggerType::Drag, e); }
+    bool HandlesDrag() const override {
+        for (const auto& t : triggers)
+            if (t.eventID == EventTriggerType::Drag)
+                return true;
+        return false;
+    }
 
 private:
     void Fire(EventTriggerType type, PointerEventData& e);

@@ -22,4 +22,17 @@ public:
     virtual void OnPointerUp(PointerEventData&) {}
     virtual void OnPointerClick(PointerEventData&) {}
     virtual void OnDrag(PointerEventData&) {}
+    // A handler that uses drags itself (a slider) keeps them from a scroll view around it.
+    virtual bool HandlesDrag() const { return false; }
+};
+
+// Implemented by containers that scroll. Once a press travels past DRAG_THRESHOLD pixels it becomes
+// a drag of the nearest one above the pressed element, and the press itself is let go (no click).
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData&) {}
+    virtual void OnDrag(PointerEventData&) {}
+    virtual void OnEndDrag(PointerEventData&) {}
+    static constexpr float DRAG_THRESHOLD = 12.0f;
 };

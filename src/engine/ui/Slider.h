@@ -32,6 +32,7 @@ public:
 
     void OnPointerDown(PointerEventData& e) override { DragTo(e); }
     void OnDrag(PointerEventData& e) override { DragTo(e); }
+    bool HandlesDrag() const override { return true; }
 
 private:
     float Clamp(float v) const;

@@ -43,15 +43,31 @@ template <class F> void Walk(Transform* t, std::optional<Rect> clip, F&& visit) 
         Walk(child, clip, visit);
 }
 
-void Send(GameObject* target, PointerEventData& data, void (IPointerHandler::*method)(PointerEventData&)) {
+template <class Handler>
+void Send(GameObject* target, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
     if (!target)
         return;
-    for (IPointerHandler* h : target->GetComponents<IPointerHandler>()) {
+    for (Handler* h : target->GetComponents<Handler>()) {
         auto* c = dynamic_cast<Component*>(h);
         if (c && !c->IsEnabled())
             continue;
         SafeCall(c, "pointer event", [&] { (h->*method)(data); });
     }
+}
+
+bool HandlesDrag(const GameObject* go) {
+    for (IPointerHandler* h : go->GetComponents<IPointerHandler>())
+        if (h->HandlesDrag())
+            return true;
+    return false;
+}
+
+GameObject* ScrollerAbove(GameObject* hit) {
+    for (Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->GetParent())
+        for (IDragHandler* d : t->GetGameObject()->GetComponents<IDragHandler>())
+            if (auto* c = dynamic_cast<Component*>(d); c && c->IsActiveAndEnabled())
+                return t->GetGameObject();
+    return nullptr;
 }
 } // namespace
 
@@ -122,6 +138,7 @@ void UiSystem::Route() {
             press.pressPosition = e.position;
             GameObject* hit = Raycast(e.position);
             GameObject* target = HandlerAt(e.position);
+            press.scroller = ScrollerAbove(hit);
             if (target) {
                 press.target = target;
                 data.pressPosition = e.position;
@@ -143,11 +160,28 @@ void UiSystem::Route() {
             auto it = presses.find(e.pointerId);
             if (it == presses.end())
                 break;
-            data.pressPosition = it->second.pressPosition;
-            data.pressed = it->second.target.Get();
-            if (GameObject* target = it->second.target.Get())
+            Press& press = it->second;
+            data.pressPosition = press.pressPosition;
+            data.pressed = press.target.Get();
+            GameObject* scroller = press.scroller.Get();
+            GameObject* target = press.target.Get();
+            if (!press.dragging && scroller && (!target || !HandlesDrag(target)) &&
+                glm::length(e.position - press.pressPosition) > IDragHandler::DRAG_THRESHOLD) {
+                // The press turns into a scroll: the pressed element lets go without a click.
+                if (target)
+                    Send(target, data, &IPointerHandler::OnPointerUp);
+                press.target.Reset();
+                press.dragging = true;
+                PointerEventData begin = data;
+                begin.position = press.pressPosition;
+                Send(scroller, begin, &IDragHandler::OnBeginDrag);
+            }
+            if (press.dragging) {
+                Send(scroller, data, &IDragHandler::OnDrag);
+            } else if (target) {
                 Send(target, data, &IPointerHandler::OnDrag);
-            if (FloatingJoystick* j = it->second.joystick.Get())
+            }
+            if (FloatingJoystick* j = press.joystick.Get())
                 j->PointerMove(e.pointerId, e.position);
             break;
         }
@@ -166,6 +200,9 @@ void UiSystem::Route() {
                     HandlerAt(e.position) == target)
                     Send(target, data, &IPointerHandler::OnPointerClick);
             }
+            if (press.dragging)
+                if (GameObject* scroller = press.scroller.Get())
+                    Send(scroller, data, &IDragHandler::OnEndDrag);
             if (FloatingJoystick* j = press.joystick.Get())
                 j->PointerUp(e.pointerId);
             break;

@@ -40,8 +40,10 @@ public:
 private:
     struct Press {
         Ref<GameObject> target;
+        Ref<GameObject> scroller; // the nearest scroll view above the pressed element
         Ref<FloatingJoystick> joystick;
         Vector2 pressPosition{0.0f};
+        bool dragging = false;
     };
     void Route();
     std::map<int, Press> presses;
