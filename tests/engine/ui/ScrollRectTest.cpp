@@ -41,7 +41,7 @@ TEST(UiScrollRect, DraggingOverAButtonScrollsInsteadOfClicking) {
     s.Release({540, 1270});
     EXPECT_TRUE(s.clicked.empty());
     EXPECT_FLOAT_EQ(s.ContentTop(), 1160.0f + 150.0f);
-    s.Tap({540, 1165}); // the list moved: item 1 (1120..1210) is there now
+    s.Tap({540, 1140}); // the list moved: item 1 (1120..1210) is there now
     EXPECT_EQ(s.clicked, std::vector<int>{1});
 }
 
