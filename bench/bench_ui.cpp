@@ -1,0 +1,79 @@
+// The UI's cost per frame on a screen like the match HUD: laying out and filling the overlay,
+// relaying out texts that change every frame, and routing a tap through the whole hierarchy.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+namespace {
+struct HudScreen {
+    HudScreen() {
+        Screen::width = 1080;
+        Screen::height = 1920;
+        ui = UiSystem::Install(engine);
+        Transform* canvas = UiFactory::CreateCanvas("HUD")->GetTransform();
+        UiFactory::CreateJoystick(canvas);
+        clock = UiFactory::CreateText(canvas, "Clock", "1:30", 64, {AnchorPreset::Top, {0, -60}, {300, 90}});
+        for (int i = 0; i < 9; i++)
+            rows.push_back(UiFactory::CreateText(
+                canvas, "Row", fmt::format("<color=#ff0000>Player {}:</color> {}", i, i * 10), 36,
+                {AnchorPreset::TopLeft, {20, -160.0f - 48 * i}, {420, 44}}, Vector4{1.0f}, TextAnchor::MiddleLeft));
+        for (int i = 0; i < 8; i++)
+            UiFactory::CreateButton(canvas, "Weapon", fmt::format("{}", i + 1),
+                                    {AnchorPreset::Bottom, {-420.0f + 120 * i, 120}, {110, 110}}, Vector4{1});
+        UiFactory::CreatePanel(canvas, "Coins", {AnchorPreset::TopRight, {-20, -20}, {300, 90}},
+                               Vector4{0, 0, 0, 0.5f});
+        engine.Step(2);
+    }
+    ~HudScreen() { Input::Reset(); }
+    Engine engine;
+    UiSystem* ui;
+    Text* clock;
+    std::vector<Text*> rows;
+};
+} // namespace
+
+static void BM_FillHudOverlay(benchmark::State& state) {
+    HudScreen hud;
+    OverlayBatch batch;
+    for (auto _ : state) {
+        batch.Clear();
+        hud.ui->FillOverlay(batch, 1080, 1920);
+        benchmark::DoNotOptimize(batch.vertices.data());
+    }
+    state.counters["vertices"] = static_cast<double>(batch.vertices.size());
+}
+BENCHMARK(BM_FillHudOverlay);
+
+static void BM_FillHudOverlayWithChangingTexts(benchmark::State& state) {
+    HudScreen hud;
+    OverlayBatch batch;
+    int frame = 0;
+    for (auto _ : state) {
+        frame++;
+        hud.clock->text = fmt::format("{}:{:02}", frame / 60 % 10, frame % 60);
+        for (size_t i = 0; i < hud.rows.size(); i++)
+            hud.rows[i]->text = fmt::format("<color=#ff0000>Player {}:</color> {}", i, frame + i);
+        batch.Clear();
+        hud.ui->FillOverlay(batch, 1080, 1920);
+        benchmark::DoNotOptimize(batch.vertices.data());
+    }
+}
+BENCHMARK(BM_FillHudOverlayWithChangingTexts);
+
+static void BM_RouteTapToTopmostButton(benchmark::State& state) {
+    HudScreen hud;
+    for (auto _ : state) {
+        Input::Queue(InputEvent::Pointer(InputEvent::Type::PointerDown, 0, {120, 175}));
+        Input::Queue(InputEvent::Pointer(InputEvent::Type::PointerUp, 0, {120, 175}));
+        hud.engine.Step();
+    }
+}
+BENCHMARK(BM_RouteTapToTopmostButton);
