@@ -1,13 +1,17 @@
 #include "engine/input/SdlInput.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlKeyMap.h"
 
 #include <SDL.h>
 
 namespace {
-Vector2 WindowPoint(float x, float y, int height) {
-    return Vector2{x, static_cast<float>(height) - y};
+// A point in window units to Screen pixels, y up.
+Vector2 WindowPoint(float x, float y, int width, int height) {
+    float sx = width > 0 ? static_cast<float>(Screen::width) / static_cast<float>(width) : 1.0f;
+    float sy = height > 0 ? static_cast<float>(Screen::height) / static_cast<float>(height) : 1.0f;
+    return Vector2{x * sx, static_cast<float>(Screen::height) - y * sy};
 }
 
 int MouseButton(uint8_t sdlButton) {
@@ -51,9 +55,9 @@ bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
         if (button < 0)
             return true;
         auto type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
-        InputEvent e = InputEvent::Pointer(
-            type, InputEvent::MOUSE_POINTER,
-            WindowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y), windowHeight));
+        InputEvent e = InputEvent::Pointer(type, InputEvent::MOUSE_POINTER,
+                                           WindowPoint(static_cast<float>(event.button.x),
+                                                       static_cast<float>(event.button.y), windowWidth, windowHeight));
         e.mouseButton = button;
         Input::Queue(e);
         return true;
@@ -61,9 +65,9 @@ bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
     case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID)
             return true;
-        Input::Queue(InputEvent::Pointer(
-            InputEvent::Type::PointerMove, InputEvent::MOUSE_POINTER,
-            WindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), windowHeight)));
+        Input::Queue(InputEvent::Pointer(InputEvent::Type::PointerMove, InputEvent::MOUSE_POINTER,
+                                         WindowPoint(static_cast<float>(event.motion.x),
+                                                     static_cast<float>(event.motion.y), windowWidth, windowHeight)));
         return true;
     }
     case SDL_FINGERDOWN:
@@ -74,8 +78,7 @@ bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
                                                  : InputEvent::Type::PointerMove;
         // Finger ids are large numbers on some devices; keep them small and non-negative.
         int id = static_cast<int>(event.tfinger.fingerId & 0x3fffffff);
-        Vector2 p = WindowPoint(event.tfinger.x * static_cast<float>(windowWidth),
-                                event.tfinger.y * static_cast<float>(windowHeight), windowHeight);
+        Vector2 p = WindowPoint(event.tfinger.x, event.tfinger.y, 1, 1); // fingers come as window fractions
         Input::Queue(InputEvent::Pointer(type, id, p));
         return true;
     }
