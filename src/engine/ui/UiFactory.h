@@ -24,7 +24,19 @@ struct UiPlace {
 };
 
 // Builds the usual elements in one call each, with the game's look (rounded panels, shaded
-// buttons, DejaVu texts). Every element is a scene object with a RectTransform under `parent`.
+// buttons, DejaVu texts). Every element is a scene object with a RectTransform under `parent`:
+//
+//   Transform* hud = UiFactory::CreateCanvas("HUD", {1080, 1920})->GetTransform();
+//   FloatingJoystick* stick = UiFactory::CreateJoystick(hud);            // first: under everything
+//   Image* dialog = UiFactory::CreatePanel(hud, "Dialog", {AnchorPreset::Center, {0, 0}, {800, 600}},
+//                                          Vector4{1, 0.97f, 0.92f, 1});
+//   Text* title = UiFactory::CreateText(dialog->GetTransform(), "Title", "Time out <sprite=0>", 56,
+//                                       {AnchorPreset::Top, {0, -40}, {700, 90}}, Vector4{0.2f, 0.2f, 0.3f, 1});
+//   Button* ok = UiFactory::CreateButton(dialog->GetTransform(), "Ok", "OK",
+//                                        {AnchorPreset::Bottom, {0, 40}, {360, 130}}, Vector4{0.26f, 0.77f, 0.39f, 1});
+//   ok->onClick.AddListener([] { Debug::Log("ok"); });
+//
+// Full-screen decorations that should not stop the joystick need `raycastTarget = false`.
 class UiFactory {
 public:
     // A root canvas scaled from a reference resolution, matching width (0) or height (1).
