@@ -161,14 +161,16 @@ TEST(OpponentGrades, WhenFourHolesRemainEveryOpponentTurnsSmart) {
         return out;
     };
     std::vector<HoleIntelligence> authored = grades();
-    // An eaten hole reports while it is still there, then vanishes.
+    // Each eaten hole shrinks, reports to the match while it is still there, then vanishes.
+    auto eat = [&](HoleOpponentController* hole) {
+        hole->Eaten();
+        return f.h.RunUntil([&] { return !hole->GetGameObject()->IsActiveSelf(); }, 1.0f);
+    };
     for (int eaten = 0; eaten < 5; ++eaten) {
-        f.match->CheckHoles();
-        opponents[eaten]->GetGameObject()->SetActive(false);
+        ASSERT_TRUE(eat(opponents[eaten]));
         ASSERT_EQ(grades(), authored) << "with " << 9 - eaten << " holes before the eating";
     }
-    f.match->CheckHoles(); // the sixth: three survivors and itself
-    opponents[5]->GetGameObject()->SetActive(false);
+    ASSERT_TRUE(eat(opponents[5])); // the sixth: three survivors and itself
     EXPECT_EQ(opponents[6]->GetIntelligent(), HoleIntelligence::Smart);
     EXPECT_EQ(opponents[7]->GetIntelligent(), HoleIntelligence::Smart);
     for (int i = 0; i < 5; ++i)
