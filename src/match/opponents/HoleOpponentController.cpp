@@ -1,5 +1,6 @@
 #include "match/opponents/HoleOpponentController.h"
 
+#include "bossfight/cameras/CustomOffscreenIndicator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "match/flow/GameManager.h"
 #include "match/opponents/ObstacleTargetSearch.h"
+#include "match/opponents/OpponentIndicator.h"
 #include "match/opponents/ScriptablePlayerNameData.h"
 #include "match/resources/HoleGameResources.h"
 
@@ -37,7 +39,38 @@ void HoleOpponentController::Start() {
     else
         Debug::LogError(fmt::format("Hole {} nav agent null!!!", holeIndex));
     obstaclesCount = smartCount; // a Normal hole starts by wandering
+    InitIndicator();
     InitSkin();
+}
+
+void HoleOpponentController::InitIndicator() {
+    if (!indicatorTarget)
+        if (Transform* canvas = OpponentIndicator::HudCanvas())
+            indicatorTarget = OpponentIndicator::Create(*this, canvas);
+    if (CustomOffscreenIndicator* indicator = indicatorTarget.Get())
+        OpponentIndicator::Paint(*indicator, holeColor, GetPlayerName());
+}
+
+// The arrow goes and comes with its hole: an eaten hole vanishes, so does its arrow.
+void HoleOpponentController::ShowIndicator(bool visible) {
+    if (CustomOffscreenIndicator* indicator = indicatorTarget.Get())
+        indicator->GetGameObject()->SetActive(visible);
+}
+
+void HoleOpponentController::OnEnable() {
+    HoleController::OnEnable();
+    ShowIndicator(true);
+}
+
+void HoleOpponentController::OnDisable() {
+    HoleController::OnDisable();
+    ShowIndicator(false);
+}
+
+void HoleOpponentController::OnDestroy() {
+    HoleController::OnDestroy();
+    if (CustomOffscreenIndicator* indicator = indicatorTarget.Get())
+        Object::Destroy(indicator->GetGameObject());
 }
 
 void HoleOpponentController::InitSkin() {

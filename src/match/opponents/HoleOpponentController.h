@@ -9,6 +9,7 @@
 #include <vector>
 
 class Collider;
+class CustomOffscreenIndicator;
 class GameObject;
 class NavMeshAgent;
 
@@ -31,7 +32,8 @@ public:
 
     HoleIntelligence holeIntell = HoleIntelligence::Normal;
     int smartCount = 15;
-    Ref<GameObject> indicatorTarget;      // the off-screen marker that points at this hole
+    // The screen-edge arrow that points at this hole; built on the HUD's canvas when not authored.
+    Ref<CustomOffscreenIndicator> indicatorTarget;
     std::vector<Ref<Collider>> colliders; // the last result of the target search's queries
     Ref<GameObject> target;
     Ref<NavMeshAgent> agent;
@@ -43,13 +45,16 @@ public:
 
     HoleIntelligence GetIntelligent() const { return holeIntell; }
     void SetIntelligent(HoleIntelligence value) { holeIntell = value; }
-    GameObject* GetIndicatorTarget() const { return indicatorTarget.Get(); }
+    CustomOffscreenIndicator* GetIndicatorTarget() const { return indicatorTarget.Get(); }
     void InitSkin();
     // The points an eaten object of `points` is worth to this hole now.
     int ScoredPoints(int points) const;
 
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     using HoleController::EatObstacles;
     void EatObstacles(int points) override;
     void SetSpeed(float value) override;
@@ -61,6 +66,8 @@ private:
     void IdiotMove();
     void MoveRandom();
     void FindTarget();
+    void InitIndicator();
+    void ShowIndicator(bool visible);
     Routine moveRandom();
     Routine idiotMove();
 };

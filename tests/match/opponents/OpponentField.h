@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -11,10 +12,12 @@
 #include "match/flow/GameManager.h"
 #include "match/hole/HoleController.h"
 #include "match/hole/Obstacle.h"
+#include "match/hole/ScriptableHoleData.h"
 #include "match/opponents/HoleOpponentController.h"
 #include "match/opponents/ObstacleTargetSearch.h"
 #include "match/opponents/ScriptablePlayerNameData.h"
 #include "match/resources/HoleGameResources.h"
+#include "match/resources/ScriptableSkinData.h"
 #include "support/Harness.h"
 
 #include <cmath>
@@ -26,6 +29,7 @@ public:
     Harness h;
     GameManager* match = nullptr;
     ScriptablePlayerNameData names;
+    ScriptableSkinData skins;
 
     OpponentField() {
         PhysicsWorld::Install(h.engine);
@@ -38,6 +42,11 @@ public:
         names.names = {"Alex\r", "Bea\r", "Cyd\r"};
         auto* resources = h.Create("Resources")->AddComponent<HoleGameResources>();
         resources->namesDatas = &names;
+        for (const char* model : {"Skins/Ring", "Skins/Star"})
+            Resources::Register(model, [](GameObject&) {});
+        skins = ScriptableSkinData(ScriptableSkinData::SkinType::Hole,
+                                   {{"Ring", Resources::Load("Skins/Ring")}, {"Star", Resources::Load("Skins/Star")}});
+        resources->holeSkinDatas = &skins;
         match = h.Create("GameManager")->AddComponent<GameManager>();
         match->SetEnabled(false); // the clock is set by the test
         match->time = GameManager::BATTLE_TIME;
@@ -53,6 +62,8 @@ public:
         go->GetTransform()->SetLocalScale(Vector3{size * HoleController::SIZE_SCALE});
         auto* hole = go->AddComponent<HoleOpponentController>();
         hole->holeIndex = index;
+        hole->holeDatas = ScriptableHoleData::Default();
+        hole->holeSkin = GameObject::Create("Skin", go->GetTransform());
         hole->holeIntell = grade;
         hole->speed = 6.0f;
         auto* agent = go->AddComponent<NavMeshAgent>();

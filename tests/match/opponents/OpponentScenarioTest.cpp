@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 const std::string SWITCH_LINE_3 = "Hole 3 <color=ff18ff>Switch target</color>";
@@ -126,6 +127,19 @@ TEST(OpponentScore, ObjectsScoreByGradeAfterTheFirstFifteenSeconds) {
         EXPECT_EQ(hole->score - before, c.scored) << static_cast<int>(c.grade) << " at clock " << c.clock;
         EXPECT_EQ(hole->obstaclesCount, count + 1);
     }
+}
+
+TEST(OpponentSetup, OpponentsWearRandomSkins) {
+    OpponentField f;
+    std::set<std::string> worn;
+    for (int i = 0; i < 12; ++i) {
+        HoleOpponentController* hole = f.Opponent(HoleIntelligence::Idiot, {i * 5.0f - 30, 0, 0}, 1.0f, i % 8 + 1);
+        f.h.Step();
+        Transform* holder = hole->holeSkin->GetTransform();
+        ASSERT_EQ(holder->GetChildCount(), 1u);
+        worn.insert(holder->GetChild(0)->GetGameObject()->name);
+    }
+    EXPECT_EQ(worn, (std::set<std::string>{"Ring(Clone)", "Star(Clone)"}));
 }
 
 TEST(OpponentSetup, AnOpponentTakesARandomNameFromTheNamesAsset) {

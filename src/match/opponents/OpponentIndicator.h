@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+
+class CustomOffscreenIndicator;
+class HoleOpponentController;
+class Transform;
+
+// The screen-edge arrow that points at one opponent: built on the HUD's canvas and painted in the
+// hole's own colour, with its name beside it.
+class OpponentIndicator {
+public:
+    static constexpr float ARROW_SIZE = 90.0f;
+    static constexpr float NAME_SIZE = 28.0f;
+
+    // The HUD's root canvas, or none when the scene has no HUD (then opponents go without arrows).
+    static Transform* HudCanvas();
+    static CustomOffscreenIndicator* Create(HoleOpponentController& hole, Transform* canvas);
+    static void Paint(CustomOffscreenIndicator& indicator, const Vector4& colour, const std::string& name);
+};
