@@ -5,7 +5,8 @@
 class GameObject;
 
 // Fades and locks a whole branch of UI: `alpha` multiplies every element below, `interactable`
-// false turns buttons and sliders below it off, `blocksRaycasts` false lets pointers pass through.
+// false turns buttons and sliders below it off, `blocksRaycasts` false lets pointers pass through
+// (and so does an alpha of 0: what cannot be seen cannot be pressed).
 class CanvasGroup : public Component {
 public:
     float alpha = 1.0f;

@@ -93,12 +93,11 @@ GameObject* UiSystem::Raycast(Vector2 screen) const {
     GameObject* hit = nullptr;
     for (Canvas* canvas : Canvas::RootCanvases())
         Walk(canvas->GetTransform(), std::nullopt, [&](GameObject* go, const std::optional<Rect>& clip) {
-            bool blocks = true;
+            // A branch that lets pointers through, or is faded out completely, catches nothing: an
+            // invisible widget must not stop the joystick.
             for (CanvasGroup* g : go->GetComponents<CanvasGroup>())
-                if (g->IsEnabled() && !g->blocksRaycasts)
-                    blocks = false;
-            if (!blocks)
-                return false; // the whole branch lets pointers through
+                if (g->IsEnabled() && (!g->blocksRaycasts || g->alpha <= 0.0f))
+                    return false;
             if (clip && !clip->Contains(screen))
                 return true;
             for (Graphic* g : go->GetComponents<Graphic>())
