@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -90,6 +91,7 @@ int RunWindowed(const CommandLine& cl) {
     Engine engine;
     engine.AddSystem<WindowEventPump>(&window);
     engine.AddSystem<ParticleSimulation>();
+    PhysicsWorld::Install(engine);
     UiSystem* ui = UiSystem::Install(engine);
     RenderSystem* renderer = engine.AddSystem<RenderSystem>(&window);
     renderer->AddOverlaySource(ui);

@@ -10,6 +10,6 @@ inline constexpr const char* OBSTACLE = "Obstacle";
 inline constexpr const char* OBSTACLE_IN_HOLE = "ObstacleInHole";
 inline constexpr const char* GROUND = "Ground";
 inline constexpr const char* HOLE = "Hole";
-// Names the layers (and, once physics is present, sets the collision matrix). Harmless to repeat.
+// Names the layers and, when the engine has a physics world, sets which layers collide. Harmless to repeat.
 void Define();
 } // namespace CityLayers

@@ -1,9 +1,12 @@
 #include "content/city/CityObstacle.h"
 
 #include "content/city/CityLayers.h"
+#include "content/city/CityLayout.h"
 #include "content/city/CityMaterials.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace CityObstacle {

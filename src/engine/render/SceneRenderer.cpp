@@ -23,7 +23,7 @@ constexpr int PARTICLE_FLOATS = 9;
 std::shared_ptr<Mesh> BuildPitMesh() {
     auto mesh = std::make_shared<Mesh>();
     const int segments = 48;
-    const Color top{0.42f, 0.42f, 0.46f, 1.0f};
+    const Color top{0.34f, 0.34f, 0.38f, 1.0f};
     const Color bottom{0.06f, 0.06f, 0.08f, 1.0f};
     for (int i = 0; i < segments; i++) {
         float a0 = 6.2831853f * i / segments;
