@@ -1,22 +1,24 @@
 #include "app/SandboxHole.h"
 
+#include "content/city/CityHoles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HoleOpening.h"
+#include "match/hole/HoleController.h"
 
 #include <SDL2/SDL.h>
 
 void SandboxHole::Install() {
     SceneManager::AddSceneLoaded([](const Scene&, LoadSceneMode) {
-        GameObject* hole = GameObject::Create("SandboxHole");
-        hole->tag = "Hole";
-        hole->GetTransform()->SetLocalScale(Vector3{3.0f});
-        hole->AddComponent<HoleOpening>();
-        hole->AddComponent<SandboxHole>();
+        static CityHoles holes;
+        holes = CityHoles{};
+        if (!holes.Attach())
+            return;
+        HoleController* hole = holes.Add({0.0f, 0.0f, -9.0f}, 2.0f, 0, "SandboxHole");
+        hole->GetGameObject()->AddComponent<SandboxHole>();
     });
 }
 
@@ -46,7 +48,9 @@ void SandboxHole::Update() {
 void SandboxHole::LateUpdate() {
     if (Camera* camera = Camera::Main()) {
         Transform* c = camera->GetTransform();
-        Vector3 want = GetTransform()->GetPosition() + cameraOffset * (GetTransform()->GetLocalScale().x / 3.0f);
+        // Pull back as the hole grows, a little less than it grows.
+        float growth = std::pow(GetTransform()->GetLocalScale().x / 2.0f, 0.85f);
+        Vector3 want = GetTransform()->GetPosition() + cameraOffset * growth;
         c->SetPosition(Vec3::Lerp(c->GetPosition(), want, 1.0f - std::exp(-6.0f * Time::deltaTime)));
     }
 }

@@ -8,7 +8,7 @@
 class SandboxHole : public Component {
 public:
     float speed = 14.0f;
-    Vector3 cameraOffset{0.0f, 34.0f, -30.0f};
+    Vector3 cameraOffset{0.0f, 20.0f, -17.0f};
 
     // Adds the hole to the active scene, once it has been built.
     static void Install();

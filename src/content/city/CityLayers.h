@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/testlevel/TestLevel.h"
+
 // The physics layers and tags of the levels, and which layers collide.
 namespace CityLayers {
 inline constexpr int OBSTACLE_LAYER = 8;
@@ -9,7 +11,7 @@ inline constexpr int HOLE_LAYER = 11;
 inline constexpr const char* OBSTACLE = "Obstacle";
 inline constexpr const char* OBSTACLE_IN_HOLE = "ObstacleInHole";
 inline constexpr const char* GROUND = "Ground";
-inline constexpr const char* HOLE = "Hole";
+inline constexpr const char* HOLE = TestLevel::HOLE_LAYER;
 // Names the layers and, when the engine has a physics world, sets which layers collide. Harmless to repeat.
 void Define();
 } // namespace CityLayers

@@ -74,7 +74,7 @@ HoleController* TestLevel::AddHole(const Vector3& position, float scale, const S
 
     GameObject* groundOutline = GameObject::Create(name + "GroundOutline");
     auto* groundPaths = groundOutline->AddComponent<PolygonCollider2D>();
-    const float g = GROUND_HALF;
+    const float g = groundHalf;
     groundPaths->SetPath(0, {{-g, -g}, {g, -g}, {g, g}, {-g, g}});
 
     GameObject* copy = GameObject::Create(name + "GroundCopy");

@@ -25,6 +25,8 @@ public:
     // Names the layers and sets which of them meet; needs the physics world installed.
     static void ConfigurePhysics();
 
+    // Half the side of the square ground outline that each hole's private ground copy is cut from.
+    float groundHalf = GROUND_HALF;
     GameObject* ground = nullptr;
     Collider* groundCollider = nullptr;
     std::vector<HoleController*> holes;
