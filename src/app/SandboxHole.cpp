@@ -3,13 +3,11 @@
 #include "content/city/CityHoles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "match/hole/HoleController.h"
 
-#include <SDL2/SDL.h>
 
 void SandboxHole::Install() {
     SceneManager::AddSceneLoaded([](const Scene&, LoadSceneMode) {
@@ -28,11 +26,8 @@ void SandboxHole::Update() {
     Vector3 move{stick.x, 0.0f, stick.y};
     Camera* camera = Camera::Main();
     if (Input::GetMouseButton(0) && camera) {
-        // Steer towards the ground point under the pointer (window points, y from the bottom, to pixels).
-        int windowWidth = 0, windowHeight = 0;
-        SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &windowWidth, &windowHeight);
-        float scale = windowHeight > 0 ? static_cast<float>(Screen::height) / windowHeight : 1.0f;
-        Camera::Ray ray = camera->ScreenPointToRay(Input::MousePosition() * scale);
+        // Steer towards the ground point under the pointer.
+        Camera::Ray ray = camera->ScreenPointToRay(Input::MousePosition());
         if (ray.direction.y < -1e-3f) {
             Vector3 target = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
             Vector3 to = target - t->GetPosition();
