@@ -5,14 +5,25 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+
+namespace {
+Transform* MainCameraTransform() {
+    if (Camera* main = Camera::Main())
+        return main->GetTransform();
+    CameraBrain* brain = CameraBrain::Main();
+    return brain ? brain->GetTransform() : nullptr;
+}
+} // namespace
 
 void CameraShake::Awake() {
     if (!camTrans)
-        if (CameraBrain* main = CameraBrain::Main())
-            camTrans = main->GetTransform();
+        camTrans = MainCameraTransform();
 }
 
 void CameraShake::LookUpLiveCamera() {
+    if (!camTrans) // the camera may have arrived after this component
+        camTrans = MainCameraTransform();
     brain = camTrans ? camTrans->GetGameObject()->GetComponent<CameraBrain>() : nullptr;
     vcam = brain ? brain->GetActiveVirtualCamera() : nullptr;
     noise = vcam ? vcam->GetNoise() : nullptr;

@@ -109,3 +109,18 @@ TEST(CameraShakeTest, ALiveCameraWithoutNoiseIsReported) {
     s.shake->Noise();
     EXPECT_TRUE(s.h.log.Contains("CameraShake: live camera CM vcam 0 has no noise channel!!!"));
 }
+
+TEST(CameraShakeTest, AShakeMadeBeforeTheCameraFindsItLater) {
+    Harness h;
+    CameraSystem::Install(h.engine);
+    auto* shake = h.Create("Robot")->AddComponent<CameraShake>();
+    EXPECT_FALSE(shake->camTrans);
+    h.Create("Main Camera")->AddComponent<CameraBrain>();
+    GameObject* go = h.Create("CM vcam");
+    go->AddComponent<VirtualCamera>();
+    auto* noise = go->AddComponent<CameraNoise>();
+    h.Step();
+    shake->Noise();
+    EXPECT_EQ(noise->amplitudeGain, CameraShake::SHAKE_AMPLITUDE);
+    EXPECT_EQ(noise->frequencyGain, CameraShake::SHAKE_FREQUENCY);
+}
