@@ -75,7 +75,8 @@ Collider* ObstacleTargetSearch::Find(const Vector3& center, float holeSize, std:
     float nearest = std::numeric_limits<float>::infinity();
     float farthest = 0.0f;
     for (const SwallowableIndex::Entry* e = begin; e != end; ++e) {
-        if (!e->collider->IsActiveAndEnabled())
+        Collider* collider = e->collider.Get();
+        if (!collider || !collider->IsActiveAndEnabled())
             continue;
         nearest = std::min(nearest, DistanceToBox(center, e->bounds));
         farthest = std::max(farthest, DistanceToFarCorner(center, e->bounds));

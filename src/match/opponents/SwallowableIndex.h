@@ -19,7 +19,7 @@ class Obstacle;
 class SwallowableIndex : public EngineSystem {
 public:
     struct Entry {
-        Collider* collider;
+        Ref<Collider> collider; // empty if destroyed since it was measured
         float size;
         Bounds bounds; // the collider's world box when measured
     };
