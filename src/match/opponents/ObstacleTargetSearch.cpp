@@ -69,17 +69,17 @@ Collider* ObstacleTargetSearch::Find(const Vector3& center, float holeSize, std:
     SwallowableIndex* index = SwallowableIndex::Ensure();
     if (!index)
         return nullptr;
-    const SwallowableIndex::Entry* end = nullptr;
-    const SwallowableIndex::Entry* begin = index->SmallerThan(holeSize, end);
+    if (index->SmallestSize() >= holeSize)
+        return nullptr;
     // No sphere can hold a candidate closer than its box, nor miss one whose box it wholly holds.
     float nearest = std::numeric_limits<float>::infinity();
     float farthest = 0.0f;
-    for (const SwallowableIndex::Entry* e = begin; e != end; ++e) {
-        Collider* collider = e->collider.Get();
-        if (!collider || !collider->IsActiveAndEnabled())
+    for (const SwallowableIndex::Entry& e : index->Entries()) {
+        Collider* collider = e.collider->Get();
+        if (e.size >= holeSize || !collider || !collider->IsActiveAndEnabled())
             continue;
-        nearest = std::min(nearest, DistanceToBox(center, e->bounds));
-        farthest = std::max(farthest, DistanceToFarCorner(center, e->bounds));
+        nearest = std::min(nearest, DistanceToBox(center, e.bounds));
+        farthest = std::max(farthest, DistanceToFarCorner(center, e.bounds));
     }
     if (nearest == std::numeric_limits<float>::infinity())
         return nullptr;

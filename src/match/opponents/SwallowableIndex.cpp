@@ -7,6 +7,7 @@
 #include "match/opponents/ObstacleTargetSearch.h"
 
 #include <algorithm>
+#include <limits>
 
 SwallowableIndex* SwallowableIndex::Ensure() {
     Engine* engine = Engine::Current();
@@ -29,6 +30,7 @@ void SwallowableIndex::Gather() {
 
 void SwallowableIndex::Measure() {
     entries.clear();
+    smallest = std::numeric_limits<float>::infinity();
     for (Member& m : members) {
         Obstacle* obstacle = m.obstacle.Get();
         Collider* collider = m.collider.Get();
@@ -41,20 +43,17 @@ void SwallowableIndex::Measure() {
             m.bounds = collider->GetBounds();
             m.measuredVersion = version;
         }
-        entries.push_back({collider, m.size, m.bounds});
+        entries.push_back({&m.collider, m.size, m.bounds});
+        smallest = std::min(smallest, m.size);
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.size < b.size; });
 }
 
-const SwallowableIndex::Entry* SwallowableIndex::SmallerThan(float holeSize, const Entry*& end) {
+const std::vector<SwallowableIndex::Entry>& SwallowableIndex::Entries() {
     bool changed = Engine::Current()->ComponentCount() != componentCount;
     if (changed || (stale && ++framesSinceGather >= REGATHER_FRAMES))
         Gather();
     if (changed || stale)
         Measure();
     stale = false;
-    auto last = std::lower_bound(entries.begin(), entries.end(), holeSize,
-                                 [](const Entry& e, float size) { return e.size < size; });
-    end = entries.data() + (last - entries.begin());
-    return entries.data();
+    return entries;
 }

@@ -11,7 +11,7 @@
 class Collider;
 class Obstacle;
 
-// The level's obstacle colliders (tagged "Obstacle", on an object with an Obstacle) ordered by the
+// The level's obstacle colliders (tagged "Obstacle", on an object with an Obstacle) with the
 // object's size, measured at most once a frame and only for objects that moved. The target search reads it to know,
 // without a physics query, whether anything is small enough for a hole and how near the nearest such thing can be. The
 // set of obstacles is gathered again whenever the number of components changed, and every REGATHER_FRAMES frames in
@@ -19,7 +19,7 @@ class Obstacle;
 class SwallowableIndex : public EngineSystem {
 public:
     struct Entry {
-        Ref<Collider> collider; // empty if destroyed since it was measured
+        const Ref<Collider>* collider; // the index's own handle, kept until its next refresh
         float size;
         Bounds bounds; // the collider's world box when measured
     };
@@ -29,8 +29,13 @@ public:
     // The current engine's index, added on first use.
     static SwallowableIndex* Ensure();
 
-    // Entries whose size is below `holeSize`, smallest first: [begin, end).
-    const Entry* SmallerThan(float holeSize, const Entry*& end);
+    // Every entry, up to date for this frame.
+    const std::vector<Entry>& Entries();
+    // The smallest size among the entries (infinity without any): below it nothing can be swallowed.
+    float SmallestSize() {
+        Entries();
+        return smallest;
+    }
 
     void PreFrame() override { stale = true; }
 
@@ -47,6 +52,7 @@ private:
 
     std::vector<Member> members;
     std::vector<Entry> entries;
+    float smallest = 0.0f;
     bool stale = true;
     size_t componentCount = SIZE_MAX;
     int framesSinceGather = 0;
