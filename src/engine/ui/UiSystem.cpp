@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
@@ -85,8 +86,13 @@ void UiSystem::PreFrame() {
 
 void UiSystem::Layout() {
     Vector2 size = ScreenSize();
-    for (Canvas* c : Canvas::RootCanvases())
+    for (Canvas* c : Canvas::RootCanvases()) {
         c->FitScreen(size);
+        // Outer groups first (depth first order), so inner ones see their final size.
+        for (LayoutGroup* g : c->GetGameObject()->GetComponentsInChildren<LayoutGroup>())
+            if (g->IsEnabled())
+                g->Apply();
+    }
 }
 
 GameObject* UiSystem::Raycast(Vector2 screen) const {
