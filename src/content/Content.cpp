@@ -5,4 +5,5 @@
 
 void RegisterContent() {
     CityScene::Register();
+    HoleSkins::RegisterTemplates();
 }

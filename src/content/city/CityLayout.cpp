@@ -192,11 +192,16 @@ std::vector<CityProp> Props() {
             Shops(p, b);
         else
             Houses(p, b);
+        // Street furniture along the sidewalks that face a street; the town's outer edge stays clear.
         float w = SIDEWALK_WIDTH * 0.5f;
-        Sidewalk(p, {b.minX + w, 0, b.maxZ - w}, {b.maxX - w, 0, b.maxZ - w}, 0.0f);
-        Sidewalk(p, {b.minX + w, 0, b.minZ + w}, {b.maxX - w, 0, b.minZ + w}, 180.0f);
-        Sidewalk(p, {b.maxX - w, 0, b.minZ + w}, {b.maxX - w, 0, b.maxZ - w}, 90.0f);
-        Sidewalk(p, {b.minX + w, 0, b.minZ + w}, {b.minX + w, 0, b.maxZ - w}, 270.0f);
+        if (b.maxZ < HALF_SIZE)
+            Sidewalk(p, {b.minX + w, 0, b.maxZ - w}, {b.maxX - w, 0, b.maxZ - w}, 0.0f);
+        if (b.minZ > -HALF_SIZE)
+            Sidewalk(p, {b.minX + w, 0, b.minZ + w}, {b.maxX - w, 0, b.minZ + w}, 180.0f);
+        if (b.maxX < HALF_SIZE)
+            Sidewalk(p, {b.maxX - w, 0, b.minZ + w}, {b.maxX - w, 0, b.maxZ - w}, 90.0f);
+        if (b.minX > -HALF_SIZE)
+            Sidewalk(p, {b.minX + w, 0, b.minZ + w}, {b.minX + w, 0, b.maxZ - w}, 270.0f);
     }
     Traffic(p);
     return out;

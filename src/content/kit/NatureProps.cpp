@@ -9,9 +9,9 @@ namespace Props {
 std::shared_ptr<Mesh> Bush(int variant) {
     return CachedProp("bush" + std::to_string(variant % 2), [variant](MeshBuilder& b) {
         Color c = variant % 2 ? Palette::LEAF_LIGHT : Palette::LEAF;
-        b.Sphere({0, 0.5f, 0}, 0.6f, 7, 4, c);
-        b.Sphere({0.4f, 0.4f, 0.15f}, 0.38f, 6, 3, Palette::Shade(c, 0.92f));
-        b.Sphere({-0.35f, 0.38f, -0.1f}, 0.35f, 6, 3, c);
+        b.Sphere({0, 0.6f, 0}, 0.6f, 7, 4, c);
+        b.Sphere({0.4f, 0.42f, 0.15f}, 0.38f, 6, 3, Palette::Shade(c, 0.92f));
+        b.Sphere({-0.35f, 0.4f, -0.1f}, 0.35f, 6, 3, c);
     });
 }
 
