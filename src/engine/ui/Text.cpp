@@ -7,6 +7,7 @@
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/UiPainter.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 Text::Text() {
@@ -38,11 +39,19 @@ const TextLayoutResult& Text::Layout() {
     const RichTextResult& p = Parsed();
     RectTransform* rt = GetRectTransform();
     Rect rect = rt ? rt->GetRect() : Rect{};
-    LayoutKey key{rect, fontSize, lineSpacing, alignment, wrap, font.get()};
+    LayoutKey key{rect, fontSize, lineSpacing, alignment, wrap, bestFit, minFontSize, font.get()};
     if (layoutValid && !reparsed && key == layoutKey)
         return layout;
     TextSettings settings{fontSize, lineSpacing, alignment, wrap};
     layout = LayoutText(p.chars, font->Face(), settings, rect);
+    // Step down a few percent at a time: a handful of layouts for the usual short labels.
+    auto fits = [&] {
+        return layout.preferredSize.x <= rect.width + 0.01f && layout.preferredSize.y <= rect.height + 0.01f;
+    };
+    while (bestFit && !fits() && settings.fontSize > minFontSize) {
+        settings.fontSize = std::max(minFontSize, settings.fontSize * 0.92f);
+        layout = LayoutText(p.chars, font->Face(), settings, rect);
+    }
     layoutKey = key;
     layoutValid = true;
     return layout;
@@ -70,8 +79,9 @@ void Text::Draw(UiPainter& painter) {
 
 void Text::DrawChars(UiPainter& painter, const TextLayoutResult& placed, Vector2 offset, const Vector4* forced) {
     const FontFace& face = font->Face();
-    int raster = Font::RasterSize(fontSize * painter.PixelsPerUnit());
-    float unitsPerPixel = fontSize / static_cast<float>(raster);
+    const float size = placed.fontSize;
+    int raster = Font::RasterSize(size * painter.PixelsPerUnit());
+    float unitsPerPixel = size / static_cast<float>(raster);
     Vector4 own = DrawColor();
     const SpriteSheet& sheet = SpriteSheet::Default();
     bool boldFace = font == Font::DefaultBold();
@@ -80,8 +90,8 @@ void Text::DrawChars(UiPainter& painter, const TextLayoutResult& placed, Vector2
         if (pc.ch.sprite >= 0) {
             const Sprite* s = sheet.Get(pc.ch.sprite);
             Vector4 c = forced ? *forced : Vector4{1.0f, 1.0f, 1.0f, own.w};
-            Vector2 lo{pen.x + fontSize * 0.025f, pen.y - fontSize * SPRITE_DROP};
-            painter.Quad(s->texture, lo, lo + Vector2{fontSize}, s->uvMin, s->uvMax, c);
+            Vector2 lo{pen.x + size * 0.025f, pen.y - size * SPRITE_DROP};
+            painter.Quad(s->texture, lo, lo + Vector2{size}, s->uvMin, s->uvMax, c);
             continue;
         }
         if (pc.ch.code == U' ' || pc.ch.code == U'\n' || pc.ch.code == U'\t')
@@ -97,7 +107,7 @@ void Text::DrawChars(UiPainter& painter, const TextLayoutResult& placed, Vector2
         std::shared_ptr<const Texture2D> atlas = font->Atlas().GetTexture();
         painter.Quad(atlas, lo, hi, g.uvTopLeft, g.uvBottomRight, c);
         if (pc.ch.bold && !boldFace) {
-            Vector2 shift{fontSize * 0.04f, 0.0f};
+            Vector2 shift{size * 0.04f, 0.0f};
             painter.Quad(atlas, lo + shift, hi + shift, g.uvTopLeft, g.uvBottomRight, c);
         }
     }

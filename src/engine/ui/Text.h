@@ -22,6 +22,9 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     float lineSpacing = 1.0f;
     bool wrap = true;
+    // Shrinks the font (down to minFontSize) until the text fits its rectangle.
+    bool bestFit = false;
+    float minFontSize = 12.0f;
     Vector4 outlineColor{0.0f, 0.0f, 0.0f, 0.0f}; // a soft outline when alpha > 0
     float outlineWidth = 2.0f;
 
@@ -46,6 +49,8 @@ private:
         float fontSize = 0, lineSpacing = 0;
         TextAnchor alignment = TextAnchor::MiddleCenter;
         bool wrap = true;
+        bool bestFit = false;
+        float minFontSize = 0;
         const Font* font = nullptr;
         bool operator==(const LayoutKey&) const = default;
     };

@@ -82,6 +82,7 @@ TextLayoutResult LayoutText(const std::vector<RichChar>& chars, const FontFace& 
         out.preferredSize.x = std::max(out.preferredSize.x, ln.width);
     }
     out.preferredSize.y = blockHeight;
+    out.fontSize = size;
     out.lineCount = static_cast<int>(lines.size());
     return out;
 }

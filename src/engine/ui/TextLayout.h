@@ -35,6 +35,7 @@ struct PlacedChar {
 
 struct TextLayoutResult {
     std::vector<PlacedChar> chars;
+    float fontSize = 0.0f;       // the size laid out (smaller than asked when shrunk to fit)
     Vector2 preferredSize{0.0f}; // the widest line and all lines' height
     int lineCount = 0;
 };

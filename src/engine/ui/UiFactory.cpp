@@ -85,6 +85,7 @@ Button* UiFactory::CreateButton(Transform* parent, const std::string& name, cons
                                 labelColor, TextAnchor::MiddleCenter, true);
         text->outlineColor = Vector4{0.0f, 0.0f, 0.0f, 0.35f};
         text->wrap = false;
+        text->bestFit = true;
     }
     return button;
 }

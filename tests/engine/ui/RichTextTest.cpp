@@ -148,3 +148,28 @@ TEST(UiRichText, LinesWrapAtSpacesAndAlign) {
     t->wrap = false;
     EXPECT_EQ(t->Layout().lineCount, 1);
 }
+
+TEST(UiRichText, BestFitShrinksALabelUntilItFits) {
+    UiTestScene s;
+    Text* t =
+        UiFactory::CreateText(s.canvas, "Label", "A LONG BUTTON LABEL", 60, {AnchorPreset::Center, {0, 0}, {300, 80}});
+    t->wrap = false;
+    EXPECT_GT(t->Layout().preferredSize.x, 300.0f);
+    t->bestFit = true;
+    const TextLayoutResult& fitted = t->Layout();
+    EXPECT_LE(fitted.preferredSize.x, 300.01f);
+    EXPECT_LT(fitted.fontSize, 60.0f);
+    float fittedSize = fitted.fontSize;
+    t->text = "OK";
+    EXPECT_EQ(t->Layout().fontSize, 60.0f); // a short one keeps its size
+    // The size is the largest step that fits: one step up would not.
+    t->text = "A LONG BUTTON LABEL";
+    t->bestFit = false;
+    t->fontSize = fittedSize / 0.92f;
+    EXPECT_GT(t->Layout().preferredSize.x, 300.0f);
+    t->bestFit = true;
+    t->fontSize = 60.0f;
+    t->text = "AN EXTREMELY LONG LABEL THAT CANNOT FIT AT ALL";
+    t->minFontSize = 30.0f;
+    EXPECT_EQ(t->Layout().fontSize, 30.0f); // never below the minimum
+}
