@@ -43,45 +43,33 @@ std::vector<std::string> Resources::Paths() {
 
 void Resources::UnloadUnusedAssets() {}
 
-GameObject* Instantiate(const Prefab* prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+namespace {
+// The pose is set inside the build, so Awake already sees where the copy stands.
+GameObject* Build(const Prefab* prefab, Transform* parent, const Vector3* position, const Quaternion* rotation) {
     if (!prefab) {
         Debug::LogError("Instantiate: the template is null");
         return nullptr;
     }
-    GameObject* root = nullptr;
-    {
-        BuildScope build;
-        root = GameObject::Create(prefab->Name() + "(Clone)", parent);
-        if (!root)
-            return nullptr;
-        try {
-            if (prefab->build)
-                prefab->build(*root);
-        } catch (const std::exception& e) {
-            Debug::LogError("Template '" + prefab->path + "' failed to build: " + e.what());
-        }
-        root->GetTransform()->SetPositionAndRotation(position, rotation);
+    BuildScope build;
+    GameObject* root = GameObject::Create(prefab->Name() + "(Clone)", parent);
+    if (!root)
+        return nullptr;
+    try {
+        if (prefab->build)
+            prefab->build(*root);
+    } catch (const std::exception& e) {
+        Debug::LogError("Template '" + prefab->path + "' failed to build: " + e.what());
     }
+    if (position && rotation)
+        root->GetTransform()->SetPositionAndRotation(*position, *rotation);
     return root;
+}
+} // namespace
+
+GameObject* Instantiate(const Prefab* prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    return Build(prefab, parent, &position, &rotation);
 }
 
 GameObject* Instantiate(const Prefab* prefab, Transform* parent) {
-    if (!prefab) {
-        Debug::LogError("Instantiate: the template is null");
-        return nullptr;
-    }
-    GameObject* root = nullptr;
-    {
-        BuildScope build;
-        root = GameObject::Create(prefab->Name() + "(Clone)", parent);
-        if (!root)
-            return nullptr;
-        try {
-            if (prefab->build)
-                prefab->build(*root);
-        } catch (const std::exception& e) {
-            Debug::LogError("Template '" + prefab->path + "' failed to build: " + e.what());
-        }
-    }
-    return root;
+    return Build(prefab, parent, nullptr, nullptr);
 }
