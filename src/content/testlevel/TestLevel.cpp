@@ -25,6 +25,7 @@ constexpr int OBSTACLE = 8;
 constexpr int OBSTACLE_IN_HOLE = 9;
 constexpr int GROUND = 10;
 constexpr int HOLE_PARTS = 11;
+constexpr int HOLE_BODY = 12;
 
 Rigidbody* Kinematic(GameObject* go) {
     auto* rb = go->AddComponent<Rigidbody>();
@@ -47,18 +48,23 @@ void TestLevel::ConfigurePhysics() {
     Layers::Define(OBSTACLE_IN_HOLE, SwallowNames::OBSTACLE_IN_HOLE_LAYER);
     Layers::Define(GROUND, GROUND_LAYER);
     Layers::Define(HOLE_PARTS, HOLE_LAYER);
-    // Resting objects never push each other, and hole parts ignore the grounds they cut.
+    Layers::Define(HOLE_BODY, HOLE_BODY_LAYER);
+    // Resting objects never push each other; hole parts ignore the grounds they cut; rims and
+    // sensors only deal with objects already claimed.
     Physics::IgnoreLayerCollision(OBSTACLE, OBSTACLE, true);
     Physics::IgnoreLayerCollision(GROUND, HOLE_PARTS, true);
+    for (int other : {OBSTACLE, GROUND, HOLE_PARTS, HOLE_BODY})
+        Physics::IgnoreLayerCollision(HOLE_BODY, other, true);
 }
 
-void TestLevel::BuildGround() {
+void TestLevel::BuildGround(float half) {
     BuildScope scope;
+    groundHalf = half;
     ground = GameObject::Create("Ground");
     ground->layer = GROUND;
     ground->GetTransform()->SetPosition({0, -0.5f, 0});
     auto* box = ground->AddComponent<BoxCollider>();
-    box->SetSize({2 * GROUND_HALF, 1, 2 * GROUND_HALF});
+    box->SetSize({2 * half, 1, 2 * half});
     groundCollider = box;
 }
 
@@ -106,14 +112,14 @@ HoleController* TestLevel::AddHole(const Vector3& position, float scale, const S
 
     GameObject* rim = GameObject::Create("Rim", root->GetTransform());
     rim->tag = SwallowNames::HOLE_COLLIDER_TAG;
-    rim->layer = HOLE_PARTS;
+    rim->layer = HOLE_BODY;
     Kinematic(rim);
     auto* rimCollider = rim->AddComponent<MeshCollider>();
     rimCollider->SetSharedMesh(ShapeMeshes::Tube(32, 0.5f, 0.6f, -7.0f, 0.0f));
     hole->holeCollider = rimCollider;
 
     GameObject* bottom = GameObject::Create("Bottom", root->GetTransform());
-    bottom->layer = HOLE_PARTS;
+    bottom->layer = HOLE_BODY;
     Kinematic(bottom);
     auto* sensor = bottom->AddComponent<MeshCollider>();
     sensor->SetConvex(true);

@@ -20,7 +20,8 @@ public:
     static constexpr int MAX_HOLES = 9;
     // Layers of the level besides "Obstacle" and "ObstacleInHole".
     static constexpr const char* GROUND_LAYER = "Ground";
-    static constexpr const char* HOLE_LAYER = "HoleParts";
+    static constexpr const char* HOLE_LAYER = "HoleParts";     // the opening's trigger
+    static constexpr const char* HOLE_BODY_LAYER = "HoleBody"; // rim and bottom sensor
 
     // Names the layers and sets which of them meet; needs the physics world installed.
     static void ConfigurePhysics();
@@ -32,8 +33,10 @@ public:
     std::vector<HoleController*> holes;
     std::vector<Obstacle*> obstacles;
 
-    // The ground alone (call ConfigurePhysics first).
-    void BuildGround();
+    float groundHalf = GROUND_HALF;
+
+    // The ground alone, a square of 2 x `half` (call ConfigurePhysics first).
+    void BuildGround(float half = GROUND_HALF);
     // A hole of the given local scale at (x, 0, z). `playerNum` picks the ground copy's path.
     HoleController* AddHole(const Vector3& position, float scale, const ScriptableHoleData* data,
                             const std::string& name = "Hole", int playerNum = 0);

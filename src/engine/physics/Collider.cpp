@@ -4,11 +4,24 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
+
 Collider::Collider() = default;
 
 Collider::~Collider() {
     if (world)
         world->Unregister(this);
+    for (Collider* other : ignoredWith)
+        std::erase(other->ignoredWith, this);
+}
+
+bool Collider::IgnoresPair(const Collider* other) const {
+    // Scan the shorter list: a ground copy may ignore thousands, an object only a few.
+    const auto& mine = ignoredWith;
+    const auto& theirs = other->ignoredWith;
+    if (mine.size() <= theirs.size())
+        return std::find(mine.begin(), mine.end(), other) != mine.end();
+    return std::find(theirs.begin(), theirs.end(), this) != theirs.end();
 }
 
 void Collider::SetTrigger(bool value) {

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class btCollisionObject;
 class btCollisionShape;
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 
 // Base of every 3D collider. A collider takes part in the physics world while it is enabled on an
 // active object; its shape follows the object's world pose and scale. The first collider on an
@@ -53,6 +55,10 @@ private:
     Rigidbody* body = nullptr;           // the simulated body, when this is its collider
     Rigidbody* attached = nullptr;       // body whose events this collider shares
     uint32_t id = 0;                     // world-unique, for pair keys
+    int builtLayer = 0;                  // the layer its pairs were filtered for
+    Transform* transform = nullptr;      // cached at build: read every step
+    std::vector<Collider*> ignoredWith;  // pair switches, kept on both sides
+    bool IgnoresPair(const Collider* other) const;
     int slot = -1;                       // index in the world's collider list
     uint64_t syncedVersion = UINT64_MAX; // Transform version last pushed to (or read from) Bullet
     Vector3 builtScale{0.0f};

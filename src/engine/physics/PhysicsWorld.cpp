@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 // Steps a static or kinematic collider stays awake after its last move. Sleeping pairs cost no
@@ -70,62 +69,38 @@ struct PhysicsWorld::Impl {
         explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {}
         PhysicsWorld* owner = nullptr;
     };
-    // Continuous collision sweeps ask the pair filter too; while they run it applies every rule.
-    struct World : btDiscreteDynamicsWorld {
-        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-        bool sweeping = false;
-        void integrateTransforms(btScalar timeStep) override {
-            sweeping = true;
-            btDiscreteDynamicsWorld::integrateTransforms(timeStep);
-            sweeping = false;
-        }
-        void createPredictiveContacts(btScalar timeStep) override {
-            sweeping = true;
-            btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
-            sweeping = false;
-        }
-    };
-    // Pairs exist only where one side has a body; layers and switches are checked every step, since
-    // a pair refused here would only come back once the two boxes part and meet again.
+    // The broad phase keeps only pairs that may meet: one side has a body, not both the same body,
+    // layers that meet and no switch between them. Switches and layer changes re-filter the pairs
+    // concerned at once, so the narrow phase never sees a refused pair and sleeping objects never
+    // pay for pairs they cannot have (a hole's ground copy overlaps the whole town).
     struct PairFilter : btOverlapFilterCallback {
         const PhysicsWorld* owner = nullptr;
-        const World* world = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
             Collider* a = ColliderOf(static_cast<btCollisionObject*>(p0->m_clientObject));
             Collider* b = ColliderOf(static_cast<btCollisionObject*>(p1->m_clientObject));
             if (!a || !b)
                 return true; // query probes
-            if (world->sweeping)
-                return owner->PairAllowed(a, b);
-            if (!a->attached && !b->attached)
-                return false;
-            return a->attached != b->attached;
+            return owner->PairAllowed(a, b);
         }
     };
 
-    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
-        auto& dispatcher = static_cast<Dispatcher&>(d);
-        Collider* a = ColliderOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-        Collider* b = ColliderOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-        if (a && b && !dispatcher.owner->PairAllowed(a, b)) {
-            // Switched off: drop the cached contacts so the solver stops using them at once.
-            if (pair.m_algorithm) {
-                pair.m_algorithm->~btCollisionAlgorithm();
-                d.freeCollisionAlgorithm(pair.m_algorithm);
-                pair.m_algorithm = nullptr;
-            }
-            return;
+    // Offers every proxy overlapping one collider's box to the pair cache (which filters them).
+    struct PairFinder : btBroadphaseAabbCallback {
+        btOverlappingPairCache* cache = nullptr;
+        btBroadphaseProxy* self = nullptr;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (proxy != self)
+                cache->addOverlappingPair(self, const_cast<btBroadphaseProxy*>(proxy));
+            return true;
         }
-        btCollisionDispatcher::defaultNearCallback(pair, d, info);
-    }
+    };
 
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    World world{&dispatcher, &broadphase, &solver, &config};
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
-    std::unordered_set<uint64_t> ignoredPairs;
     std::unordered_map<uint64_t, ContactState> contacts;
     std::vector<PendingEvent> events;
     std::vector<RawContact> raw;
@@ -136,8 +111,6 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
     impl->dispatcher.owner = this;
     impl->filter.owner = this;
-    impl->filter.world = &impl->world;
-    impl->dispatcher.setNearCallback(&Impl::NearCallback);
     impl->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl->filter);
     impl->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Sleeping objects keep their boxes: moved ones are refreshed one by one.
@@ -188,6 +161,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         layerIgnore[layerA] &= ~(1u << layerB);
         layerIgnore[layerB] &= ~(1u << layerA);
     }
+    RefilterAllPairs();
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -201,21 +175,70 @@ void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
         Debug::LogError("Physics: IgnoreCollision needs two colliders");
         return;
     }
-    if (a->id == 0)
-        a->id = nextId++;
-    if (b->id == 0)
-        b->id = nextId++;
-    uint64_t key = PairKey(a, b, a->id, b->id);
+    if (a == b || a->IgnoresPair(b) == ignore)
+        return;
+    if (ignore) {
+        a->ignoredWith.push_back(b);
+        b->ignoredWith.push_back(a);
+    } else {
+        std::erase(a->ignoredWith, b);
+        std::erase(b->ignoredWith, a);
+    }
+    if (a->world != this || b->world != this || !a->object || !b->object)
+        return; // applied when they enter the world
+    btBroadphaseProxy* pa = a->object->getBroadphaseHandle();
+    btBroadphaseProxy* pb = b->object->getBroadphaseHandle();
+    btOverlappingPairCache* cache = impl->broadphase.getOverlappingPairCache();
     if (ignore)
-        impl->ignoredPairs.insert(key);
-    else
-        impl->ignoredPairs.erase(key);
+        cache->removeOverlappingPair(pa, pb, &impl->dispatcher);
+    else if (TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax))
+        cache->addOverlappingPair(pa, pb);
+}
+
+void PhysicsWorld::RefilterPairsOf(Collider* c) {
+    if (!c->object)
+        return;
+    c->builtLayer = c->GetGameObject()->layer;
+    btOverlappingPairCache* cache = impl->broadphase.getOverlappingPairCache();
+    btBroadphaseProxy* self = c->object->getBroadphaseHandle();
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    for (int i = pairs.size() - 1; i >= 0; i--) {
+        btBroadphasePair& p = pairs[i];
+        if (p.m_pProxy0 != self && p.m_pProxy1 != self)
+            continue;
+        Collider* a = ColliderOf(static_cast<btCollisionObject*>(p.m_pProxy0->m_clientObject));
+        Collider* b = ColliderOf(static_cast<btCollisionObject*>(p.m_pProxy1->m_clientObject));
+        if (a && b && !PairAllowed(a, b))
+            cache->removeOverlappingPair(p.m_pProxy0, p.m_pProxy1, &impl->dispatcher);
+    }
+    Impl::PairFinder finder;
+    finder.cache = cache;
+    finder.self = self;
+    impl->broadphase.aabbTest(self->m_aabbMin, self->m_aabbMax, finder);
+}
+
+void PhysicsWorld::RefilterAllPairs() {
+    btOverlappingPairCache* cache = impl->broadphase.getOverlappingPairCache();
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    for (int i = pairs.size() - 1; i >= 0; i--) {
+        btBroadphasePair& p = pairs[i];
+        Collider* a = ColliderOf(static_cast<btCollisionObject*>(p.m_pProxy0->m_clientObject));
+        Collider* b = ColliderOf(static_cast<btCollisionObject*>(p.m_pProxy1->m_clientObject));
+        if (a && b && !PairAllowed(a, b))
+            cache->removeOverlappingPair(p.m_pProxy0, p.m_pProxy1, &impl->dispatcher);
+    }
+    for (Collider* c : colliders) {
+        if (!c->object)
+            continue;
+        Impl::PairFinder finder;
+        finder.cache = cache;
+        finder.self = c->object->getBroadphaseHandle();
+        impl->broadphase.aabbTest(finder.self->m_aabbMin, finder.self->m_aabbMax, finder);
+    }
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) const {
-    if (!a || !b || a->id == 0 || b->id == 0)
-        return false;
-    return impl->ignoredPairs.count(PairKey(a, b, a->id, b->id)) > 0;
+    return a && b && a->IgnoresPair(b);
 }
 
 bool PhysicsWorld::PairAllowed(const Collider* a, const Collider* b) const {
@@ -227,9 +250,7 @@ bool PhysicsWorld::PairAllowed(const Collider* a, const Collider* b) const {
     int lb = b->GetGameObject()->layer & 31;
     if ((layerIgnore[la] >> lb) & 1u)
         return false;
-    if (!impl->ignoredPairs.empty() && impl->ignoredPairs.count(PairKey(a, b, a->id, b->id)))
-        return false;
-    return true;
+    return !a->IgnoresPair(b);
 }
 
 void PhysicsWorld::Register(Collider* c) {
@@ -279,6 +300,7 @@ void PhysicsWorld::Build(Collider* c) {
     c->needsRebuild = false;
     GameObject* go = c->GetGameObject();
     Transform* t = go->GetTransform();
+    c->transform = t;
     Rigidbody* own = go->GetComponent<Rigidbody>();
     Rigidbody* parentBody = go->GetComponentInParent<Rigidbody>();
     c->attached = IsUsableBody(parentBody) ? parentBody : nullptr;
@@ -320,6 +342,7 @@ void PhysicsWorld::Build(Collider* c) {
     }
     c->syncedVersion = t->GetVersion();
     c->idleSteps = 0;
+    c->builtLayer = go->layer;
 }
 
 void PhysicsWorld::Release(Collider* c) {
@@ -354,7 +377,9 @@ void PhysicsWorld::SyncCollider(Collider* c) {
         Build(c);
         return;
     }
-    Transform* t = c->GetTransform();
+    if (c->GetGameObject()->layer != c->builtLayer)
+        RefilterPairsOf(c);
+    Transform* t = c->transform;
     uint64_t version = t->GetVersion();
     btCollisionObject* object = c->object;
     bool dynamic = c->body && !c->body->IsKinematic();
@@ -478,6 +503,9 @@ void PhysicsWorld::ProcessContacts() {
         int points = manifold->getNumContacts();
         if (points == 0)
             continue;
+        // A sleeping pair keeps its state without a look-up; see the exit pass below.
+        if (!manifold->getBody0()->isActive() && !manifold->getBody1()->isActive())
+            continue;
         Collider* a = ColliderOf(manifold->getBody0());
         Collider* b = ColliderOf(manifold->getBody1());
         if (!a || !b)
@@ -495,10 +523,7 @@ void PhysicsWorld::ProcessContacts() {
         ContactState& state = it->second;
         if (!inserted && state.stamp == stamp)
             continue;
-        bool awake = manifold->getBody0()->isActive() || manifold->getBody1()->isActive();
         state.stamp = stamp;
-        if (!inserted && !awake)
-            continue; // a sleeping pair stays in touch quietly
         if (inserted) {
             state.a = a;
             state.b = b;
@@ -527,7 +552,9 @@ void PhysicsWorld::ProcessContacts() {
         m.events.push_back(std::move(e));
     }
     for (auto it = m.contacts.begin(); it != m.contacts.end();) {
-        if (it->second.stamp != stamp) {
+        const ContactState& c = it->second;
+        bool asleep = !c.a->object->isActive() && !c.b->object->isActive();
+        if (c.stamp != stamp && !(asleep && PairAllowed(c.a, c.b))) {
             m.events.push_back({EventKind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.a->Life(),
                                 it->second.b->Life()});
             it = m.contacts.erase(it);

@@ -63,6 +63,8 @@ private:
     void ProcessContacts();
     void SendExitsOf(Collider* c);
     bool PairAllowed(const Collider* a, const Collider* b) const;
+    void RefilterPairsOf(Collider* c);
+    void RefilterAllPairs();
 
     std::unique_ptr<Impl> impl;
     std::vector<Collider*> colliders;

@@ -1,0 +1,212 @@
+// The physics step of a match: moving holes over a town of resting objects with some falling, the
+// rebuild of one hole's ground copy, how the step grows with the town, and the same scene in raw
+// Bullet for comparison.
+#include "content/testlevel/TestLevel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "match/hole/HoleController.h"
+#include "match/hole/OnChangePosition.h"
+#include "match/hole/ScriptableHoleData.h"
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int HOLES = 9;
+constexpr int FALLING = 50;
+constexpr float STEP = 0.02f;
+constexpr float SPACING = 2.6f;
+constexpr float GROUND_HALF = 90.0f; // room for 4,000 objects
+
+// Where hole i is at step n: each circles its own spot of the town.
+Vector3 HolePath(int i, int n) {
+    float cx = -20.0f + 20.0f * static_cast<float>(i % 3);
+    float cz = -20.0f + 20.0f * static_cast<float>(i / 3);
+    float t = static_cast<float>(n) * 0.05f + static_cast<float>(i);
+    return {cx + 6.0f * std::cos(t), 0.0f, cz + 6.0f * std::sin(t)};
+}
+
+// Falling boxes drop beside the town and start over once far below, so 50 are always in the air.
+Vector3 FallStart(int i) {
+    return {GROUND_HALF + 10.0f + 2.0f * static_cast<float>(i % 10), 5.0f + 3.0f * static_cast<float>(i / 10), 0.0f};
+}
+
+// The town on our engine: resting objects (size 1.89) too big for the holes (1.75) to take (so the scene stays the
+// same while it is measured), nine moving holes with their parts, and the falling boxes.
+struct GameScene {
+    Engine engine;
+    PhysicsWorld* world = nullptr;
+    ScriptableHoleData table;
+    TestLevel level;
+    std::vector<Rigidbody*> falling;
+    int step = 0;
+
+    explicit GameScene(int objects) {
+        Debug::SetConsoleEnabled(false);
+        Layers::ResetToDefaults();
+        engine.fixedFrameTime = STEP; // one physics step per frame
+        world = PhysicsWorld::Install(engine);
+        table.holeLevels = {{0, 1.0f}};
+        TestLevel::ConfigurePhysics();
+        level.BuildGround(GROUND_HALF);
+        int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(objects))));
+        float start = -0.5f * SPACING * static_cast<float>(side - 1);
+        for (int i = 0; i < objects; i++)
+            level.AddBox(
+                {start + SPACING * static_cast<float>(i % side), 0, start + SPACING * static_cast<float>(i / side)},
+                {2.0f, 1.0f + 0.5f * static_cast<float>(i % 3), 2.0f});
+        for (int i = 0; i < HOLES; i++)
+            level.AddHole(HolePath(i, 0), 2.0f, &table, "Hole" + std::to_string(i));
+        for (int i = 0; i < FALLING; i++) {
+            BuildScope scope;
+            GameObject* go = GameObject::Create("Falling");
+            go->GetTransform()->SetPosition(FallStart(i));
+            go->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+            falling.push_back(go->AddComponent<Rigidbody>());
+        }
+        engine.RunFor(3.0f); // resting objects fall asleep
+    }
+    void MoveHolesAndRecycle() {
+        step++;
+        for (int i = 0; i < HOLES; i++)
+            level.holes[static_cast<size_t>(i)]->GetTransform()->SetPosition(HolePath(i, step));
+        for (size_t i = 0; i < falling.size(); i++)
+            if (falling[i]->GetTransform()->GetPosition().y < -40.0f) {
+                falling[i]->GetTransform()->SetPosition(FallStart(static_cast<int>(i)));
+                falling[i]->SetVelocity(Vector3(0.0f));
+            }
+    }
+};
+
+// The physics system alone: sync, Bullet, events and the holes' trigger callbacks.
+void PhysicsStep(benchmark::State& state) {
+    GameScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.MoveHolesAndRecycle();
+        scene.world->FixedStep(STEP);
+    }
+    state.counters["awake"] = scene.world->GetAwakeBodyCount();
+    state.counters["colliders"] = scene.world->GetColliderCount();
+}
+BENCHMARK(PhysicsStep)->Arg(1000)->Arg(250)->Arg(500)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// A whole frame with one physics step, the nine ground-copy rebuilds included.
+void MatchFrame(benchmark::State& state) {
+    GameScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.MoveHolesAndRecycle();
+        scene.engine.Step();
+    }
+}
+BENCHMARK(MatchFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One hole's ground copy: outline, triangulation and the new collision shape.
+void GroundCopyRebuild(benchmark::State& state) {
+    GameScene scene(0);
+    HoleController* hole = scene.level.holes[0];
+    auto* change = hole->GetComponent<OnChangePosition>();
+    for (auto _ : state) {
+        scene.step++;
+        hole->GetTransform()->SetPosition(HolePath(0, scene.step));
+        change->FixedUpdate();
+        scene.world->Sync();
+    }
+    state.counters["triangles"] = change->generatedMesh ? change->generatedMesh->TriangleCount() : 0;
+}
+BENCHMARK(GroundCopyRebuild)->Unit(benchmark::kMicrosecond);
+
+// The same scene in plain Bullet: a static ground, sleeping resting boxes, 50 falling boxes and nine
+// moving kinematic trigger volumes, with the default filters and no events.
+struct RawScene {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<btRigidBody*> triggers;
+    std::vector<btRigidBody*> falling;
+    int step = 0;
+
+    btRigidBody* Add(btCollisionShape* shape, float mass, const btVector3& at) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0)
+            shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform.setOrigin(at);
+        bodies.push_back(std::make_unique<btRigidBody>(info));
+        world.addRigidBody(bodies.back().get());
+        return bodies.back().get();
+    }
+
+    explicit RawScene(int objects) {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(GROUND_HALF, 0.5f, GROUND_HALF)));
+        Add(shapes.back().get(), 0, btVector3(0, -0.5f, 0));
+        int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(objects))));
+        float start = -0.5f * SPACING * static_cast<float>(side - 1);
+        for (int i = 0; i < objects; i++) {
+            float h = 1.0f + 0.5f * static_cast<float>(i % 3);
+            shapes.push_back(std::make_unique<btBoxShape>(btVector3(1.0f, h * 0.5f, 1.0f)));
+            Add(shapes.back().get(), 1,
+                btVector3(start + SPACING * static_cast<float>(i % side), h * 0.5f,
+                          start + SPACING * static_cast<float>(i / side)));
+        }
+        shapes.push_back(std::make_unique<btCylinderShape>(btVector3(1.0f, 2.5f, 1.0f)));
+        for (int i = 0; i < HOLES; i++) {
+            Vector3 p = HolePath(i, 0);
+            btRigidBody* t = Add(shapes.back().get(), 0, btVector3(p.x, -1.5f, p.z));
+            t->setCollisionFlags(t->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            t->setActivationState(DISABLE_DEACTIVATION);
+            triggers.push_back(t);
+        }
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.25f, 0.25f, 0.25f)));
+        for (int i = 0; i < FALLING; i++) {
+            Vector3 p = FallStart(i);
+            falling.push_back(Add(shapes.back().get(), 1, btVector3(p.x, p.y, p.z)));
+        }
+        for (int i = 0; i < 150; i++)
+            StepOnce(); // resting boxes fall asleep
+    }
+    void StepOnce() {
+        step++;
+        for (int i = 0; i < HOLES; i++) {
+            Vector3 p = HolePath(i, step);
+            btTransform t = triggers[static_cast<size_t>(i)]->getWorldTransform();
+            t.setOrigin(btVector3(p.x, -1.5f, p.z));
+            triggers[static_cast<size_t>(i)]->setWorldTransform(t);
+        }
+        for (size_t i = 0; i < falling.size(); i++)
+            if (falling[i]->getWorldTransform().getOrigin().y() < -40.0f) {
+                Vector3 p = FallStart(static_cast<int>(i));
+                btTransform t = falling[i]->getWorldTransform();
+                t.setOrigin(btVector3(p.x, p.y, p.z));
+                falling[i]->setWorldTransform(t);
+                falling[i]->setLinearVelocity(btVector3(0, 0, 0));
+            }
+        world.stepSimulation(STEP, 0, STEP);
+    }
+};
+
+void RawBulletStep(benchmark::State& state) {
+    RawScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        scene.StepOnce();
+    int awake = 0;
+    for (auto& b : scene.bodies)
+        awake += b->isActive() ? 1 : 0;
+    state.counters["awake"] = awake;
+}
+BENCHMARK(RawBulletStep)->Arg(1000)->Arg(250)->Arg(500)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+} // namespace
