@@ -33,8 +33,6 @@ public:
     std::vector<HoleController*> holes;
     std::vector<Obstacle*> obstacles;
 
-    float groundHalf = GROUND_HALF;
-
     // The ground alone, a square of 2 x `half` (call ConfigurePhysics first).
     void BuildGround(float half = GROUND_HALF);
     // A hole of the given local scale at (x, 0, z). `playerNum` picks the ground copy's path.
