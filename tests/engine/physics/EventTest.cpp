@@ -109,6 +109,24 @@ TEST_F(PhysicsTest, LayerMatrixLetsABoxFallThroughTheGround) {
     EXPECT_EQ(Log(box)->Count("CollisionEnter:Ground"), 0);
 }
 
+TEST_F(PhysicsTest, ChangingLayersWhileRunningRefiltersThePairs) {
+    GameObject* ground = Ground();
+    ground->layer = 9;
+    Physics::IgnoreLayerCollision(8, 9, true);
+    GameObject* box = Box("Box", {0, 0.5f, 0}, {1, 1, 1}, BodyKind::Dynamic);
+    h.RunFor(1.0f);
+    ASSERT_NEAR(box->GetTransform()->GetPosition().y, 0.5f, 0.05f) << "layer 0 meets layer 9";
+    box->layer = 8;
+    box->GetComponent<Rigidbody>()->WakeUp();
+    h.RunFor(0.5f);
+    EXPECT_LT(box->GetTransform()->GetPosition().y, -0.2f) << "on layer 8 it falls through";
+    EXPECT_EQ(Log(box)->Count("CollisionExit:Ground"), 1);
+    Physics::IgnoreLayerCollision(8, 9, false);
+    box->GetTransform()->SetPosition({0, 2, 0});
+    h.RunFor(1.5f);
+    EXPECT_NEAR(box->GetTransform()->GetPosition().y, 0.5f, 0.05f) << "the matrix changed back";
+}
+
 TEST_F(PhysicsTest, PairSwitchTakesEffectNextStepAndHoldsUntilSwitchedBack) {
     GameObject* ground = Ground();
     GameObject* box = Box("Box", {0, 0.5f, 0}, {1, 1, 1}, BodyKind::Dynamic);
