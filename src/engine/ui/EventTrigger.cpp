@@ -10,9 +10,11 @@ void EventTrigger::Add(EventTriggerType type, std::function<void(PointerEventDat
 void EventTrigger::Fire(EventTriggerType type, PointerEventData& e) {
     if (!IsActiveAndEnabled())
         return;
-    for (size_t i = 0; i < triggers.size(); i++) // entries may be added by a callback
-        if (triggers[i].eventID == type) {
-            auto callback = triggers[i].callback;
-            callback.Invoke(e);
-        }
+    // Copied first: a callback may add entries or destroy this trigger.
+    std::vector<UiEvent<PointerEventData&>> callbacks;
+    for (const Entry& entry : triggers)
+        if (entry.eventID == type)
+            callbacks.push_back(entry.callback);
+    for (const auto& callback : callbacks)
+        callback.Invoke(e);
 }

@@ -48,9 +48,14 @@ template <class Handler>
 void Send(GameObject* target, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
     if (!target)
         return;
-    for (Handler* h : target->GetComponents<Handler>()) {
-        auto* c = dynamic_cast<Component*>(h);
-        if (c && !c->IsEnabled())
+    // Handles, not pointers: a callback may destroy the object (or a handler) on the spot.
+    std::vector<std::pair<Ref<Component>, Handler*>> handlers;
+    for (Handler* h : target->GetComponents<Handler>())
+        if (auto* c = dynamic_cast<Component*>(h))
+            handlers.emplace_back(c, h);
+    for (auto& [component, h] : handlers) {
+        Component* c = component.Get();
+        if (!c || !c->IsEnabled())
             continue;
         SafeCall(c, "pointer event", [&] { (h->*method)(data); });
     }
@@ -201,7 +206,8 @@ void UiSystem::Route() {
             data.pressed = press.target.Get();
             if (GameObject* target = press.target.Get()) {
                 Send(target, data, &IPointerHandler::OnPointerUp);
-                if (e.kind == PointerEvent::Kind::Up && target->IsActiveInHierarchy() &&
+                target = press.target.Get(); // the release may have destroyed it
+                if (target && e.kind == PointerEvent::Kind::Up && target->IsActiveInHierarchy() &&
                     HandlerAt(e.position) == target)
                     Send(target, data, &IPointerHandler::OnPointerClick);
             }

@@ -159,3 +159,16 @@ TEST(UiPointerRouting, TheMouseClicksLikeAFinger) {
     s.h.Step();
     EXPECT_FALSE(s.front->IsPressed()); // only the left button presses UI
 }
+
+TEST(UiPointerRouting, AButtonThatDestroysItselfOnClickIsSafe) {
+    RoutingScene s;
+    s.front->onClick.AddListener([&] { Object::DestroyImmediate(s.front->GetGameObject()); });
+    auto* trigger = s.back->GetGameObject()->AddComponent<EventTrigger>();
+    trigger->Add(EventTriggerType::PointerUp,
+                 [&](PointerEventData&) { Object::DestroyImmediate(s.back->GetGameObject()); });
+    s.Tap(MIDDLE);
+    s.Tap(BACK_ONLY); // released: the button is gone before its click
+    EXPECT_EQ(s.clicks, std::vector<std::string>{"front"});
+    s.Press(MIDDLE);
+    EXPECT_TRUE(s.joystick->IsHeld()); // nothing is left over the joystick
+}
