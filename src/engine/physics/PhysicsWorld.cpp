@@ -553,7 +553,7 @@ void PhysicsWorld::ProcessContacts() {
     }
     for (auto it = m.contacts.begin(); it != m.contacts.end();) {
         const ContactState& c = it->second;
-        bool asleep = !c.a->object->isActive() && !c.b->object->isActive();
+        bool asleep = c.a->object && c.b->object && !c.a->object->isActive() && !c.b->object->isActive();
         if (c.stamp != stamp && !(asleep && PairAllowed(c.a, c.b))) {
             m.events.push_back({EventKind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.a->Life(),
                                 it->second.b->Life()});
