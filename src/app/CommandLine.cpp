@@ -50,6 +50,17 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             value(cl.screenshot);
         } else if (arg == "--scene") {
             value(cl.scene);
+        } else if (arg == "--mode") {
+            if (value(v)) {
+                if (v == "single" || v == "battle")
+                    cl.mode = v;
+                else
+                    cl.errors.push_back("--mode takes single or battle, not '" + v + "'");
+            }
+        } else if (arg == "--autoplay") {
+            cl.autoplay = true;
+        } else if (arg == "--report") {
+            value(cl.reportPath);
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
@@ -68,5 +79,8 @@ std::string CommandLine::Usage() {
            "  --frames N        headless: stop after N frames; with --screenshot: frames before the shot\n"
            "  --screenshot FILE render the frames into a window (or offscreen with SDL_VIDEODRIVER=offscreen)\n"
            "                    and write the last one as a PNG\n"
-           "  --scene NAME      scene to open (default: City)\n";
+           "  --scene NAME      scene to open (default: City)\n"
+           "  --mode single|battle  headless: play one match in that mode\n"
+           "  --autoplay        headless match: the autopilot steers the player's hole\n"
+           "  --report FILE     headless match: also write the JSON report to FILE\n";
 }

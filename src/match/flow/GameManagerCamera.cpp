@@ -1,5 +1,6 @@
 // The match camera's framing distance. Without a framing camera the distance reads as 0 and writes
 // are ignored.
+#include "engine/tween/Tween.h"
 #include "match/flow/GameManager.h"
 
 float GameManager::GetCamDist() const {
@@ -7,4 +8,7 @@ float GameManager::GetCamDist() const {
 }
 void GameManager::SetCamDist(float) {}
 void GameManager::SetCamDamping(float) {}
-void GameManager::ReserveTweens() {}
+// The many short tweens of a match should not grow the tween pool while playing.
+void GameManager::ReserveTweens() {
+    Tween::SetCapacity(500, 100);
+}

@@ -1,5 +1,6 @@
 #include "match/flow/HalfTimeCount.h"
 
+#include "engine/ui/Text.h"
 #include "services/audio/MusicsManager.h"
 
 #include <fmt/format.h>
@@ -11,5 +12,6 @@ std::string HalfTimeCount::Label(float time) {
 void HalfTimeCount::SetTime(float time) {
     if (static_cast<int>(time) % 60 == 3)
         MusicsManager::Get()->PlayTicking(true);
-    shownText = Label(time);
+    if (Text* text = textTime.Get())
+        text->text = Label(time);
 }

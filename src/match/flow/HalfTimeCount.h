@@ -12,8 +12,6 @@ class HalfTimeCount : public Component {
 public:
     Ref<Text> textTime;
 
-    std::string shownText;
-
     // Shows the whole seconds of `time`.
     void SetTime(float time);
     static std::string Label(float time);

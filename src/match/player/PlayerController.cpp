@@ -10,3 +10,5 @@ void PlayerController::SetCurrentBuildPoint(int points) {
             canvas->SetTextPoint(points, true);
     currentBuildPoint = points;
 }
+
+void PlayerController::FreeSizeUp(float) {}

@@ -16,4 +16,6 @@ public:
     int GetCurrentBuildPoint() const { return currentBuildPoint; }
     void SetIsDead(bool value) { isLose = value; }
     bool GetIsDead() const { return isLose; }
+    // Raises the score to a later size threshold (the factor is accepted and not used).
+    void FreeSizeUp(float factor);
 };

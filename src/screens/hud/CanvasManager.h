@@ -3,8 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class AsyncOperation;
 
 class Button;
 class FloatingJoystick;
@@ -119,4 +122,20 @@ public:
     // Shows or hides the steering joystick and the fortress progress panel.
     void ShowJoystick(bool isActive);
     void ShowFortressUI(bool isActive);
+
+    // The rewarded-video flow of the dialogs' reward buttons ("AddTime", "Bigger").
+    void RequestReward(const std::string& placement);
+    // The plain buttons.
+    void HalfTimeCancel();
+    void TimeOutCancel();
+
+private:
+    void GrantReward(const std::string& placement);
+    void FollowPlayer();
+    void UpdateFps();
+    void DevelopmentKeys();
+    Routine handClick();
+    Routine loadScene(int sceneId);
+    std::shared_ptr<AsyncOperation> loadOperation;
+    bool initialised = false;
 };

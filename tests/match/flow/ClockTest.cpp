@@ -48,14 +48,14 @@ TEST(MatchClock, HalfTimeLabelShowsTheSecondsLeftAndTicksOnceAtThree) {
     MatchFixture m;
     m.Build(GameMode::Single);
     m.Continue(66);
-    EXPECT_EQ(m.canvas->halfTimeCount->shownText, "Halftime in:\n5");
-    std::vector<std::string> texts{m.canvas->halfTimeCount->shownText};
-    m.Ticks(4, [&] { texts.push_back(m.canvas->halfTimeCount->shownText); });
+    EXPECT_EQ(m.HalfText(), "Halftime in:\n5");
+    std::vector<std::string> texts{m.HalfText()};
+    m.Ticks(4, [&] { texts.push_back(m.HalfText()); });
     EXPECT_EQ(texts, (std::vector<std::string>{"Halftime in:\n5", "Halftime in:\n4", "Halftime in:\n3",
                                                "Halftime in:\n2", "Halftime in:\n1"}));
     EXPECT_EQ(MusicsManager::Get()->Count("Ticking"), 1);
     m.Ticks(1);
-    EXPECT_EQ(m.canvas->halfTimeCount->shownText, "Halftime in:\n0") << "0 shows as the dialog opens";
+    EXPECT_EQ(m.HalfText(), "Halftime in:\n0") << "0 shows as the dialog opens";
     EXPECT_EQ(MusicsManager::Get()->Count("Ticking"), 1);
 }
 
@@ -122,11 +122,11 @@ TEST(MatchClock, BattleHalfTimeLabelStartsAt50) {
     MatchFixture m;
     m.Build(GameMode::Battle);
     EXPECT_EQ(m.Continue(52), 51);
-    EXPECT_TRUE(m.canvas->halfTimeCount->shownText.empty()) << "51 is more than five seconds before 45";
+    EXPECT_TRUE(m.HalfText().empty()) << "51 is more than five seconds before 45";
     EXPECT_FALSE(m.canvas->halfTimeCount->GetGameObject()->IsActiveSelf());
     m.Ticks(1);
     EXPECT_TRUE(m.canvas->halfTimeCount->GetGameObject()->IsActiveSelf());
-    EXPECT_EQ(m.canvas->halfTimeCount->shownText, "Halftime in:\n5");
+    EXPECT_EQ(m.HalfText(), "Halftime in:\n5");
 }
 
 TEST(MatchClock, ContinuePlayingWhileRunningLeavesExactlyOneClock) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "content/hud/MatchHud.h"
+#include "content/templates/MatchTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/HalfTimeCount.h"
 #include "screens/hud/CanvasManager.h"
@@ -16,11 +19,8 @@ struct MatchFixture {
     GameManager* gm = nullptr;
     CanvasManager* canvas = nullptr;
 
-    GameObject* Panel(const char* name, bool active = false) {
-        GameObject* go = GameObject::Create(name, canvas->GetTransform());
-        go->SetActive(active);
-        return go;
-    }
+    // The half-time label's text.
+    std::string HalfText() const { return canvas->halfTimeCount->textTime->text; }
 
     // Saves the mode, builds the HUD and the match controller and runs the first frame.
     void Build(int mode) {
@@ -34,14 +34,8 @@ struct MatchFixture {
     void Build(GameMode mode) { Build(static_cast<int>(mode)); }
 
     void BuildObjects() {
-        canvas = GameObject::Create("Canvas")->AddComponent<CanvasManager>();
-        canvas->dialogHalfTime = Panel("DialogHalfTime");
-        canvas->dialogTimeOut = Panel("DialogTimeOut");
-        canvas->dialogMatchOver = Panel("DialogMatchOver");
-        canvas->tutorMove = Panel("TutorMove");
-        canvas->animRobotComming = Panel("RobotComing");
-        canvas->animRobotComming10s = Panel("RobotComing10s");
-        canvas->halfTimeCount = Panel("HalfTimeCount")->AddComponent<HalfTimeCount>();
+        RegisterMatchTemplates();
+        canvas = BuildMatchHud();
         gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
     }
 

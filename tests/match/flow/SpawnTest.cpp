@@ -2,6 +2,7 @@
 #include "bossfight/pools/PoolingWeapon.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/tween/TweenSystem.h"
 #include "match/hole/HoleController.h"
 #include "match/player/PlayerController.h"
 #include "match/resources/HoleGameResources.h"
@@ -11,36 +12,8 @@
 
 namespace {
 
-// Small templates at the match's resource paths, enough to see what is placed where.
-struct SpawnTemplates {
-    SpawnTemplates() {
-        Resources::Register(HoleGameResources::PLAYER_PATH,
-                            [](GameObject& root) { root.AddComponent<PlayerController>(); });
-        Resources::Register(HoleGameResources::HOLES_PATH, [](GameObject& root) {
-            for (int i = 0; i < 3; i++) {
-                auto* go = GameObject::Create("Hole" + std::to_string(i), root.GetTransform());
-                HoleController* hole =
-                    i == 0 ? go->AddComponent<PlayerController>() : go->AddComponent<HoleController>();
-                hole->holeIndex = i;
-            }
-        });
-        Resources::Register(HoleGameResources::FORTRESS_PATH, [](GameObject&) {});
-        Resources::Register(HoleGameResources::POOLING_WEAPON_PATH,
-                            [](GameObject& root) { root.AddComponent<PoolingWeapon>(); });
-        Resources::Register(HoleGameResources::POOLING_HIT_PATH,
-                            [](GameObject& root) { root.AddComponent<PoolingHit>(); });
-    }
-    ~SpawnTemplates() {
-        for (const char* path :
-             {HoleGameResources::PLAYER_PATH, HoleGameResources::HOLES_PATH, HoleGameResources::FORTRESS_PATH,
-              HoleGameResources::POOLING_WEAPON_PATH, HoleGameResources::POOLING_HIT_PATH})
-            Resources::Unregister(path);
-    }
-};
-
-// Loader, spawn points and fortress position, then the HUD and match controller.
+// The match templates, the loader, spawn points and fortress position, then the HUD and match controller.
 struct SpawnMatch : MatchFixture {
-    SpawnTemplates templates;
     Transform* fortressAt = nullptr;
 
     void BuildLevel(int mode, int spawnPoints) {
@@ -95,9 +68,10 @@ TEST(MatchSpawn, BattleListsTheGroupsHolesInChildOrder) {
     m.BuildLevel(1, 0);
     EXPECT_FALSE(m.h.log.ContainsSubstring("Spawn index")) << "no spawn point: the origin, silently";
     EXPECT_EQ(m.gm->spawnPos, Vector3{0.0f});
-    ASSERT_EQ(m.gm->holes.size(), 3u);
-    for (int i = 0; i < 3; i++)
+    ASSERT_EQ(m.gm->holes.size(), 9u);
+    for (int i = 0; i < 9; i++)
         EXPECT_EQ(m.gm->holes[i]->holeIndex, i);
+    EXPECT_NE(dynamic_cast<PlayerController*>(m.gm->holes[0].Get()), nullptr) << "the player's hole is one of them";
     EXPECT_EQ(m.gm->holesParent->GetGameObject()->name, "Holes(Clone)");
     EXPECT_EQ(m.gm->time, GameManager::BATTLE_TIME);
     EXPECT_EQ(PoolingWeapon::instance.Get(), nullptr) << "no fortress and no pools in Battle";
@@ -114,7 +88,7 @@ TEST(MatchSpawn, AnUnknownSavedModeSpawnsNothingAndNeverStartsTheClock) {
     EXPECT_EQ(MusicsManager::Get()->Count("BackgroundMusicOff"), 1) << "the music still stops";
 }
 
-TEST(MatchSpawn, TheMatchKeepsTheScreenAwakeAt60FramesWithVSync) {
+TEST(MatchSpawn, TheMatchKeepsTheScreenAwakeAt60FramesWithVSyncAndReservesTweens) {
     SpawnMatch m;
     Screen::sleepTimeout = Screen::SYSTEM_SETTING;
     Application::targetFrameRate = -1;
@@ -122,4 +96,8 @@ TEST(MatchSpawn, TheMatchKeepsTheScreenAwakeAt60FramesWithVSync) {
     EXPECT_EQ(Screen::sleepTimeout, Screen::NEVER_SLEEP);
     EXPECT_EQ(Application::targetFrameRate, 60);
     EXPECT_EQ(Application::vSyncCount, 1);
+    TweenSystem* tweens = m.h.engine.GetSystem<TweenSystem>();
+    ASSERT_NE(tweens, nullptr);
+    EXPECT_EQ(tweens->TweenCapacity(), 500);
+    EXPECT_EQ(tweens->SequenceCapacity(), 100);
 }

@@ -1,0 +1,245 @@
+#include "content/hud/MatchHud.h"
+
+#include "bossfight/fortress/FortressProgressUI.h"
+#include "bossfight/pools/PoolingTexts.h"
+#include "bossfight/pools/WeaponType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "match/flow/HalfTimeCount.h"
+#include "match/resources/HoleGameResources.h"
+#include "screens/hud/CanvasManager.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+const Vector4 DIM{0.0f, 0.0f, 0.0f, 0.55f};
+const Vector4 PANEL{0.13f, 0.15f, 0.22f, 0.94f};
+const Vector4 GREEN{0.20f, 0.72f, 0.33f, 1.0f};
+const Vector4 ORANGE{0.96f, 0.56f, 0.12f, 1.0f};
+const Vector4 GREY{0.45f, 0.48f, 0.55f, 1.0f};
+const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
+
+UiPlace At(AnchorPreset preset, Vector2 position, Vector2 size) {
+    return UiPlace{preset, position, size};
+}
+UiPlace Fill() {
+    return UiPlace{AnchorPreset::Stretch, Vector2{0.0f}, Vector2{0.0f}};
+}
+
+Transform* T(Component* c) {
+    return c->GetTransform();
+}
+
+// A dimmed full-screen layer with a centred card; returns the card.
+Image* Dialog(Transform* canvas, const char* name, const char* title, GameObject*& root) {
+    Image* dim = UiFactory::CreatePanel(canvas, name, Fill(), DIM);
+    root = dim->GetGameObject();
+    Image* card = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {860, 760}), PANEL);
+    UiFactory::CreateText(T(card), "Title", title, 72, At(AnchorPreset::Top, {0, -90}, {800, 120}), GOLD,
+                          TextAnchor::MiddleCenter, true);
+    root->SetActive(false);
+    return card;
+}
+
+// A row template of the live board: the text and the highlight behind the player's own row.
+void LiveRow(Transform* board, int i) {
+    RectTransform* row = UiFactory::CreateRect(board, fmt::format("Row{}", i),
+                                               At(AnchorPreset::Top, {0, -30.0f - 62.0f * i}, {400, 58}));
+    Image* frame = UiFactory::CreatePanel(T(row), "Frame", Fill(), Vector4{1.0f, 1.0f, 1.0f, 0.25f});
+    frame->GetGameObject()->SetActive(false);
+    UiFactory::CreateText(T(row), "PlayerPoint", "", 38, Fill(), Vector4{1.0f}, TextAnchor::MiddleLeft);
+}
+
+void FinalRow(Transform* board, int i) {
+    RectTransform* row = UiFactory::CreateRect(board, fmt::format("Row{}", i),
+                                               At(AnchorPreset::Top, {0, -30.0f - 56.0f * i}, {760, 52}));
+    Image* frame = UiFactory::CreatePanel(T(row), "Frame", Fill(), Vector4{1.0f, 1.0f, 1.0f, 0.25f});
+    frame->GetGameObject()->SetActive(false);
+    UiFactory::CreateText(T(row), "Place", fmt::format("{}.", i + 1), 38, At(AnchorPreset::Left, {50, 0}, {80, 52}));
+    UiFactory::CreateText(T(row), "PlayerName", "", 38, At(AnchorPreset::Left, {360, 0}, {480, 52}), Vector4{1.0f},
+                          TextAnchor::MiddleLeft);
+    UiFactory::CreateText(T(row), "PlayerPoint", "", 38, At(AnchorPreset::Right, {-80, 0}, {160, 52}), Vector4{1.0f},
+                          TextAnchor::MiddleRight);
+}
+
+template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const char* templatePath) {
+    RectTransform* holder = UiFactory::CreateRect(canvas, name, At(AnchorPreset::Center, {0, 0}, {10, 10}));
+    auto* pool = holder->GetGameObject()->AddComponent<Pool>();
+    pool->objectToPool = Resources::Load(templatePath);
+    pool->amountToPool = 12;
+    return pool;
+}
+
+} // namespace
+
+CanvasManager* BuildMatchHud() {
+    GameObject* canvasObject = UiFactory::CreateCanvas("Canvas", Vector2{1080.0f, 1920.0f}, 0.0f, 10);
+    Transform* c = canvasObject->GetTransform();
+    auto* hud = canvasObject->AddComponent<CanvasManager>();
+
+    // The joystick's zone is the whole screen, beneath every other element.
+    hud->joystick = UiFactory::CreateJoystick(c, "Joystick", 170.0f);
+    hud->joystick->GetGameObject()->SetActive(false);
+
+    // The points carried over the player's hole (Single).
+    hud->currentPointText =
+        UiFactory::CreateText(c, "CurrentPoint", "0", 54, At(AnchorPreset::Center, {0, 120}, {240, 80}),
+                              Vector4{1, 0, 0, 1}, TextAnchor::MiddleCenter, true);
+    hud->currentPointText->GetGameObject()->SetActive(false);
+    hud->poolingPoint = TextPool<PoolingPoint>(c, "PoolingPoint", "UI/FloatingText");
+    hud->poolingKill = TextPool<PoolingKill>(c, "PoolingKill", "UI/FloatingText");
+    hud->poolingSizeUp = TextPool<PoolingSizeUp>(c, "PoolingSizeUp", "UI/FloatingText");
+
+    // Top bar: clock, robot countdown, frames per second, home button.
+    Image* clock = UiFactory::CreatePanel(c, "Clock", At(AnchorPreset::Top, {0, -90}, {300, 110}), DIM);
+    hud->clock = clock->GetGameObject();
+    hud->textTimeCount =
+        UiFactory::CreateText(T(clock), "TextTime", "0:00", 72, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true);
+    hud->robotTime = UiFactory::CreateText(c, "RobotTime", "", 44, At(AnchorPreset::Top, {0, -200}, {300, 70}), ORANGE);
+    hud->textFps = UiFactory::CreateText(c, "TextFps", "FPS: 0", 30, At(AnchorPreset::TopLeft, {230, -200}, {220, 50}),
+                                         Vector4{1, 1, 1, 0.8f}, TextAnchor::MiddleLeft);
+    hud->btnReturn =
+        UiFactory::CreateButton(c, "BtnReturn", "Home", At(AnchorPreset::TopLeft, {130, -90}, {200, 110}), GREY);
+    hud->btnReplay =
+        UiFactory::CreateButton(c, "BtnReplay", "Replay", At(AnchorPreset::TopLeft, {130, -90}, {200, 110}), GREY);
+    hud->btnReplay->GetGameObject()->SetActive(false);
+
+    auto* halfTime = UiFactory::CreateText(c, "HalfTimeCount", "", 52, At(AnchorPreset::Top, {0, -300}, {600, 150}),
+                                           GOLD, TextAnchor::MiddleCenter, true);
+    hud->halfTimeCount = halfTime->GetGameObject()->AddComponent<HalfTimeCount>();
+    hud->halfTimeCount->textTime = halfTime;
+    halfTime->GetGameObject()->SetActive(false);
+
+    // Live leaderboard (Battle).
+    Image* board = UiFactory::CreatePanel(c, "LeaderBoard", At(AnchorPreset::TopRight, {-230, -200}, {430, 360}), DIM);
+    hud->leaderBoardParent = board->GetGameObject();
+    hud->leaderBoard = UiFactory::CreateRect(T(board), "Rows", Fill())->GetTransform();
+    for (int i = 0; i < LIVE_LEADERBOARD_ROWS; i++)
+        LiveRow(hud->leaderBoard.Get(), i);
+    board->GetGameObject()->SetActive(false);
+
+    // Fortress progress (Single).
+    if (const Prefab* fortressUi = HoleGameResources::GetFotressUI()) {
+        GameObject* panel = Instantiate(fortressUi, c);
+        hud->fortressUI = panel->GetComponent<FortressProgressUI>();
+        panel->SetActive(false);
+    }
+
+    // Tutorials and banners.
+    Image* tutorMove =
+        UiFactory::CreateImage(c, "TutorMove", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 520}, {220, 220}));
+    UiFactory::CreateText(T(tutorMove), "Text", "Drag to move", 56, At(AnchorPreset::Bottom, {0, -70}, {700, 90}),
+                          Vector4{1.0f}, TextAnchor::MiddleCenter, true);
+    hud->tutorMove = tutorMove->GetGameObject();
+    hud->tutorMove->SetActive(false);
+    auto banner = [&](const char* name, const char* text, float y, Vector4 color) {
+        Image* panel = UiFactory::CreatePanel(c, name, At(AnchorPreset::Center, {0, y}, {900, 140}), color);
+        UiFactory::CreateText(T(panel), "Text", text, 56, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true);
+        panel->GetGameObject()->SetActive(false);
+        return panel->GetGameObject();
+    };
+    hud->tutorBuildFortress =
+        banner("TutorBuildFortress", "Bring your points to the fortress!", 560, Vector4{0.1f, 0.4f, 0.8f, 0.85f});
+    hud->tutorArrow =
+        UiFactory::CreateImage(c, "TutorArrow", SpriteId::ArrowUp, At(AnchorPreset::Center, {0, 300}, {150, 150}), GOLD)
+            ->GetGameObject();
+    hud->tutorArrow->SetActive(false);
+    hud->animRobotComming10s =
+        banner("RobotComing10s", "The robot is on its way", 420, Vector4{0.8f, 0.35f, 0.1f, 0.85f});
+    hud->animRobotComming = banner("RobotComing", "The robot is coming!", 250, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    hud->tutorBossArrived = banner("TutorBossArrived", "The robot has arrived!", 0, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    hud->tutorFightBoss = banner("TutorFightBoss", "Hold the buttons to fire!", 300, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+
+    // The final fight's weapon buttons, one per projectile kind, in a thumb row at the bottom.
+    Image* fight = UiFactory::CreatePanel(c, "ButtonsFightRobot", At(AnchorPreset::Bottom, {0, 170}, {1040, 300}), DIM);
+    hud->buttonsFightRobot = fight->GetGameObject();
+    hud->buttonsFightParent = UiFactory::CreateRect(T(fight), "Buttons", Fill())->GetTransform();
+    for (int i = 0; i < WEAPON_TYPE_COUNT; i++) {
+        float x = -390.0f + 260.0f * (i % 4);
+        float y = i < 4 ? 70.0f : -70.0f;
+        Button* b = UiFactory::CreateButton(hud->buttonsFightParent.Get(), fmt::format("Weapon{}", i), "0",
+                                            At(AnchorPreset::Center, {x, y}, {230, 120}), ORANGE);
+        (void)b;
+    }
+    hud->tutorClick =
+        UiFactory::CreateImage(c, "TutorClick", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 170}, {140, 140}))
+            ->GetGameObject();
+    hud->tutorClick->SetActive(false);
+
+    // Half-time dialog.
+    GameObject* root = nullptr;
+    Image* card = Dialog(c, "DialogHalfTime", "Half time", root);
+    hud->dialogHalfTime = root;
+    UiFactory::CreateText(T(card), "Text", "Watch a video for a bigger hole?", 46,
+                          At(AnchorPreset::Center, {0, 90}, {780, 160}));
+    hud->btnBigger = UiFactory::CreateButton(T(card), "BtnBigger", "Bigger hole",
+                                             At(AnchorPreset::Bottom, {0, 290}, {560, 150}), GREEN);
+    hud->btnHalfTimeCancel = UiFactory::CreateButton(T(card), "BtnCancel", "No, thanks",
+                                                     At(AnchorPreset::Bottom, {0, 110}, {420, 120}), GREY);
+
+    // Time-out dialog (Battle).
+    card = Dialog(c, "DialogTimeOut", "Time's up!", root);
+    hud->dialogTimeOut = root;
+    UiFactory::CreateText(T(card), "Text", "Watch a video for 30 more seconds?", 46,
+                          At(AnchorPreset::Center, {0, 90}, {780, 160}));
+    hud->btnAddTime = UiFactory::CreateButton(T(card), "BtnAddTime", "+30 seconds",
+                                              At(AnchorPreset::Bottom, {0, 290}, {560, 150}), GREEN);
+    hud->btnTimeOutCancel = UiFactory::CreateButton(T(card), "BtnCancel", "No, thanks",
+                                                    At(AnchorPreset::Bottom, {0, 110}, {420, 120}), GREY);
+
+    // The match-over dialog with the final leaderboard.
+    Image* dim = UiFactory::CreatePanel(c, "DialogMatchOver", Fill(), DIM);
+    hud->dialogMatchOver = dim->GetGameObject();
+    Image* over = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {900, 1000}), PANEL);
+    UiFactory::CreateText(T(over), "Title", "The match is over", 66, At(AnchorPreset::Top, {0, -80}, {840, 110}), GOLD,
+                          TextAnchor::MiddleCenter, true);
+    RectTransform* finalBoard =
+        UiFactory::CreateRect(T(over), "LeaderBoardFinal", At(AnchorPreset::Top, {0, -160}, {800, 540}));
+    hud->leaderBoardParentFinal = finalBoard->GetGameObject();
+    hud->leaderBoardFinal = UiFactory::CreateRect(T(finalBoard), "Rows", Fill())->GetTransform();
+    for (int i = 0; i < FINAL_LEADERBOARD_ROWS; i++)
+        FinalRow(hud->leaderBoardFinal.Get(), i);
+    Button* home =
+        UiFactory::CreateButton(T(over), "BtnHome", "Home", At(AnchorPreset::Bottom, {0, 110}, {480, 150}), GREEN);
+    Ref<CanvasManager> self(hud);
+    home->onClick.AddListener([self] {
+        if (CanvasManager* canvas = self.Get())
+            canvas->LoadScene(1);
+    });
+    hud->dialogMatchOver->SetActive(false);
+
+    GameObject* lose = nullptr;
+    Dialog(c, "DialogLose", "You lost", lose);
+    hud->dialogLose = lose;
+
+    // Panels over everything: no internet, waiting for a video, returning home.
+    card = Dialog(c, "PanelNoInternet", "No internet", root);
+    hud->panelNoInternet = root;
+    UiFactory::CreateText(T(card), "Text", "Check your connection and try again.", 46,
+                          At(AnchorPreset::Center, {0, 60}, {780, 160}));
+    Button* close =
+        UiFactory::CreateButton(T(card), "BtnClose", "OK", At(AnchorPreset::Bottom, {0, 130}, {420, 140}), GREY);
+    close->onClick.AddListener([self] {
+        if (CanvasManager* canvas = self.Get())
+            canvas->OpenNoInternet(false);
+    });
+    card = Dialog(c, "PanelLoadingAds", "Loading video...", root);
+    hud->panelLoadingAds = root;
+
+    Image* loading = UiFactory::CreatePanel(c, "Loading", Fill(), Vector4{0.05f, 0.06f, 0.1f, 1.0f});
+    hud->loading = loading->GetGameObject();
+    hud->loadingBar = UiFactory::CreateSlider(T(loading), "LoadingBar", At(AnchorPreset::Center, {0, -40}, {800, 60}),
+                                              GREY, GREEN, 0.0f, 100.0f);
+    hud->loadingBar->interactable = false;
+    hud->progressText = UiFactory::CreateText(T(loading), "ProgressText", "Returning\n0 %", 52,
+                                              At(AnchorPreset::Center, {0, -170}, {600, 160}));
+    hud->loading->SetActive(false);
+    return hud;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The fortress and its progress panel.
+void RegisterFortressTemplates();

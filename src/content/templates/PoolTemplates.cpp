@@ -1,0 +1,103 @@
+#include "content/templates/PoolTemplates.h"
+
+#include "bossfight/pools/AutoDisable.h"
+#include "bossfight/pools/PoolingObstaclesBuild.h"
+#include "bossfight/pools/PoolingTexts.h"
+#include "bossfight/pools/PoolingWeapon.h"
+#include "bossfight/pools/Weapon.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <fmt/format.h>
+
+namespace {
+
+constexpr std::array<const char*, WEAPON_TYPE_COUNT> KIND_NAMES{"Bullet",      "Arrow",     "Fireball",   "Electric",
+                                                                "SpellOrange", "SpellBlue", "SpellGreen", "Commet"};
+
+void RegisterProjectiles() {
+    for (int kind = 0; kind < WEAPON_TYPE_COUNT; kind++) {
+        Resources::Register(fmt::format("Weapons/{}", KIND_NAMES[kind]), [kind](GameObject& root) {
+            auto* collider = root.AddComponent<SphereCollider>();
+            collider->SetRadius(0.6f + 0.1f * kind);
+            auto* body = root.AddComponent<Rigidbody>();
+            // Bullets and arrows fly straight; the heavier spells drop.
+            body->SetUseGravity(kind >= static_cast<int>(WeaponType::Fireball));
+            auto* weapon = root.AddComponent<Weapon>();
+            weapon->type = static_cast<WeaponType>(kind);
+        });
+        Resources::Register(fmt::format("Effects/Hit{}", KIND_NAMES[kind]),
+                            [](GameObject& root) { root.AddComponent<AutoDisable>(); });
+    }
+}
+
+void RegisterWeaponPools() {
+    Resources::Register("Pooling/PoolingWeapon/PoolingWeapons", [](GameObject& root) {
+        auto* pool = root.AddComponent<PoolingWeapon>();
+        for (const char* kind : KIND_NAMES)
+            pool->weaponList.push_back(Resources::Load(fmt::format("Weapons/{}", kind)));
+        pool->poolAmount = 20;
+        pool->weaponsLimit = 100;
+    });
+    Resources::Register("Pooling/PoolingWeapon/PoolingHit", [](GameObject& root) {
+        auto* pool = root.AddComponent<PoolingHit>();
+        for (const char* kind : KIND_NAMES)
+            pool->weaponList.push_back(Resources::Load(fmt::format("Effects/Hit{}", kind)));
+        pool->poolAmount = 10;
+    });
+}
+
+void RegisterTextPools() {
+    Resources::Register("UI/FloatingText", [](GameObject& root) {
+        auto* rt = root.AddComponent<RectTransform>();
+        rt->Place(AnchorPreset::Center, Vector2{0.0f}, Vector2{400.0f, 90.0f});
+        auto* text = root.AddComponent<Text>();
+        text->fontSize = 56.0f;
+        text->color = Vector4{1.0f, 1.0f, 1.0f, 1.0f};
+        text->outlineColor = Vector4{0.0f, 0.0f, 0.0f, 0.8f};
+        text->raycastTarget = false;
+    });
+    Resources::Register("Pooling/PoolingPoint/PoolingPoint", [](GameObject& root) {
+        root.AddComponent<RectTransform>();
+        auto* pool = root.AddComponent<PoolingPoint>();
+        pool->objectToPool = Resources::Load("UI/FloatingText");
+        pool->amountToPool = 12;
+    });
+}
+
+// Each world's build models: boxes of three sizes, slightly different per world.
+void RegisterBuildModels() {
+    const char* sizes[] = {"Small", "Medium", "Big"};
+    for (int world = 0; world < WORLD_COUNT; world++) {
+        for (int s = 0; s < 3; s++)
+            for (int i = 0; i < 2; i++) {
+                float edge = (0.6f + 0.6f * s) * (1.0f + 0.15f * i + 0.05f * world);
+                Resources::Register(fmt::format("BuildModels/{}/{}{}", world, sizes[s], i),
+                                    [edge](GameObject& root) { root.GetTransform()->SetLocalScale(Vector3{edge}); });
+            }
+        Resources::Register(fmt::format("PoolingObstacles/{}/PoolingObstacles", world), [world,
+                                                                                         sizes](GameObject& root) {
+            auto* pool = root.AddComponent<PoolingObstaclesBuild>();
+            pool->amountToPool = 30;
+            std::vector<const Prefab*>* lists[] = {&pool->smallObstacles, &pool->mediumObstacles, &pool->bigObstacles};
+            for (int s = 0; s < 3; s++)
+                for (int i = 0; i < 2; i++)
+                    lists[s]->push_back(Resources::Load(fmt::format("BuildModels/{}/{}{}", world, sizes[s], i)));
+        });
+    }
+}
+
+} // namespace
+
+void RegisterPoolTemplates() {
+    RegisterProjectiles();
+    RegisterWeaponPools();
+    RegisterTextPools();
+    RegisterBuildModels();
+}

@@ -1,0 +1,35 @@
+#include "screens/hud/HudText.h"
+
+#include "engine/core/Mathf.h"
+
+#include <fmt/format.h>
+
+std::string ClockText(float time) {
+    int t = static_cast<int>(time);
+    return fmt::format("{}:{:02}", t / 60, t % 60);
+}
+
+std::string LeaderRowText(const std::string& colorHex, const std::string& name, int score) {
+    return fmt::format("<color=#{}>{}:</color> {}", colorHex, name, score);
+}
+
+std::string FinalNameText(const std::string& colorHex, const std::string& name) {
+    return "<color=#" + colorHex + ">" + name + "</color>";
+}
+
+std::string ReturningText(float barValue) {
+    return fmt::format("Returning\n{} %", Mathf::RoundToInt(Mathf::Clamp(barValue, 0.0f, 100.0f)));
+}
+
+Vector4 PointColor(int point) {
+    if (point <= 50)
+        return Vector4{1.0f, 0.0f, 0.0f, 1.0f};
+    if (point <= 150)
+        return Vector4{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    return Vector4{0.0f, 1.0f, 0.0f, 1.0f};
+}
+
+// Without a renderer there is no camera to look through; the windowed game places the label.
+bool HudScreenPoint(const Vector3&, Vector2&) {
+    return false;
+}
