@@ -1,63 +1,133 @@
 #include "content/templates/HoleTemplates.h"
 
+#include "content/templates/HoleGroundLink.h"
+#include "content/testlevel/ShapeMeshes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "match/hole/HoleController.h"
+#include "match/hole/BottomOfHole.h"
+#include "match/hole/DrawPolygonToCircle.h"
+#include "match/hole/OnChangePosition.h"
+#include "match/hole/ScriptableHoleData.h"
+#include "match/hole/SwallowNames.h"
 #include "match/opponents/HoleOpponentController.h"
 #include "match/player/PlayerController.h"
+#include "match/player/RadialFillPoint.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace {
 
-// What every hole carries: a body moved by velocity that never tips or sinks, the opening's trigger
-// and a skin holder.
-void HoleBody(GameObject& root, HoleController& hole, int index) {
-    root.tag = "Hole";
-    root.GetTransform()->SetLocalScale(Vector3{HOLE_START_SCALE, 1.0f, HOLE_START_SCALE});
-    auto* trigger = root.AddComponent<SphereCollider>();
-    trigger->SetRadius(0.5f);
+Rigidbody* Kinematic(GameObject* go) {
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    return rb;
+}
+
+// Everything a hole carries: its opening's trigger, the rim, the bottom sensor, the private ground
+// copy with its 2D outlines, and the skin holder. The player's hole is a body moved by velocity
+// that never tips or sinks; the rivals are moved by their navigation agents.
+void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocity) {
+    int holeLayer = Layers::NameToLayer(HOLE_PARTS_LAYER);
+    root.tag = SwallowNames::HOLE_TAG;
+    root.layer = holeLayer;
+    root.GetTransform()->SetLocalScale(Vector3{HOLE_START_SCALE});
+
+    // The outlines live in the 2D plane, (x, y) standing for the ground's (x, z).
+    // They and the ground copy stand apart from the hole, which moves and grows.
+    GameObject* outline = GameObject::Create(root.name + "Outline");
+    auto* holeOutline = outline->AddComponent<PolygonCollider2D>();
+    outline->AddComponent<DrawPolygonToCircle>()->polyCollider = holeOutline;
+    GameObject* groundOutline = GameObject::Create(root.name + "GroundOutline");
+    auto* groundPaths = groundOutline->AddComponent<PolygonCollider2D>();
+    GameObject* copy = GameObject::Create(root.name + "GroundCopy");
+    copy->layer = Layers::NameToLayer(GROUND_LAYER);
+    copy->GetTransform()->SetRotation(Quat::Euler(90, 0, 0));
+    auto* copyCollider = copy->AddComponent<MeshCollider>();
+
+    if (byVelocity) {
+        auto* body = root.AddComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetConstraints(FREEZE_POSITION_Y | FREEZE_ROTATION);
+    } else {
+        Kinematic(&root);
+    }
+    auto* trigger = root.AddComponent<MeshCollider>();
+    trigger->SetConvex(true);
+    trigger->SetSharedMesh(ShapeMeshes::Prism(24, 0.5f, -4.0f, 1.0f));
     trigger->SetTrigger(true);
-    auto* body = root.AddComponent<Rigidbody>();
-    body->SetUseGravity(false);
-    body->SetConstraints(FREEZE_POSITION_Y | FREEZE_ROTATION);
-    GameObject* skin = GameObject::Create("Skin", root.GetTransform());
-    (void)skin;
     hole.holeIndex = index;
-    hole.speed = 5.0f;
+    hole.holeDatas = ScriptableHoleData::Default();
+    hole.holeTrigger = trigger;
+    auto* change = root.AddComponent<OnChangePosition>();
+    change->hole2DCollider = holeOutline;
+    change->ground2DCollider = groundPaths;
+    change->generateMeshCollider = copyCollider;
+    change->playerNum = 0;
+    root.AddComponent<HoleGroundLink>();
+
+    GameObject* rim = GameObject::Create("Rim", root.GetTransform());
+    rim->tag = SwallowNames::HOLE_COLLIDER_TAG;
+    rim->layer = holeLayer;
+    Kinematic(rim);
+    auto* rimCollider = rim->AddComponent<MeshCollider>();
+    rimCollider->SetSharedMesh(ShapeMeshes::Tube(32, 0.5f, 0.6f, -7.0f, 0.0f));
+    hole.holeCollider = rimCollider;
+
+    GameObject* bottom = GameObject::Create("Bottom", root.GetTransform());
+    bottom->layer = holeLayer;
+    Kinematic(bottom);
+    auto* sensor = bottom->AddComponent<MeshCollider>();
+    sensor->SetConvex(true);
+    sensor->SetSharedMesh(ShapeMeshes::Prism(16, 0.5f, -7.0f, -5.0f));
+    sensor->SetTrigger(true);
+    bottom->AddComponent<BottomOfHole>()->hole = &hole;
+
+    hole.holeSkin = GameObject::Create("Skin", root.GetTransform());
 }
 
-void Player(GameObject& root, int index) {
+void Player(GameObject& root) {
     auto* player = root.AddComponent<PlayerController>();
-    HoleBody(root, *player, index);
+    HoleParts(root, *player, 0, true);
     player->playerName = "You";
+    player->speed = 9.0f;
+    GameObject* arc = GameObject::Create("RadialFill", root.GetTransform());
+    arc->AddComponent<RadialFillPoint>();
 }
 
-// The rivals' grades, strongest first; a match has two of each and two more wanderers.
+// The rivals' grades; a match has two hunters, three that alternate and three wanderers.
 constexpr HoleIntelligence GRADES[BATTLE_HOLE_COUNT - 1] = {
     HoleIntelligence::Smart,  HoleIntelligence::Smart, HoleIntelligence::Normal, HoleIntelligence::Normal,
     HoleIntelligence::Normal, HoleIntelligence::Idiot, HoleIntelligence::Idiot,  HoleIntelligence::Idiot};
 
+void Rival(GameObject& root, int index) {
+    auto* rival = root.AddComponent<HoleOpponentController>();
+    HoleParts(root, *rival, index, false);
+    rival->holeIntell = GRADES[index - 1];
+    rival->speed = 7.0f;
+    root.AddComponent<NavMeshAgent>();
+}
+
 } // namespace
 
 void RegisterHoleTemplates() {
-    Resources::Register("HolePrefabs/Player/Player", [](GameObject& root) { Player(root, 0); });
+    Resources::Register("HolePrefabs/Player/Player", [](GameObject& root) { Player(root); });
     Resources::Register("HolePrefabs/Holes", [](GameObject& root) {
-        // The holes start on a ring around the spawn point, the player's in front.
+        // The holes start on a ring around the spawn point, the player's in the middle.
         for (int i = 0; i < BATTLE_HOLE_COUNT; i++) {
             GameObject* go = GameObject::Create(fmt::format("Hole{}", i), root.GetTransform());
-            float angle = glm::radians(360.0f / BATTLE_HOLE_COUNT * i);
-            float radius = i == 0 ? 0.0f : 22.0f;
+            float angle = glm::radians(360.0f / (BATTLE_HOLE_COUNT - 1) * i);
+            float radius = i == 0 ? 0.0f : HOLE_RING_RADIUS;
             go->GetTransform()->SetLocalPosition(Vector3{radius * std::sin(angle), 0.0f, radius * std::cos(angle)});
-            if (i == 0) {
-                Player(*go, 0);
-                continue;
-            }
-            auto* rival = go->AddComponent<HoleOpponentController>();
-            HoleBody(*go, *rival, i);
-            rival->holeIntell = GRADES[i - 1];
+            if (i == 0)
+                Player(*go);
+            else
+                Rival(*go, i);
         }
     });
 }

@@ -4,4 +4,8 @@
 void RegisterHoleTemplates();
 
 inline constexpr int BATTLE_HOLE_COUNT = 9;
-inline constexpr float HOLE_START_SCALE = 2.6f;
+inline constexpr float HOLE_START_SCALE = 3.0f;
+inline constexpr float HOLE_RING_RADIUS = 24.0f;
+// The layers the holes' parts and their ground copies live on (the levels define them).
+inline constexpr const char* HOLE_PARTS_LAYER = "Hole";
+inline constexpr const char* GROUND_LAYER = "Ground";
