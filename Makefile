@@ -37,8 +37,8 @@ play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/src/app/sinkhole; \
 	else \
-		echo "No display found: playing a headless demo match."; \
-		$(BUILD_DIR)/src/app/sinkhole --headless --demo; \
+		echo "No display found: the autopilot plays a headless Battle match."; \
+		$(BUILD_DIR)/src/app/sinkhole --headless --mode battle --autoplay --seed 1 --report $(BUILD_DIR)/battle_report.json; \
 	fi
 
 bench: build

@@ -126,7 +126,8 @@ CanvasManager* BuildMatchHud() {
     board->GetGameObject()->SetActive(false);
 
     // Fortress progress (Single).
-    if (const Prefab* fortressUi = HoleGameResources::GetFotressUI()) {
+    // The layout holds its own copy of the panel; the loader may not have woken yet.
+    if (const Prefab* fortressUi = Resources::Load(HoleGameResources::FORTRESS_UI_PATH)) {
         GameObject* panel = Instantiate(fortressUi, c);
         hud->fortressUI = panel->GetComponent<FortressProgressUI>();
         panel->SetActive(false);

@@ -34,6 +34,7 @@ Rigidbody* Kinematic(GameObject* go) {
 // that never tips or sinks; the rivals are moved by their navigation agents.
 void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocity) {
     int holeLayer = Layers::NameToLayer(HOLE_PARTS_LAYER);
+    int rimLayer = Layers::NameToLayer(HOLE_RIM_LAYER);
     root.tag = SwallowNames::HOLE_TAG;
     root.layer = holeLayer;
     root.GetTransform()->SetLocalScale(Vector3{HOLE_START_SCALE});
@@ -64,23 +65,23 @@ void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocit
     hole.holeIndex = index;
     hole.holeDatas = ScriptableHoleData::Default();
     hole.holeTrigger = trigger;
+    root.AddComponent<HoleGroundLink>(); // before the ground copy, so the patch moves first
     auto* change = root.AddComponent<OnChangePosition>();
     change->hole2DCollider = holeOutline;
     change->ground2DCollider = groundPaths;
     change->generateMeshCollider = copyCollider;
     change->playerNum = 0;
-    root.AddComponent<HoleGroundLink>();
 
     GameObject* rim = GameObject::Create("Rim", root.GetTransform());
     rim->tag = SwallowNames::HOLE_COLLIDER_TAG;
-    rim->layer = holeLayer;
+    rim->layer = rimLayer;
     Kinematic(rim);
     auto* rimCollider = rim->AddComponent<MeshCollider>();
     rimCollider->SetSharedMesh(ShapeMeshes::Tube(32, 0.5f, 0.6f, -7.0f, 0.0f));
     hole.holeCollider = rimCollider;
 
     GameObject* bottom = GameObject::Create("Bottom", root.GetTransform());
-    bottom->layer = holeLayer;
+    bottom->layer = rimLayer;
     Kinematic(bottom);
     auto* sensor = bottom->AddComponent<MeshCollider>();
     sensor->SetConvex(true);

@@ -9,3 +9,6 @@ inline constexpr float HOLE_RING_RADIUS = 24.0f;
 // The layers the holes' parts and their ground copies live on (the levels define them).
 inline constexpr const char* HOLE_PARTS_LAYER = "Hole";
 inline constexpr const char* GROUND_LAYER = "Ground";
+// The rim and the bottom sensor only ever meet objects that a hole has claimed.
+inline constexpr const char* HOLE_RIM_LAYER = "HoleRim";
+inline constexpr int HOLE_RIM_LAYER_INDEX = 12;

@@ -1,0 +1,42 @@
+#include "app/HeadlessPlay.h"
+
+#include "app/CommandLine.h"
+#include "content/play/MatchRunner.h"
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+#include <fstream>
+
+int RunHeadlessPlay(const CommandLine& cl) {
+    // One line per game second: keep them flowing even into a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    MatchRunOptions options;
+    options.mode = cl.mode == "single" ? GameMode::Single : GameMode::Battle;
+    options.seed = cl.seed.value_or(1);
+    options.autoplay = cl.autoplay;
+    options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    // The game's own log stays out of the progress lines; errors still show.
+    bool console = Debug::IsConsoleEnabled();
+    Debug::SetConsoleEnabled(false);
+    int errorSink = Debug::AddSink([](const LogEntry& e) {
+        if (e.level == LogLevel::Error && e.message != "Time Out")
+            std::fprintf(stderr, "%s\n", e.message.c_str());
+    });
+    MatchReport report = RunHeadlessMatch(options);
+    Debug::RemoveSink(errorSink);
+    Debug::SetConsoleEnabled(console);
+
+    std::string json = MatchReportJson(report);
+    std::printf("%s\n", json.c_str());
+    std::fprintf(stderr, "%d game seconds in %.2f s of wall time (%.0fx real time)\n", report.gameSeconds,
+                 report.wallSeconds, report.wallSeconds > 0 ? report.gameSeconds / report.wallSeconds : 0.0);
+    if (!cl.reportPath.empty()) {
+        std::ofstream out(cl.reportPath);
+        out << json << "\n";
+        if (!out) {
+            std::fprintf(stderr, "sinkhole: cannot write the report to '%s'\n", cl.reportPath.c_str());
+            return 1;
+        }
+    }
+    return report.finished ? 0 : 1;
+}
