@@ -17,21 +17,22 @@ struct MeshData {
 class OwnedTriangleMeshShape : private MeshData, public btBvhTriangleMeshShape {
 public:
     explicit OwnedTriangleMeshShape(MeshData&& data)
-        : MeshData(std::move(data)), btBvhTriangleMeshShape(Prepare(), true) {}
+        : MeshData(std::move(data)), btBvhTriangleMeshShape(Prepare(*static_cast<MeshData*>(this)), true) {}
 
 private:
-    btTriangleIndexVertexArray* Prepare() {
+    // Static: runs before this object is whole, on the data base that is.
+    static btTriangleIndexVertexArray* Prepare(MeshData& d) {
         btIndexedMesh part;
-        part.m_numTriangles = static_cast<int>(indices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+        part.m_numTriangles = static_cast<int>(d.indices.size() / 3);
+        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(d.indices.data());
         part.m_triangleIndexStride = 3 * sizeof(int);
-        part.m_numVertices = static_cast<int>(positions.size() / 3);
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(positions.data());
+        part.m_numVertices = static_cast<int>(d.positions.size() / 3);
+        part.m_vertexBase = reinterpret_cast<const unsigned char*>(d.positions.data());
         part.m_vertexStride = 3 * sizeof(btScalar);
         part.m_indexType = PHY_INTEGER;
         part.m_vertexType = PHY_FLOAT;
-        array.addIndexedMesh(part, PHY_INTEGER);
-        return &array;
+        d.array.addIndexedMesh(part, PHY_INTEGER);
+        return &d.array;
     }
 };
 } // namespace
