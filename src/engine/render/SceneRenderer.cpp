@@ -45,6 +45,22 @@ std::shared_ptr<Mesh> BuildPitMesh() {
     mesh->MarkChanged();
     return mesh;
 }
+
+// A flat unit disc at y = 0: marks the openings in the stencil buffer.
+std::shared_ptr<Mesh> BuildDiscMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    const int segments = 48;
+    mesh->positions.push_back(Vec3::zero);
+    for (int i = 0; i < segments; i++) {
+        float a = 6.2831853f * i / segments;
+        mesh->positions.push_back({std::cos(a), 0.0f, std::sin(a)});
+        uint32_t next = 1 + static_cast<uint32_t>((i + 1) % segments);
+        mesh->indices.insert(mesh->indices.end(), {0u, static_cast<uint32_t>(i + 1), next});
+    }
+    mesh->MarkChanged();
+    return mesh;
+}
+constexpr int OPENING_STENCIL = 1;
 } // namespace
 
 size_t SceneRenderer::GroupKeyHash::operator()(const GroupKey& k) const {
@@ -68,6 +84,7 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init() {
     ready = surface.Build("surface", Shaders::SURFACE_VS, Shaders::SURFACE_FS) &&
+            cutout.Build("cutout", Shaders::SURFACE_VS, Shaders::SURFACE_FS, "#define CUTOUT 1\n") &&
             shadow.Build("shadow", Shaders::SHADOW_VS, Shaders::SHADOW_FS) &&
             particle.Build("particle", Shaders::PARTICLE_VS, Shaders::PARTICLE_FS);
     if (!ready)
@@ -111,6 +128,7 @@ bool SceneRenderer::Init() {
     glBindVertexArray(0);
 
     pitMesh = BuildPitMesh();
+    discMesh = BuildDiscMesh();
     pitMaterial = std::make_shared<Material>("Hole pit");
     pitMaterial->shader = ShaderKind::Unlit;
     pitMaterial->doubleSided = true;
@@ -308,21 +326,25 @@ void SceneRenderer::DrawShadows(const Matrix4x4& lightViewProj, FrameStats& stat
 
 void SceneRenderer::SetFrameUniforms(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
                                      const Sun& sun) {
+    for (ShaderProgram* program : {&surface, &cutout}) {
+        program->Use();
+        program->Set("uViewProj", viewProj);
+        program->Set("uLightViewProj", lightViewProj);
+        program->Set("uSunDir", sun.direction);
+        program->Set("uSunColor", Vector3(sun.color));
+        program->Set("uAmbSky", Vector3(sun.ambientSky));
+        program->Set("uAmbGround", Vector3(sun.ambientGround));
+        program->Set("uShadowStrength", sun.shadowStrength);
+        program->Set("uShadows", sun.shadows && shadowFbo ? 1 : 0);
+        program->Set("uShadowTexel", 1.0f / shadowMapSize);
+        program->Set("uCameraPos", camera.GetTransform()->GetPosition());
+        program->Set("uFogColor", Vector3(camera.backgroundColor));
+        program->Set("uFogRange", Vector2{fogStart, fogEnd});
+        program->Set("uTex", 0);
+        program->Set("uShadowMap", 1);
+    }
+    active = &surface;
     surface.Use();
-    surface.Set("uViewProj", viewProj);
-    surface.Set("uLightViewProj", lightViewProj);
-    surface.Set("uSunDir", sun.direction);
-    surface.Set("uSunColor", Vector3(sun.color));
-    surface.Set("uAmbSky", Vector3(sun.ambientSky));
-    surface.Set("uAmbGround", Vector3(sun.ambientGround));
-    surface.Set("uShadowStrength", sun.shadowStrength);
-    surface.Set("uShadows", sun.shadows && shadowFbo ? 1 : 0);
-    surface.Set("uShadowTexel", 1.0f / shadowMapSize);
-    surface.Set("uCameraPos", camera.GetTransform()->GetPosition());
-    surface.Set("uFogColor", Vector3(camera.backgroundColor));
-    surface.Set("uFogRange", Vector2{fogStart, fogEnd});
-    surface.Set("uTex", 0);
-    surface.Set("uShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -339,12 +361,22 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const Matrix4x4& view
         colors[count] = h->rimColor;
         count++;
     }
-    surface.Set("uHoleCount", count);
-    surface.SetArray("uHoles", holes, count);
-    surface.SetArray("uHoleColors", colors, count);
+    for (ShaderProgram* program : {&surface, &cutout}) {
+        program->Use();
+        program->Set("uHoleCount", count);
+        program->SetArray("uHoles", holes, count);
+        program->SetArray("uHoleColors", colors, count);
+    }
+    surface.Use();
 }
 
 void SceneRenderer::SetMaterial(const Material& m) {
+    ShaderProgram* wanted = m.shader == ShaderKind::Arc ? &cutout : &surface;
+    if (wanted != active) {
+        active = wanted;
+        active->Use();
+    }
+    ShaderProgram& surface = *active;
     surface.Set("uMode", m.shader == ShaderKind::Lit ? 0 : m.shader == ShaderKind::Unlit ? 1 : 2);
     surface.Set("uColor", m.GetColor());
     unsigned tex = 0;
@@ -358,10 +390,35 @@ void SceneRenderer::SetMaterial(const Material& m) {
     surface.Set("uTexST", Vector4{offset.x, offset.y, scale.x, scale.y});
     surface.Set("uArc", m.GetFloat(Material::ARC));
     surface.Set("uCut", m.cutByHoles ? 1 : 0);
+    if (m.cutByHoles)
+        glStencilFunc(GL_NOTEQUAL, OPENING_STENCIL, 0xff);
+    else
+        glStencilFunc(GL_ALWAYS, 0, 0xff);
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::MarkOpenings(FrameStats& stats) {
+    glEnable(GL_STENCIL_TEST);
+    if (pits.empty())
+        return;
+    // The discs of the openings at ground level, into the stencil only: ground drawn afterwards skips them.
+    glStencilMask(0xff);
+    glStencilFunc(GL_ALWAYS, OPENING_STENCIL, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(meshes.Get(discMesh).vao);
+    DrawGroup(*discMesh, 0, pitsFirst, pits.size(), stats);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0);
 }
 
 void SceneRenderer::DrawPits(FrameStats& stats) {
@@ -418,6 +475,7 @@ void SceneRenderer::Render(int width, int height, FrameStats& stats) {
     Color background = camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
     glClearColor(background.x, background.y, background.z, 1.0f);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!ready || !camera)
         return;
@@ -441,6 +499,7 @@ void SceneRenderer::Render(int width, int height, FrameStats& stats) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     SetFrameUniforms(*camera, viewProj, lightViewProj, sun);
+    MarkOpenings(stats);
     for (size_t i = 0; i < opaqueUsed; i++) {
         Group& g = opaqueGroups[i];
         SetMaterial(*g.material);
@@ -457,9 +516,12 @@ void SceneRenderer::Render(int width, int height, FrameStats& stats) {
         glBindVertexArray(meshes.Get(s.mesh).vao);
         DrawGroup(*s.mesh, s.subMesh, s.firstInstance, 1, stats);
     }
+    glDisable(GL_STENCIL_TEST);
     DrawParticles(*camera, viewProj, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
 

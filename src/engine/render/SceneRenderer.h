@@ -81,11 +81,14 @@ private:
     void SetMaterial(const Material& material);
     void DrawGroup(const Mesh& mesh, int subMesh, size_t firstInstance, size_t count, FrameStats& stats);
     void DrawPits(FrameStats& stats);
+    void MarkOpenings(FrameStats& stats);
     void DrawParticles(const Camera& camera, const Matrix4x4& viewProj, FrameStats& stats);
     Sun ReadSun() const;
     Matrix4x4 FitShadow(const Camera& camera, const Vector3& sunDirection) const;
 
-    ShaderProgram surface;
+    ShaderProgram surface; // lit and unlit, never discards
+    ShaderProgram cutout;  // the arc mode, which throws fragments away
+    ShaderProgram* active = nullptr;
     ShaderProgram shadow;
     ShaderProgram particle;
     GpuMeshCache meshes;
@@ -108,6 +111,7 @@ private:
     size_t pitsFirst = 0;
     std::vector<Instance> instanceData;
     std::shared_ptr<Mesh> pitMesh;
+    std::shared_ptr<Mesh> discMesh;
     std::shared_ptr<Material> pitMaterial;
     std::vector<float> particleVertices;
     int objectsDrawn = 0;

@@ -14,8 +14,8 @@ std::string Header() {
                                        : "#version 330 core\n";
 }
 
-unsigned Compile(std::string_view name, GLenum kind, std::string_view body) {
-    std::string source = Header() + std::string(body);
+unsigned Compile(std::string_view name, GLenum kind, std::string_view body, std::string_view defines) {
+    std::string source = Header() + std::string(defines) + std::string(body);
     const char* text = source.c_str();
     unsigned shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
@@ -39,9 +39,10 @@ ShaderProgram::~ShaderProgram() {
         glDeleteProgram(program);
 }
 
-bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
-    unsigned vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    unsigned fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                          std::string_view defines) {
+    unsigned vs = Compile(name, GL_VERTEX_SHADER, vertexSource, defines);
+    unsigned fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
     if (!vs || !fs) {
         if (vs)
             glDeleteShader(vs);

@@ -16,7 +16,8 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // Compiles and links; on failure logs the compiler's message under `name` and returns false.
-    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+               std::string_view defines = "");
     bool IsValid() const { return program != 0; }
     void Use() const;
     int Location(const char* uniform);

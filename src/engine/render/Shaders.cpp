@@ -27,6 +27,9 @@ void main() {
 }
 )";
 
+// Openings are cut with the stencil buffer rather than by discarding fragments, so that the solid
+// variant keeps early depth rejection (the ground has several coplanar layers). Only the arc mode,
+// compiled with CUTOUT, throws fragments away.
 const char* const SURFACE_FS = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -83,8 +86,6 @@ void main() {
         for (int i = 0; i < uHoleCount; i++) {
             vec4 h = uHoles[i];
             float d = distance(vWorld.xz, h.xy);
-            if (d < h.z)
-                discard;
             float edge = h.z + h.w;
             if (d < edge) {
                 float t = (d - h.z) / max(h.w, 1e-4);
@@ -98,11 +99,11 @@ void main() {
         float angle = degrees(atan(c.x, c.y));
         if (angle < 0.0)
             angle += 360.0;
-        if (angle > uArc)
-            discard;
         float r = length(c);
-        if (uUseTex == 0 && (r > 1.0 || r < 0.72))
+#ifdef CUTOUT
+        if (angle > uArc || (uUseTex == 0 && (r > 1.0 || r < 0.72)))
             discard;
+#endif
         fragColor = base;
         return;
     }
