@@ -23,7 +23,8 @@ public:
 
     uint64_t GetInstanceID() const { return instanceId; }
     const std::shared_ptr<ObjectLife>& Life() const { return life; }
-    // Destroy has been asked for; the object goes away at the end of the frame.
+    // The object is being torn down (its OnDisable/OnDestroy are running or have run). A plain Destroy
+    // leaves it whole until the end of the frame, as callers of the same frame expect.
     bool IsDestroyRequested() const { return destroyRequested; }
 
     // Deferred to the end of the frame (or `delay` game seconds later).
