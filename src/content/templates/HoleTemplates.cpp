@@ -1,5 +1,6 @@
 #include "content/templates/HoleTemplates.h"
 
+#include "content/city/CityMaterials.h"
 #include "content/templates/HoleGroundLink.h"
 #include "content/testlevel/ShapeMeshes.h"
 #include "engine/core/GameObject.h"
@@ -60,7 +61,7 @@ void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocit
     }
     auto* trigger = root.AddComponent<MeshCollider>();
     trigger->SetConvex(true);
-    trigger->SetSharedMesh(ShapeMeshes::Prism(24, 0.5f, -4.0f, 1.0f));
+    trigger->SetSharedMesh(ShapeMeshes::Prism(12, 0.5f, -4.0f, 1.0f));
     trigger->SetTrigger(true);
     hole.holeIndex = index;
     hole.holeDatas = ScriptableHoleData::Default();
@@ -77,7 +78,7 @@ void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocit
     rim->layer = rimLayer;
     Kinematic(rim);
     auto* rimCollider = rim->AddComponent<MeshCollider>();
-    rimCollider->SetSharedMesh(ShapeMeshes::Tube(32, 0.5f, 0.6f, -7.0f, 0.0f));
+    rimCollider->SetSharedMesh(ShapeMeshes::Tube(16, 0.5f, 0.6f, -7.0f, 0.0f));
     hole.holeCollider = rimCollider;
 
     GameObject* bottom = GameObject::Create("Bottom", root.GetTransform());
@@ -85,7 +86,7 @@ void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocit
     Kinematic(bottom);
     auto* sensor = bottom->AddComponent<MeshCollider>();
     sensor->SetConvex(true);
-    sensor->SetSharedMesh(ShapeMeshes::Prism(16, 0.5f, -7.0f, -5.0f));
+    sensor->SetSharedMesh(ShapeMeshes::Prism(8, 0.5f, -7.0f, -5.0f));
     sensor->SetTrigger(true);
     bottom->AddComponent<BottomOfHole>()->hole = &hole;
 
@@ -97,6 +98,7 @@ void Player(GameObject& root) {
     HoleParts(root, *player, 0, true);
     player->playerName = "You";
     player->speed = 9.0f;
+    player->obstacleInvisibleMat = CityMaterials::SeeThrough();
     GameObject* arc = GameObject::Create("RadialFill", root.GetTransform());
     arc->AddComponent<RadialFillPoint>();
 }
