@@ -10,6 +10,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Color.h"
 #include "match/hole/BottomOfHole.h"
 #include "match/hole/DrawPolygonToCircle.h"
 #include "match/hole/OnChangePosition.h"
@@ -108,12 +109,22 @@ constexpr HoleIntelligence GRADES[BATTLE_HOLE_COUNT - 1] = {
     HoleIntelligence::Smart,  HoleIntelligence::Smart, HoleIntelligence::Normal, HoleIntelligence::Normal,
     HoleIntelligence::Normal, HoleIntelligence::Idiot, HoleIntelligence::Idiot,  HoleIntelligence::Idiot};
 
+// Each rival its own pace, and its own colour: the leaderboard's colour for its hole index.
+constexpr float RIVAL_SPEEDS[BATTLE_HOLE_COUNT - 1] = {6.8f, 6.4f, 7.2f, 7.0f, 6.6f, 7.8f, 7.4f, 6.2f};
+constexpr uint32_t RIVAL_COLOURS[BATTLE_HOLE_COUNT - 1] = {0xff0000, 0xffb800, 0x64ff00, 0x00ffdd,
+                                                           0xff00d3, 0x0007ff, 0x00ffa2, 0x7800ff};
+
 void Rival(GameObject& root, int index) {
     auto* rival = root.AddComponent<HoleOpponentController>();
     HoleParts(root, *rival, index, false);
     rival->holeIntell = GRADES[index - 1];
-    rival->speed = 7.0f;
-    root.AddComponent<NavMeshAgent>();
+    rival->speed = RIVAL_SPEEDS[index - 1];
+    rival->holeColor = Colors::Hex(RIVAL_COLOURS[index - 1]);
+    auto* agent = root.AddComponent<NavMeshAgent>();
+    agent->acceleration = 20.0f;
+    agent->updateRotation = false;
+    // Wander points beyond the edge of town are driven to the nearest edge point instead of refused.
+    agent->destinationExtents = {40.0f, 30.0f, 40.0f};
 }
 
 } // namespace
