@@ -1,6 +1,5 @@
 #include "app/WindowedGame.h"
 
-#include "app/SandboxHole.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -114,7 +113,6 @@ int RunWindowed(const CommandLine& cl) {
     }
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
-    SandboxHole::Install();
     Play(engine, window);
     return 0;
 }

@@ -1,9 +1,9 @@
 #include "content/Content.h"
 
 #include "content/city/CityScene.h"
-#include "content/skins/HoleSkins.h"
+#include "content/skins/HoleSkinStyles.h"
 
 void RegisterContent() {
     CityScene::Register();
-    HoleSkins::RegisterTemplates();
+    HoleSkinStyles::RegisterTemplates();
 }

@@ -1,7 +1,7 @@
 #include "content/city/CityHoles.h"
 
 #include "content/city/CityLayout.h"
-#include "content/skins/HoleSkins.h"
+#include "content/skins/HoleSkinStyles.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +25,9 @@ HoleController* CityHoles::Add(const Vector3& position, float scale, int skin, c
     BuildScope scope;
     HoleController* hole = level.AddHole(position, scale, ScriptableHoleData::Default(), name);
     HoleOpening* opening = hole->GetGameObject()->AddComponent<HoleOpening>();
-    opening->rimColor = HoleSkins::GetColor(skin);
+    opening->rimColor = HoleSkinStyles::GetColor(skin);
     hole->holeColor = opening->rimColor;
     // Beside the skin holder, whose contents the hole replaces from the skin table when it starts.
-    HoleSkins::CreateModel(skin, hole->GetTransform());
+    HoleSkinStyles::CreateModel(skin, hole->GetTransform());
     return hole;
 }

@@ -5,6 +5,8 @@
 #include "content/city/CityLayout.h"
 #include "content/city/CityMaterials.h"
 #include "content/city/CityObstacle.h"
+#include "content/match/MatchLevel.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -40,6 +42,8 @@ void MainCamera() {
     // Looking down on the plaza from behind, the way the match camera frames a hole.
     go->GetTransform()->SetPosition({0.0f, 34.0f, -30.0f});
     go->GetTransform()->SetEulerAngles({50.0f, 0.0f, 0.0f});
+    // The match's virtual cameras drive it from here on.
+    go->AddComponent<CameraBrain>();
 }
 
 void Markers() {
@@ -73,6 +77,7 @@ void Build() {
     for (const CityProp& prop : CityLayout::Props())
         CityObstacle::Create(prop, obstacles->GetTransform());
     Markers();
+    BuildMatchParts();
 }
 
 void Register() {

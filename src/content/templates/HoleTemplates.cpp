@@ -1,6 +1,7 @@
 #include "content/templates/HoleTemplates.h"
 
 #include "content/city/CityMaterials.h"
+#include "content/skins/HoleRimColor.h"
 #include "content/templates/HoleGroundLink.h"
 #include "content/testlevel/ShapeMeshes.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Color.h"
+#include "engine/render/HoleOpening.h"
 #include "match/hole/BottomOfHole.h"
 #include "match/hole/DrawPolygonToCircle.h"
 #include "match/hole/OnChangePosition.h"
@@ -92,6 +94,9 @@ void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocit
     bottom->AddComponent<BottomOfHole>()->hole = &hole;
 
     hole.holeSkin = GameObject::Create("Skin", root.GetTransform());
+    // The drawn opening: the ground is left out inside it, with a band in the hole's colour.
+    root.AddComponent<HoleOpening>();
+    root.AddComponent<HoleRimColor>();
 }
 
 void Player(GameObject& root) {

@@ -2,5 +2,5 @@
 
 class ScriptableSkinData;
 
-// The hole skins the shop sells: ring models in the skin colours, at "Skins/Hole{id}".
+// The hole skins the shop sells: the twelve rim styles of content/skins, at "HoleSkins/{id}".
 const ScriptableSkinData* HoleSkins();

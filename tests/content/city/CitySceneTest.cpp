@@ -1,7 +1,7 @@
 #include "content/city/CityScene.h"
 #include "content/Content.h"
 #include "content/city/CityLayout.h"
-#include "content/skins/HoleSkins.h"
+#include "content/skins/HoleSkinStyles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -90,20 +90,20 @@ TEST(HoleSkinsTable, TwelveDistinctSkins) {
     RegisterContent();
     std::set<uint32_t> colors;
     std::set<std::string> names;
-    for (int id = 0; id < HoleSkins::COUNT; id++) {
-        Color c = HoleSkins::GetColor(id);
+    for (int id = 0; id < HoleSkinStyles::COUNT; id++) {
+        Color c = HoleSkinStyles::GetColor(id);
         colors.insert(static_cast<uint32_t>(c.x * 255) << 16 | static_cast<uint32_t>(c.y * 255) << 8 |
                       static_cast<uint32_t>(c.z * 255));
-        names.insert(HoleSkins::Name(id));
-        ASSERT_NE(Resources::Load(HoleSkins::TemplatePath(id)), nullptr);
-        GameObject* model = HoleSkins::CreateModel(id, nullptr);
+        names.insert(HoleSkinStyles::Name(id));
+        ASSERT_NE(Resources::Load(HoleSkinStyles::TemplatePath(id)), nullptr);
+        GameObject* model = HoleSkinStyles::CreateModel(id, nullptr);
         ASSERT_NE(model, nullptr);
         Bounds b = model->GetComponent<MeshRenderer>()->GetBounds();
         EXPECT_NEAR(std::min(-b.min.x, b.max.x), 0.6f, 0.08f) << "rim around an opening of radius 0.5";
     }
     EXPECT_EQ(colors.size(), 12u);
     EXPECT_EQ(names.size(), 12u);
-    EXPECT_EQ(HoleSkins::CreateModel(12, nullptr), nullptr);
+    EXPECT_EQ(HoleSkinStyles::CreateModel(12, nullptr), nullptr);
     EXPECT_TRUE(h.log.Contains("Hole skin 12 not found!"));
-    EXPECT_EQ(HoleSkins::GetColor(-1), Colors::white);
+    EXPECT_EQ(HoleSkinStyles::GetColor(-1), Colors::white);
 }

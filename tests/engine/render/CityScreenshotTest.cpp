@@ -2,6 +2,7 @@
 #include "RenderFixture.h"
 #include "content/Content.h"
 #include "content/city/CityHoles.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -24,6 +25,9 @@ protected:
         RegisterContent();
         SceneManager::LoadScene("City");
         h->Step(1);
+        // The test frames its own hole: the match camera stays still.
+        if (auto* brain = Camera::Main()->GetComponent<CameraBrain>())
+            brain->SetEnabled(false);
         if (!holes.Attach())
             return false;
         hole = holes.Add(holeAt, holeScale, 1);

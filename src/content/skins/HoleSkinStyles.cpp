@@ -1,4 +1,4 @@
-#include "content/skins/HoleSkins.h"
+#include "content/skins/HoleSkinStyles.h"
 
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Palette.h"
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
-namespace HoleSkins {
+namespace HoleSkinStyles {
 
 namespace {
 struct Style {
@@ -160,4 +160,4 @@ void RegisterTemplates() {
         });
 }
 
-} // namespace HoleSkins
+} // namespace HoleSkinStyles

@@ -1,0 +1,11 @@
+#include "content/skins/HoleRimColor.h"
+
+#include "engine/render/HoleOpening.h"
+#include "match/hole/HoleController.h"
+
+void HoleRimColor::LateUpdate() {
+    HoleController* hole = GetComponent<HoleController>();
+    HoleOpening* opening = GetComponent<HoleOpening>();
+    if (hole && opening)
+        opening->rimColor = hole->holeColor;
+}
