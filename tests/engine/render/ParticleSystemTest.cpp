@@ -1,7 +1,10 @@
 #include "engine/render/ParticleSystem.h"
+#include "content/kit/ParticlePresets.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSimulation.h"
 #include "support/Harness.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -97,4 +100,31 @@ TEST(ParticleSystem, FollowsItsObjectsActivation) {
     EXPECT_FALSE(p->IsPlaying());
     p->GetGameObject()->SetActive(true);
     EXPECT_TRUE(p->IsPlaying());
+}
+
+// Each preset makes a working effect: it emits once played, and one-shot effects end by themselves.
+TEST(ParticlePresetsTest, EveryPresetEmitsAndOneShotsEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(ParticleSystem&)> apply;
+        bool oneShot;
+    };
+    const Case cases[] = {
+        {"trail", [](ParticleSystem& p) { ParticlePresets::Trail(p, Colors::Hex(0xff0000)); }, false},
+        {"hit", [](ParticleSystem& p) { ParticlePresets::Hit(p, Colors::Hex(0x00ff00)); }, true},
+        {"smoke", [](ParticleSystem& p) { ParticlePresets::Smoke(p); }, false},
+        {"lightning", [](ParticleSystem& p) { ParticlePresets::Lightning(p); }, false},
+        {"upgrade", [](ParticleSystem& p) { ParticlePresets::Upgrade(p); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleHarness ph;
+        ParticleSystem* p = ph.Make(false);
+        c.apply(*p);
+        p->Play();
+        ph.h.RunFor(0.2f);
+        EXPECT_GT(p->GetParticleCount(), 0);
+        ph.h.RunFor(4.0f);
+        EXPECT_EQ(p->IsAlive(), !c.oneShot);
+    }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/HoleOpening.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 using PixelStats::Mean;
 
@@ -221,4 +222,38 @@ TEST_F(RenderFixture, EqualMeshesAreBatchedIntoOneDraw) {
     // One draw for the boxes and one for their shadows.
     EXPECT_EQ(renderer->Stats().drawCalls, 2);
     EXPECT_EQ(renderer->Stats().objects, 100);
+}
+
+// Particles are drawn as soft sprites: glowing ones add light, the others cover what is behind.
+TEST_F(RenderFixture, ParticlesShowAsSoftSprites) {
+    struct Case {
+        bool additive;
+        Color color;
+    };
+    for (const Case& c : {Case{true, Colors::Hex(0xff8000)}, Case{false, Colors::Hex(0x00ff40)}}) {
+        SCOPED_TRACE(c.additive ? "additive" : "blended");
+        if (!Open(160, 160))
+            GTEST_SKIP() << "no GL context";
+        AddCamera({0, 0, -6}, {0, 0, 0}, SKY);
+        ParticleSystem* p = nullptr;
+        {
+            BuildScope build;
+            p = h->Create("Effect")->AddComponent<ParticleSystem>();
+            p->playOnAwake = false;
+            p->startSpeed = {0.0f, 0.0f};
+            p->startLifetime = {10.0f, 10.0f};
+            p->startSize = {2.5f, 2.5f};
+            p->shapeRadius = 0.0f;
+            p->startColor = c.color;
+            p->additive = c.additive;
+        }
+        EXPECT_LT(PixelStats::ShareNear(Capture(), c.color, 0.2f), 0.01f);
+        p->Emit(1);
+        const Texture2D& image = Capture();
+        Color centre = Mean(image, 0.47f, 0.47f, 0.53f, 0.53f);
+        EXPECT_GT(centre.x + centre.y, 0.8f) << "the sprite's middle is bright";
+        Color edge = Mean(image, 0.0f, 0.0f, 0.05f, 0.05f);
+        EXPECT_NEAR(edge.x, SKY.x, 0.03f) << "the corner stays clear";
+        TearDown();
+    }
 }

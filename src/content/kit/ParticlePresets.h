@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/Color.h"
+
+class ParticleSystem;
+
+// The game's effects as settings on a ParticleSystem: call one on a fresh emitter, then Play (or let it
+// play on activation). Each leaves `playOnAwake` as the effect wants it.
+namespace ParticlePresets {
+// A steady trail behind a flying projectile, in its colour.
+void Trail(ParticleSystem& p, const Color& color);
+// A short burst where a projectile hits.
+void Hit(ParticleSystem& p, const Color& color);
+// Slow grey puffs rising from a collapsing fortress.
+void Smoke(ParticleSystem& p);
+// Bright sparks for the robot's lightning.
+void Lightning(ParticleSystem& p);
+// A ring of rising glitter when something is upgraded.
+void Upgrade(ParticleSystem& p);
+} // namespace ParticlePresets
