@@ -118,7 +118,7 @@ CanvasManager* BuildMatchHud() {
     halfTime->GetGameObject()->SetActive(false);
 
     // Live leaderboard (Battle).
-    Image* board = UiFactory::CreatePanel(c, "LeaderBoard", At(AnchorPreset::TopRight, {-230, -200}, {430, 360}), DIM);
+    Image* board = UiFactory::CreatePanel(c, "LeaderBoard", At(AnchorPreset::TopRight, {-20, -170}, {430, 360}), DIM);
     hud->leaderBoardParent = board->GetGameObject();
     hud->leaderBoard = UiFactory::CreateRect(T(board), "Rows", Fill())->GetTransform();
     for (int i = 0; i < LIVE_LEADERBOARD_ROWS; i++)
@@ -147,7 +147,7 @@ CanvasManager* BuildMatchHud() {
         return panel->GetGameObject();
     };
     hud->tutorBuildFortress =
-        banner("TutorBuildFortress", "Bring your points to the fortress!", 560, Vector4{0.1f, 0.4f, 0.8f, 0.85f});
+        banner("TutorBuildFortress", "Bring your points to the fortress!", 300, Vector4{0.1f, 0.4f, 0.8f, 0.85f});
     hud->tutorArrow =
         UiFactory::CreateImage(c, "TutorArrow", SpriteId::ArrowUp, At(AnchorPreset::Center, {0, 300}, {150, 150}), GOLD)
             ->GetGameObject();

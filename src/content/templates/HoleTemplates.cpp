@@ -1,6 +1,7 @@
 #include "content/templates/HoleTemplates.h"
 
 #include "content/city/CityMaterials.h"
+#include "content/kit/MeshBuilder.h"
 #include "content/skins/HoleRimColor.h"
 #include "content/templates/HoleGroundLink.h"
 #include "content/testlevel/ShapeMeshes.h"
@@ -13,6 +14,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Color.h"
 #include "engine/render/HoleOpening.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "match/hole/BottomOfHole.h"
 #include "match/hole/DrawPolygonToCircle.h"
 #include "match/hole/OnChangePosition.h"
@@ -105,7 +108,19 @@ void Player(GameObject& root) {
     player->playerName = "You";
     player->speed = 9.0f;
     player->obstacleInvisibleMat = CityMaterials::SeeThrough();
+    // The progress arc: a flat ring around the opening, drawn by the arc shader up to "_Arc2".
     GameObject* arc = GameObject::Create("RadialFill", root.GetTransform());
+    arc->GetTransform()->SetLocalPosition(Vector3{0.0f, 0.03f, 0.0f});
+    static auto quad = MeshBuilder()
+                           .Quad({-0.75f, 0.0f, -0.75f}, {-0.75f, 0.0f, 0.75f}, {0.75f, 0.0f, 0.75f},
+                                 {0.75f, 0.0f, -0.75f}, Colors::white)
+                           .Build();
+    static auto arcMaterial = [] {
+        auto m = std::make_shared<Material>("Progress arc", Color{1.0f, 1.0f, 1.0f, 0.8f}, RenderMode::Transparent);
+        m->shader = ShaderKind::Arc;
+        return m;
+    }();
+    arc->AddComponent<MeshRenderer>(quad, arcMaterial)->castShadows = false;
     arc->AddComponent<RadialFillPoint>();
 }
 
