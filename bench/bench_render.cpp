@@ -11,7 +11,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -74,10 +73,7 @@ struct CityRun {
             roam->centre = spawns[i % spawns.size()];
             roam->phase = i * 0.7f;
         }
-        // The match camera's view: behind and above the first hole.
-        Transform* camera = Camera::Main()->GetTransform();
-        camera->SetPosition(spawns[0] + Vector3{0.0f, 26.0f, -22.0f});
-        camera->SetEulerAngles({50.0f, 0.0f, 0.0f});
+        // The City is a match level: its camera follows the player's hole from the match distance.
         engine->Step(2);
         return true;
     }

@@ -164,7 +164,7 @@ Matrix4x4 SceneRenderer::FitShadow(const Camera& camera, const Vector3& sunDirec
     float reach = std::max(8.0f, Vec3::Distance(eye, focus));
     float halfFov = glm::radians(camera.fieldOfView) * 0.5f;
     float aspect = std::max(1.0f, camera.Aspect());
-    float radius = std::clamp(reach * std::tan(halfFov) * aspect * 1.9f, 16.0f, 140.0f);
+    float radius = std::clamp(reach * std::tan(halfFov) * aspect * 1.35f, 16.0f, 100.0f);
 
     Vector3 up = std::abs(sunDirection.y) > 0.99f ? Vec3::forward : Vec3::up;
     Matrix4x4 lightWorld = glm::mat4_cast(Quat::LookRotation(sunDirection, up));
