@@ -87,6 +87,8 @@ int RunWindowed(const CommandLine& cl) {
     bool open = window.Open(options);
     if (!open && shot)
         return 1;
+    if (!open)
+        return WINDOW_UNAVAILABLE;
     Engine engine;
     engine.AddSystem<WindowEventPump>(&window);
     engine.AddSystem<ParticleSimulation>();
@@ -106,11 +108,6 @@ int RunWindowed(const CommandLine& cl) {
     SceneManager::LoadScene(scene);
     if (shot)
         return Screenshot(engine, *renderer, cl);
-    if (!open) {
-        // No window: the game still runs, headless, for the asked number of frames.
-        engine.Step(std::max(1, cl.frames));
-        return 1;
-    }
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
     Play(engine, window);

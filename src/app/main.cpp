@@ -23,7 +23,18 @@ int main(int argc, char** argv) {
     PlayerPrefs::Open(cl.dataPath);
     if (cl.headless && !cl.mode.empty())
         return RunHeadlessPlay(cl);
-    if (!cl.screenshot.empty() || (!cl.headless && !cl.demo && HasDisplay()))
-        return RunWindowed(cl);
+    if (!cl.screenshot.empty() || (!cl.headless && !cl.demo && HasDisplay())) {
+        int code = RunWindowed(cl);
+        if (code != WINDOW_UNAVAILABLE)
+            return code;
+        // No window after all: the game plays on headless, the autopilot at the wheel.
+        std::fprintf(stderr, "sinkhole: no window could be opened; playing a headless match instead\n");
+        CommandLine headless = cl;
+        headless.headless = true;
+        headless.autoplay = true;
+        if (headless.mode.empty())
+            headless.mode = "battle";
+        return RunHeadlessPlay(headless);
+    }
     return RunRuntimeDemo(cl.frames);
 }
