@@ -4,94 +4,124 @@
 
 namespace ParticlePresets {
 
+namespace {
+using Shape = ParticleSystem::Shape;
+
+// Everything an effect sets, one row per effect.
+struct Effect {
+    bool playOnAwake, looping;
+    float duration, rate;
+    int burst; // particles at the start of each cycle
+    ParticleSystem::Range lifetime, speed, size;
+    Color start, end;
+    float endSize, gravity, drag;
+    Shape shape;
+    float radius, cone;
+    bool additive;
+};
+
+constexpr Effect TRAIL{true,         true,          1.0f,          40.0f,         0,    {0.25f, 0.4f},
+                       {0.0f, 0.3f}, {0.35f, 0.5f}, Colors::white, Colors::clear, 0.2f, 0.0f,
+                       0.0f,         Shape::Sphere, 0.1f,          25.0f,         true};
+constexpr Effect HIT{true,         false,        0.5f,           0.0f,          24,
+                     {0.3f, 0.5f}, {3.0f, 6.0f}, {0.25f, 0.45f}, Colors::white, Color{1, 1, 1, 0},
+                     0.3f,         0.6f,         2.0f,           Shape::Sphere, 0.2f,
+                     25.0f,        true};
+constexpr Effect SMOKE{true,
+                       true,
+                       2.0f,
+                       12.0f,
+                       0,
+                       {1.8f, 2.6f},
+                       {1.0f, 2.0f},
+                       {1.2f, 2.0f},
+                       Color{0.55f, 0.55f, 0.58f, 0.7f},
+                       Color{0.8f, 0.8f, 0.82f, 0.0f},
+                       2.2f,
+                       -0.05f,
+                       0.5f,
+                       Shape::Cone,
+                       1.5f,
+                       20.0f,
+                       false};
+constexpr Effect LIGHTNING{true,
+                           true,
+                           0.3f,
+                           0.0f,
+                           18,
+                           {0.1f, 0.25f},
+                           {6.0f, 12.0f},
+                           {0.2f, 0.4f},
+                           Color{0.75f, 0.9f, 1.0f, 1.0f},
+                           Color{0.4f, 0.5f, 1.0f, 0.0f},
+                           0.5f,
+                           0.0f,
+                           0.0f,
+                           Shape::Sphere,
+                           0.3f,
+                           25.0f,
+                           true};
+constexpr Effect UPGRADE{false,
+                         false,
+                         1.0f,
+                         30.0f,
+                         30,
+                         {0.8f, 1.2f},
+                         {2.0f, 3.5f},
+                         {0.2f, 0.35f},
+                         Color{1.0f, 0.85f, 0.3f, 1.0f},
+                         Color{1.0f, 1.0f, 0.8f, 0.0f},
+                         0.4f,
+                         0.0f,
+                         0.0f,
+                         Shape::Cone,
+                         1.2f,
+                         12.0f,
+                         true};
+
+void Apply(ParticleSystem& p, const Effect& e) {
+    p.playOnAwake = e.playOnAwake;
+    p.looping = e.looping;
+    p.duration = e.duration;
+    p.rateOverTime = e.rate;
+    p.bursts.clear();
+    if (e.burst > 0)
+        p.bursts.push_back({0.0f, e.burst});
+    p.startLifetime = e.lifetime;
+    p.startSpeed = e.speed;
+    p.startSize = e.size;
+    p.startColor = e.start;
+    p.endColor = e.end;
+    p.endSizeFactor = e.endSize;
+    p.gravityModifier = e.gravity;
+    p.drag = e.drag;
+    p.shape = e.shape;
+    p.shapeRadius = e.radius;
+    p.coneAngle = e.cone;
+    p.worldSpace = true;
+    p.additive = e.additive;
+}
+} // namespace
+
 void Trail(ParticleSystem& p, const Color& color) {
-    p.playOnAwake = true;
-    p.looping = true;
-    p.duration = 1.0f;
-    p.rateOverTime = 40.0f;
-    p.startLifetime = {0.25f, 0.4f};
-    p.startSpeed = {0.0f, 0.3f};
-    p.startSize = {0.35f, 0.5f};
+    Apply(p, TRAIL);
     p.startColor = color;
     p.endColor = Color{color.x, color.y, color.z, 0.0f};
-    p.endSizeFactor = 0.2f;
-    p.shape = ParticleSystem::Shape::Sphere;
-    p.shapeRadius = 0.1f;
-    p.worldSpace = true;
-    p.additive = true;
 }
 
 void Hit(ParticleSystem& p, const Color& color) {
-    p.playOnAwake = true;
-    p.looping = false;
-    p.duration = 0.5f;
-    p.rateOverTime = 0.0f;
-    p.bursts = {{0.0f, 24}};
-    p.startLifetime = {0.3f, 0.5f};
-    p.startSpeed = {3.0f, 6.0f};
-    p.startSize = {0.25f, 0.45f};
+    Apply(p, HIT);
     p.startColor = color;
-    p.endColor = Color{1.0f, 1.0f, 1.0f, 0.0f};
-    p.endSizeFactor = 0.3f;
-    p.gravityModifier = 0.6f;
-    p.drag = 2.0f;
-    p.shape = ParticleSystem::Shape::Sphere;
-    p.shapeRadius = 0.2f;
-    p.additive = true;
 }
 
 void Smoke(ParticleSystem& p) {
-    p.playOnAwake = true;
-    p.looping = true;
-    p.duration = 2.0f;
-    p.rateOverTime = 12.0f;
-    p.startLifetime = {1.8f, 2.6f};
-    p.startSpeed = {1.0f, 2.0f};
-    p.startSize = {1.2f, 2.0f};
-    p.startColor = Color{0.55f, 0.55f, 0.58f, 0.7f};
-    p.endColor = Color{0.8f, 0.8f, 0.82f, 0.0f};
-    p.endSizeFactor = 2.2f;
-    p.gravityModifier = -0.05f;
-    p.drag = 0.5f;
-    p.shape = ParticleSystem::Shape::Cone;
-    p.coneAngle = 20.0f;
-    p.shapeRadius = 1.5f;
-    p.additive = false;
+    Apply(p, SMOKE);
 }
-
 void Lightning(ParticleSystem& p) {
-    p.playOnAwake = true;
-    p.looping = true;
-    p.duration = 0.3f;
-    p.rateOverTime = 0.0f;
-    p.bursts = {{0.0f, 18}};
-    p.startLifetime = {0.1f, 0.25f};
-    p.startSpeed = {6.0f, 12.0f};
-    p.startSize = {0.2f, 0.4f};
-    p.startColor = Color{0.75f, 0.9f, 1.0f, 1.0f};
-    p.endColor = Color{0.4f, 0.5f, 1.0f, 0.0f};
-    p.endSizeFactor = 0.5f;
-    p.shape = ParticleSystem::Shape::Sphere;
-    p.shapeRadius = 0.3f;
-    p.additive = true;
+    Apply(p, LIGHTNING);
 }
-
 void Upgrade(ParticleSystem& p) {
-    p.playOnAwake = false;
-    p.looping = false;
-    p.duration = 1.0f;
-    p.rateOverTime = 30.0f;
-    p.bursts = {{0.0f, 30}};
-    p.startLifetime = {0.8f, 1.2f};
-    p.startSpeed = {2.0f, 3.5f};
-    p.startSize = {0.2f, 0.35f};
-    p.startColor = Color{1.0f, 0.85f, 0.3f, 1.0f};
-    p.endColor = Color{1.0f, 1.0f, 0.8f, 0.0f};
-    p.endSizeFactor = 0.4f;
-    p.shape = ParticleSystem::Shape::Cone;
-    p.coneAngle = 12.0f;
-    p.shapeRadius = 1.2f;
-    p.additive = true;
+    Apply(p, UPGRADE);
 }
 
 } // namespace ParticlePresets
