@@ -1,6 +1,8 @@
 // Navigation costs: one agent's step along a long path over a town-sized mesh, planning a path across
 // it (what a hunting opponent does every frame while it approaches its target), and the opponents'
-// target search in a town where nothing is small enough for them (every frame for all eight).
+// target search in a town where nothing is small enough for them (every frame for all eight), and
+// the first seconds of a whole headless Battle match with its eight rivals on the move.
+#include "content/play/MatchRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -132,5 +134,20 @@ void SearchNearestOfMany(benchmark::State& state) {
         benchmark::DoNotOptimize(ObstacleTargetSearch::Find({0.5f, 0, 5.0f}, 4.0f, colliders));
 }
 BENCHMARK(SearchNearestOfMany)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Wall time of a headless Battle match cut after `range(0)` game seconds: the autopilot and eight
+// rivals hunting and wandering over the arena's 1200 objects, physics and all.
+void BattleWithEightRivals(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    for (auto _ : state) {
+        MatchRunOptions options;
+        options.seed = 1;
+        options.maxGameSeconds = static_cast<float>(state.range(0));
+        MatchReport report = RunHeadlessMatch(options);
+        state.counters["game_seconds"] = report.gameSeconds;
+        state.counters["swallowed"] = report.objectsSwallowed;
+    }
+}
+BENCHMARK(BattleWithEightRivals)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -143,8 +143,9 @@ void Rival(GameObject& root, int index) {
     auto* agent = root.AddComponent<NavMeshAgent>();
     agent->acceleration = 20.0f;
     agent->updateRotation = false;
-    // Wander points beyond the edge of town are driven to the nearest edge point instead of refused.
-    agent->destinationExtents = {40.0f, 30.0f, 40.0f};
+    // Wander points beyond the edge of town are driven to the nearest edge point instead of refused,
+    // and a target falling through the ground is followed to where it went down.
+    agent->destinationExtents = {40.0f, 200.0f, 40.0f};
 }
 
 } // namespace

@@ -127,6 +127,13 @@ void HoleOpponentController::SmartMove() {
         FindTarget();
     if (!target)
         return;
+    // Something that fell out of the level (off its edge, or through another hole without reaching a
+    // sensor) is put away and dropped, as circling does: it is never coming back within reach.
+    if (target->GetTransform()->GetPosition().y < FALLEN_HEIGHT) {
+        target->SetActive(false);
+        target = nullptr;
+        return;
+    }
     if (isMove) {
         Transform* aim = target->GetTransform();
         if (!isAtTarget && aim->hasChanged)

@@ -69,7 +69,7 @@ public:
         auto* agent = go->AddComponent<NavMeshAgent>();
         agent->acceleration = 0.0f;
         agent->updateRotation = false;
-        agent->destinationExtents = {50.0f, 30.0f, 50.0f};
+        agent->destinationExtents = {40.0f, 200.0f, 40.0f}; // as the holes template has it
         return hole;
     }
 

@@ -230,3 +230,22 @@ TEST(OpponentHunt, AnEatenOpponentStopsItsAgent) {
     EXPECT_TRUE(hole->agent->isStopped);
     EXPECT_EQ(hole->GetTransform()->GetPosition(), here);
 }
+
+TEST(OpponentHunt, ATargetFallingThroughTheGroundIsFollowedThenDroppedOnceFallen) {
+    OpponentField f;
+    HoleOpponentController* hole = f.Opponent(HoleIntelligence::Smart, {0, 0, 0}, 1.0f, 4);
+    GameObject* falling = f.Pebble({0, 0, 10});
+    GameObject* other = f.Pebble({-30, 0, 0});
+    f.StartClock();
+    f.h.Step();
+    ASSERT_EQ(hole->target.Get(), falling);
+    falling->GetTransform()->SetPosition({0, -60, 10}); // dropping through someone else's opening
+    f.h.RunFor(1.0f);
+    EXPECT_EQ(hole->target.Get(), falling);
+    EXPECT_GT(hole->GetTransform()->GetPosition().z, 4.0f) << "it drives on to where the object went down";
+    EXPECT_TRUE(f.h.log.Errors().empty());
+    falling->GetTransform()->SetPosition({0, -151, 10});
+    f.h.Step(2);
+    EXPECT_FALSE(falling->IsActiveSelf());
+    EXPECT_EQ(hole->target.Get(), other);
+}
