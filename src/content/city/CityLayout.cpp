@@ -71,16 +71,16 @@ void Towers(Placer& p, const Block& b) {
 
 void Shops(Placer& p, const Block& b) {
     float cx = (b.minX + b.maxX) * 0.5f, cz = (b.minZ + b.maxZ) * 0.5f;
-    // Two shops facing the street on +Z, a car park behind them.
-    p.Put(CityPropKind::Shop, p.Int(4), cx - 5.8f, cz + 5.5f, 0.0f);
-    p.Put(CityPropKind::Shop, p.Int(4), cx + 5.8f, cz + 5.5f, 0.0f);
+    // Two shops facing the street on -Z (towards the match camera), a car park behind them.
+    p.Put(CityPropKind::Shop, p.Int(4), cx - 5.8f, cz - 5.5f, 180.0f);
+    p.Put(CityPropKind::Shop, p.Int(4), cx + 5.8f, cz - 5.5f, 180.0f);
     for (int i = 0; i < 5; i++)
         if (p.Chance(0.75f))
-            p.Put(CityPropKind::Car, p.Int(8), cx - 9.0f + i * 4.5f, cz - 5.5f, p.Chance(0.5f) ? 0.0f : 180.0f);
+            p.Put(CityPropKind::Car, p.Int(8), cx - 9.0f + i * 4.5f, cz + 5.5f, p.Chance(0.5f) ? 0.0f : 180.0f);
     if (p.Chance(0.6f))
-        p.Put(CityPropKind::Truck, p.Int(4), cx, cz - 11.0f, 90.0f);
+        p.Put(CityPropKind::Truck, p.Int(4), cx, cz + 11.0f, 90.0f);
     for (int i = 0; i < 3; i++)
-        p.Put(CityPropKind::TrafficCone, 0, cx - 11.0f + i * 1.2f, cz - 0.8f, 0.0f);
+        p.Put(CityPropKind::TrafficCone, 0, cx - 11.0f + i * 1.2f, cz + 0.8f, 0.0f);
 }
 
 void Plaza(Placer& p, const Block& b) {
