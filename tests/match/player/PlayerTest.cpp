@@ -1,8 +1,10 @@
 #include "PlayerFixture.h"
 #include "bossfight/pools/PoolingTexts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/audio/MusicsManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,4 +159,22 @@ TEST(PlayerEaten, BeingEatenInBattleOpensTheResultAndStopsTheClock) {
     EXPECT_FALSE(f.gm->startTimeCountIE.IsRunning());
     EXPECT_TRUE(f.gm->isMove) << "the opponents play on behind the dialog";
     EXPECT_FALSE(f.gm->isPlay);
+}
+
+TEST(PlayerRewards, TheBiggerHoleVideoGrowsTheHoleAndStartsTheSecondHalf) {
+    PlayerFixture f;
+    f.h.RunFor(2.0f);
+    int level = f.player->curSize;
+    int expected = f.player->sizes[std::min(level + 1, static_cast<int>(f.player->sizes.size()) - 1)];
+    f.canvas->OpenHalfTime(true);
+    f.canvas->btnBigger->onClick.Invoke();
+    f.h.RunFor(1.0f); // the local video plays for half a second
+    EXPECT_EQ(f.player->score, expected);
+    EXPECT_GT(f.player->curSize, level);
+    EXPECT_TRUE(f.gm->isHalfTime);
+    EXPECT_FALSE(f.canvas->dialogHalfTime->IsActiveSelf());
+    EXPECT_TRUE(f.gm->isMove);
+    EXPECT_TRUE(f.gm->startTimeCountIE.IsRunning());
+    EXPECT_LE(f.gm->curTime, 59);
+    EXPECT_GE(f.gm->curTime, 58);
 }
