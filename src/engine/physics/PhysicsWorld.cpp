@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerOverlapAlgorithm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,18 @@ struct PhysicsWorld::Impl {
     struct Dispatcher : btCollisionDispatcher {
         explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {}
         PhysicsWorld* owner = nullptr;
+
+        // Trigger pairs only report overlap, so they skip contact generation altogether.
+        btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                            btPersistentManifold* shared, ebtDispatcherQueryType type) override {
+            if (type == BT_CONTACT_POINT_ALGORITHMS && TriggerOverlapAlgorithm::Handles(a, b)) {
+                btCollisionAlgorithmConstructionInfo info(this, 0);
+                info.m_manifold = shared;
+                void* memory = allocateCollisionAlgorithm(sizeof(TriggerOverlapAlgorithm));
+                return new (memory) TriggerOverlapAlgorithm(info, a, b);
+            }
+            return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+        }
     };
     // The broad phase keeps only pairs that may meet: one side has a body, not both the same body,
     // layers that meet and no switch between them. Switches and layer changes re-filter the pairs
