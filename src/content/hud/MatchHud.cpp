@@ -106,9 +106,9 @@ CanvasManager* BuildMatchHud() {
     hud->textFps = UiFactory::CreateText(c, "TextFps", "FPS: 0", 30, At(AnchorPreset::TopLeft, {230, -200}, {220, 50}),
                                          Vector4{1, 1, 1, 0.8f}, TextAnchor::MiddleLeft);
     hud->btnReturn =
-        UiFactory::CreateButton(c, "BtnReturn", "Home", At(AnchorPreset::TopLeft, {130, -90}, {200, 110}), GREY);
+        UiFactory::CreateButton(c, "BtnReturn", "Home", At(AnchorPreset::TopLeft, {30, -35}, {220, 130}), GREY);
     hud->btnReplay =
-        UiFactory::CreateButton(c, "BtnReplay", "Replay", At(AnchorPreset::TopLeft, {130, -90}, {200, 110}), GREY);
+        UiFactory::CreateButton(c, "BtnReplay", "Replay", At(AnchorPreset::TopLeft, {30, -35}, {220, 130}), GREY);
     hud->btnReplay->GetGameObject()->SetActive(false);
 
     auto* halfTime = UiFactory::CreateText(c, "HalfTimeCount", "", 52, At(AnchorPreset::Top, {0, -300}, {600, 150}),
