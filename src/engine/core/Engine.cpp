@@ -40,9 +40,27 @@ Engine* Engine::Current() {
 }
 
 void Engine::InsertSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
-    systems.emplace_back(type, std::move(system));
+    // A system added from inside a system's hook (a first tween started by an animation event)
+    // waits until the walk over the systems is over.
+    pendingSystems.emplace_back(type, std::move(system));
+    if (systemWalkDepth == 0)
+        MergePendingSystems();
+}
+
+void Engine::MergePendingSystems() {
+    for (auto& entry : pendingSystems)
+        systems.push_back(std::move(entry));
+    pendingSystems.clear();
     std::stable_sort(systems.begin(), systems.end(),
                      [](const auto& a, const auto& b) { return a.second->Order() < b.second->Order(); });
+}
+
+template <class F> void Engine::ForEachSystem(F&& f) {
+    systemWalkDepth++;
+    for (size_t i = 0; i < systems.size(); i++)
+        f(*systems[i].second);
+    if (--systemWalkDepth == 0 && !pendingSystems.empty())
+        MergePendingSystems();
 }
 
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {
@@ -152,8 +170,7 @@ void Engine::RunFixedSteps() {
         Time::inFixedTimeStep = true;
         Time::deltaTime = static_cast<float>(step);
         ForEachLive([](Component* c) { SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
-        for (auto& [type, system] : systems)
-            system->FixedStep(static_cast<float>(step));
+        ForEachSystem([step](EngineSystem& system) { system.FixedStep(static_cast<float>(step)); });
         routines.RunFixedStep();
         Time::inFixedTimeStep = false;
         Time::deltaTime = frameDelta;
@@ -171,8 +188,7 @@ void Engine::Frame(float realDeltaTime) {
     Time::unscaledTime += unscaled;
     Time::time += Time::deltaTime;
 
-    for (auto& [type, system] : systems)
-        system->PreFrame();
+    ForEachSystem([](EngineSystem& system) { system.PreFrame(); });
     scenes.Process(*this);
 
     RunStarts();
@@ -180,16 +196,13 @@ void Engine::Frame(float realDeltaTime) {
 
     ForEachLive([](Component* c) { SafeCall(c, "Update", [c] { c->Update(); }); });
     routines.RunUpdate();
-    for (auto& [type, system] : systems)
-        system->Update(Time::deltaTime, Time::unscaledDeltaTime);
+    ForEachSystem([](EngineSystem& system) { system.Update(Time::deltaTime, Time::unscaledDeltaTime); });
     ForEachLive([](Component* c) { SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 
-    for (auto& [type, system] : systems)
-        system->Render();
+    ForEachSystem([](EngineSystem& system) { system.Render(); });
     routines.RunEndOfFrame();
     ProcessDestroys();
-    for (auto& [type, system] : systems)
-        system->EndFrame();
+    ForEachSystem([](EngineSystem& system) { system.EndFrame(); });
     current = outer;
 }
 
@@ -343,8 +356,7 @@ void Engine::DestroySceneObjects(int sceneHandle) {
         if (life->target)
             DestroyGameObject(static_cast<GameObject*>(life->target));
     CompactBehaviours();
-    for (auto& [type, system] : systems)
-        system->OnSceneUnloaded(sceneHandle);
+    ForEachSystem([sceneHandle](EngineSystem& system) { system.OnSceneUnloaded(sceneHandle); });
 }
 
 void Engine::SendApplicationPause(bool paused) {

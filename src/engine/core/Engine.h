@@ -38,12 +38,14 @@ public:
         return raw;
     }
     template <class T> T* GetSystem() const {
-        for (auto& [type, system] : systems)
-            if (type == typeid(T))
-                return static_cast<T*>(system.get());
-        for (auto& [type, system] : systems)
-            if (auto* t = dynamic_cast<T*>(system.get()))
-                return t;
+        for (const auto* list : {&systems, &pendingSystems})
+            for (auto& [type, system] : *list)
+                if (type == typeid(T))
+                    return static_cast<T*>(system.get());
+        for (const auto* list : {&systems, &pendingSystems})
+            for (auto& [type, system] : *list)
+                if (auto* t = dynamic_cast<T*>(system.get()))
+                    return t;
         return nullptr;
     }
     template <class T> static T* System() {
@@ -95,6 +97,8 @@ private:
     friend class Component;
 
     void InsertSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void MergePendingSystems();
+    template <class F> void ForEachSystem(F&& f);
     void RegisterComponent(Component* c);
     void AwakeComponent(Component* c);
     void RunStarts();
@@ -111,6 +115,8 @@ private:
     std::vector<Component*> behaviours;
     bool behavioursHaveGaps = false;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> pendingSystems;
+    int systemWalkDepth = 0;
     RoutineScheduler routines;
     SceneState scenes;
     std::vector<std::shared_ptr<ObjectLife>> pendingAwake;

@@ -200,3 +200,36 @@ TEST_F(CoreLifecycle, FindQueries) {
 }
 
 } // namespace
+
+namespace {
+
+struct LateSystem : EngineSystem {
+    int updates = 0;
+    int Order() const override { return -5; }
+    void Update(float, float) override { updates++; }
+};
+
+// Adds another system from inside its own hook, as a first tween started by a clip event would.
+struct SpawningSystem : EngineSystem {
+    void Update(float, float) override {
+        if (!Engine::System<LateSystem>()) {
+            for (int i = 0; i < 64; i++)
+                Engine::Current()->AddSystem<SpawningFiller>();
+            Engine::Current()->AddSystem<LateSystem>();
+        }
+    }
+    struct SpawningFiller : EngineSystem {};
+};
+
+TEST(EngineSystems, AddingASystemDuringTheWalkWaitsForItsEnd) {
+    Harness h;
+    h.engine.AddSystem<SpawningSystem>();
+    h.Step(1);
+    auto* late = h.engine.GetSystem<LateSystem>();
+    ASSERT_NE(late, nullptr) << "found while it waits, so its adder can use it";
+    EXPECT_EQ(late->updates, 0) << "it joins after the walk that added it";
+    h.Step(2);
+    EXPECT_EQ(late->updates, 2);
+}
+
+} // namespace
