@@ -7,20 +7,17 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 namespace {
-// Bullet's triangle shape reads its triangles in place, so the scaled copy lives beside it.
+// Up to this many triangles a mesh is searched triangle by triangle: cheaper than building a
+// bounding volume tree, which meshes rebuilt every step (a hole's ground copy) would pay each time.
+constexpr int TREE_MIN_TRIANGLES = 256;
+
+// Bullet's triangle shapes read their triangles in place, so the scaled copy lives beside them.
 struct MeshData {
     std::vector<btScalar> positions;
     std::vector<int> indices;
     btTriangleIndexVertexArray array;
-};
 
-class OwnedTriangleMeshShape : private MeshData, public btBvhTriangleMeshShape {
-public:
-    explicit OwnedTriangleMeshShape(MeshData&& data)
-        : MeshData(std::move(data)), btBvhTriangleMeshShape(Prepare(*static_cast<MeshData*>(this)), true) {}
-
-private:
-    // Static: runs before this object is whole, on the data base that is.
+    // Static: runs before the shape using it is whole, on the data base that is.
     static btTriangleIndexVertexArray* Prepare(MeshData& d) {
         btIndexedMesh part;
         part.m_numTriangles = static_cast<int>(d.indices.size() / 3);
@@ -32,8 +29,35 @@ private:
         part.m_indexType = PHY_INTEGER;
         part.m_vertexType = PHY_FLOAT;
         d.array.addIndexedMesh(part, PHY_INTEGER);
+        // The box from the vertices: otherwise the shape finds it with six support searches.
+        btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        btVector3 max = -min;
+        for (size_t i = 0; i + 2 < d.positions.size(); i += 3) {
+            btVector3 v(d.positions[i], d.positions[i + 1], d.positions[i + 2]);
+            min.setMin(v);
+            max.setMax(v);
+        }
+        d.array.setPremadeAabb(min, max);
         return &d.array;
     }
+};
+
+class TreeTriangleMeshShape : private MeshData, public btBvhTriangleMeshShape {
+public:
+    explicit TreeTriangleMeshShape(MeshData&& data)
+        : MeshData(std::move(data)), btBvhTriangleMeshShape(Prepare(*static_cast<MeshData*>(this)), true) {}
+};
+
+// A concave type no Bullet code singles out, so that its queries take the general concave path
+// instead of the one
+// that expects a tree.
+class FlatTriangleMeshShape : private MeshData, public btTriangleMeshShape {
+public:
+    explicit FlatTriangleMeshShape(MeshData&& data)
+        : MeshData(std::move(data)), btTriangleMeshShape(Prepare(*static_cast<MeshData*>(this))) {
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
+    }
+    const char* getName() const override { return "FlatTriangleMesh"; }
 };
 } // namespace
 
@@ -92,5 +116,7 @@ btCollisionShape* MeshCollider::BuildShape(const Vector3& scale, bool dynamicBod
     }
     if (data.indices.empty())
         return new btEmptyShape();
-    return new OwnedTriangleMeshShape(std::move(data));
+    if (static_cast<int>(data.indices.size() / 3) < TREE_MIN_TRIANGLES)
+        return new FlatTriangleMeshShape(std::move(data));
+    return new TreeTriangleMeshShape(std::move(data));
 }

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider2D.h"
 
 #include <cmath>
@@ -118,4 +119,37 @@ TEST_F(PhysicsTest, ConvexMeshTriggerSeesObjectsInside) {
     Box("Inside", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, BodyKind::Kinematic);
     h.Step(2);
     EXPECT_EQ(Log(sensor)->Count("TriggerEnter:Inside"), 1);
+}
+
+// Small meshes are searched triangle by triangle and big ones through a tree: both must hold a
+// resting body and answer rays the same way.
+TEST_F(PhysicsTest, TriangleMeshesOfAnySizeHoldBodiesAndAnswerRays) {
+    for (int cells : {2, 4, 16, 40}) {
+        SCOPED_TRACE(testing::Message() << cells << "x" << cells << " cells");
+        auto grid = std::make_shared<CollisionMesh>();
+        float cell = 20.0f / cells;
+        for (int i = 0; i <= cells; i++)
+            for (int j = 0; j <= cells; j++)
+                grid->vertices.emplace_back(-10.0f + i * cell, 0.0f, -10.0f + j * cell);
+        for (int i = 0; i < cells; i++)
+            for (int j = 0; j < cells; j++) {
+                uint32_t a = i * (cells + 1) + j, b = a + 1, c = a + cells + 1, d = c + 1;
+                grid->indices.insert(grid->indices.end(), {a, b, d, a, d, c});
+            }
+        GameObject* ground = h.Create("Grid");
+        {
+            BuildScope scope;
+            ground->AddComponent<MeshCollider>()->SetSharedMesh(grid);
+        }
+        GameObject* box = Box("Box", {3.3f, 1, -2.1f}, {0.5f, 0.5f, 0.5f}, BodyKind::Dynamic);
+        h.RunFor(1.5f);
+        EXPECT_NEAR(box->GetTransform()->GetPosition().y, 0.25f, 0.05f);
+        std::vector<RaycastHit> hits = Physics::RaycastAll({-6.7f, 5, 4.9f}, {0, -1, 0}, 10.0f, ~0);
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].collider, ground->GetComponent<Collider>());
+        EXPECT_NEAR(hits[0].distance, 5.0f, 1e-3f);
+        EXPECT_NEAR(hits[0].normal.y, 1.0f, 1e-3f);
+        Object::DestroyImmediate(box);
+        Object::DestroyImmediate(ground);
+    }
 }
