@@ -1,6 +1,7 @@
 #include "screens/hud/HudText.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/render/Camera.h"
 
 #include <fmt/format.h>
 
