@@ -4,8 +4,19 @@
 #include "engine/core/Engine.h"
 
 void CameraSystem::Update(float, float) {
-    for (CameraBrain* brain : FindObjectsOfType<CameraBrain>())
-        brain->UpdateCameras();
+    Engine* engine = Engine::Current();
+    if (!engine)
+        return;
+    if (engine->ComponentCount() != scannedComponents || ++framesSinceScan >= RESCAN_FRAMES) {
+        brains.clear();
+        for (CameraBrain* brain : engine->FindObjectsOfType<CameraBrain>(true))
+            brains.emplace_back(brain);
+        scannedComponents = engine->ComponentCount();
+        framesSinceScan = 0;
+    }
+    for (const Ref<CameraBrain>& ref : brains)
+        if (CameraBrain* brain = ref.Get(); brain && !brain->IsDestroyRequested() && brain->IsActiveAndEnabled())
+            brain->UpdateCameras();
 }
 
 CameraSystem* CameraSystem::Install(Engine& engine) {
