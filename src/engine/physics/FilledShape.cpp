@@ -63,6 +63,104 @@ bool PointInPath(const Path2D& path, const Vector2& p) {
     return inside;
 }
 
+namespace {
+bool IsConvex(const Path2D& path) {
+    int sign = 0;
+    for (size_t i = 0, n = path.size(); i < n; i++) {
+        Vector2 a = path[i], b = path[(i + 1) % n], c = path[(i + 2) % n];
+        float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (cross == 0.0f)
+            continue;
+        int s = cross > 0.0f ? 1 : -1;
+        if (sign != 0 && s != sign)
+            return false;
+        sign = s;
+    }
+    return sign != 0;
+}
+
+// The common case of a hole's ground patch: one convex opening inside one convex outline. The ring
+// between them is stitched by walking both outlines around the opening's centre, which costs a
+// fraction of the general tessellator. Returns false (leaving `mesh` alone) when the shapes do not
+// fit or a stitched triangle comes out folded, so that the tessellator decides.
+bool BuildRing(const Path2D& outer, const Path2D& inner, CollisionMesh& mesh) {
+    if (!IsConvex(outer) || !IsConvex(inner))
+        return false;
+    for (const Vector2& p : inner)
+        if (!PointInPath(outer, p))
+            return false;
+    Vector2 centre(0.0f);
+    for (const Vector2& p : inner)
+        centre += p;
+    centre /= float(inner.size());
+    // Both outlines counter-clockwise, each as indices into the output vertices, by angle.
+    constexpr double TWO_PI = 6.283185307179586;
+    auto order = [&](const Path2D& path, uint32_t base, std::vector<uint32_t>& ids, std::vector<double>& angles) {
+        size_t n = path.size();
+        bool ccw = SignedArea(path) > 0.0f;
+        std::vector<double> raw(n);
+        for (size_t k = 0; k < n; k++)
+            raw[k] = std::atan2(double(path[k].y - centre.y), double(path[k].x - centre.x));
+        size_t start = 0;
+        for (size_t k = 0; k < n; k++) {
+            double a = raw[k] < 0.0 ? raw[k] + TWO_PI : raw[k];
+            double best = raw[start] < 0.0 ? raw[start] + TWO_PI : raw[start];
+            if (a < best)
+                start = k;
+        }
+        double previous = -1.0;
+        for (size_t step = 0; step <= n; step++) {
+            size_t k = ccw ? (start + step) % n : (start + n - step) % n;
+            double a = raw[k] < 0.0 ? raw[k] + TWO_PI : raw[k];
+            if (step == n)
+                a += TWO_PI;
+            if (a < previous)
+                return false; // not seen in one turn from the centre
+            previous = a;
+            ids.push_back(base + uint32_t(k));
+            angles.push_back(a);
+        }
+        return true;
+    };
+    std::vector<uint32_t> o, in;
+    std::vector<double> ao, ai;
+    if (!order(outer, 0, o, ao) || !order(inner, uint32_t(outer.size()), in, ai))
+        return false;
+    std::vector<Vector3> vertices;
+    vertices.reserve(outer.size() + inner.size());
+    for (const Vector2& p : outer)
+        vertices.emplace_back(p.x, p.y, 0.0f);
+    for (const Vector2& p : inner)
+        vertices.emplace_back(p.x, p.y, 0.0f);
+    std::vector<uint32_t> indices;
+    indices.reserve(3 * (outer.size() + inner.size() + 2));
+    // The walk may start on either outline's first vertex; close the gap to the other one first.
+    size_t i = 0, j = 0, m = o.size() - 1, n = in.size() - 1;
+    double area = 0.0;
+    auto emit = [&](uint32_t a, uint32_t b, uint32_t c) {
+        const Vector3 &pa = vertices[a], &pb = vertices[b], &pc = vertices[c];
+        double twice = double(pb.x - pa.x) * (pc.y - pa.y) - double(pc.x - pa.x) * (pb.y - pa.y);
+        if (!(twice > 0.0))
+            return false;
+        area += twice * 0.5;
+        indices.insert(indices.end(), {a, b, c});
+        return true;
+    };
+    while (i < m || j < n) {
+        bool advanceOuter = j == n || (i < m && ao[i + 1] < ai[j + 1]);
+        if (advanceOuter ? !emit(o[i], o[i + 1], in[j]) : !emit(o[i], in[j + 1], in[j]))
+            return false;
+        advanceOuter ? i++ : j++;
+    }
+    double expected = std::abs(double(SignedArea(outer))) - std::abs(double(SignedArea(inner)));
+    if (std::abs(area - expected) > 1e-4 * std::max(1.0, expected))
+        return false;
+    mesh.vertices = std::move(vertices);
+    mesh.indices = std::move(indices);
+    return true;
+}
+} // namespace
+
 std::shared_ptr<CollisionMesh> BuildFilledMesh(const std::vector<Path2D>& paths) {
     auto mesh = std::make_shared<CollisionMesh>();
     std::vector<const Path2D*> usable;
@@ -85,6 +183,12 @@ std::shared_ptr<CollisionMesh> BuildFilledMesh(const std::vector<Path2D>& paths)
                     break;
                 }
         }
+    }
+
+    if (usable.size() == 2 && depth[0] != depth[1]) {
+        bool firstOuter = depth[0] == 0;
+        if (BuildRing(*usable[firstOuter ? 0 : 1], *usable[firstOuter ? 1 : 0], *mesh))
+            return mesh;
     }
 
     TessState state;

@@ -153,3 +153,50 @@ TEST_F(PhysicsTest, TriangleMeshesOfAnySizeHoldBodiesAndAnswerRays) {
         Object::DestroyImmediate(ground);
     }
 }
+
+// One convex opening inside a convex outline (a hole's ground patch) is stitched directly: the
+// triangles must cover every point of the ring exactly once and nothing of the opening or outside.
+TEST(FilledShape, ConvexOpeningInConvexOutlineIsCoveredExactlyOnce) {
+    auto rectangle = [](float x0, float y0, float x1, float y1) {
+        return Path2D{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    };
+    struct Case {
+        const char* what;
+        Path2D outer, inner;
+    };
+    std::vector<Case> cases = {
+        {"centred", Square(5), Circle({0, 0}, 1)},
+        {"near a corner", Square(5), Circle({3.7f, -3.8f}, 1.1f, 32)},
+        {"long narrow outline", rectangle(-9, -1.5f, 4, 1.5f), Circle({-6, 0.2f}, 1.2f, 12)},
+        {"clockwise opening", rectangle(-2, -2, 3, 2),
+         [] {
+             auto c = Circle({0.5f, 0}, 1.5f, 16);
+             std::reverse(c.begin(), c.end());
+             return c;
+         }()},
+    };
+    for (const Case& c : cases) {
+        auto mesh = BuildFilledMesh({c.outer, c.inner});
+        auto inside = [](const Vector3& a, const Vector3& b, const Vector3& d, Vector2 p) {
+            auto side = [&](const Vector3& u, const Vector3& v) {
+                return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+            };
+            return side(a, b) > 0 && side(b, d) > 0 && side(d, a) > 0;
+        };
+        for (float x = -9.95f; x < 10; x += 0.137f)
+            for (float y = -9.95f; y < 10; y += 0.129f) {
+                Vector2 p{x, y};
+                int covers = 0;
+                for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
+                    covers += inside(mesh->vertices[mesh->indices[i]], mesh->vertices[mesh->indices[i + 1]],
+                                     mesh->vertices[mesh->indices[i + 2]], p);
+                bool solid = PointInPath(c.outer, p) && !PointInPath(c.inner, p);
+                // Points a hair from an edge may fall between two triangles; none may be covered twice.
+                ASSERT_LE(covers, 1) << c.what << " at " << x << ", " << y;
+                if (!solid) {
+                    ASSERT_EQ(covers, 0) << c.what << " at " << x << ", " << y;
+                }
+            }
+        EXPECT_NEAR(mesh->AreaXY(), std::abs(SignedArea(c.outer)) - std::abs(SignedArea(c.inner)), 1e-3f) << c.what;
+    }
+}
