@@ -8,6 +8,7 @@
 void Transform::MarkChanged() {
     hasChanged = true;
     version++;
+    changeCount++;
     worldDirty = true;
     for (Transform* c : children)
         c->MarkChanged();

@@ -59,6 +59,8 @@ public:
     void DetachChildren();
 
     uint64_t GetVersion() const { return version; }
+    // Rises with every change to any Transform: lets a system skip a walk when nothing moved.
+    static uint64_t GetChangeCount() { return changeCount; }
     bool hasChanged = true;
 
 private:
@@ -73,6 +75,7 @@ private:
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     uint64_t version = 0;
+    inline static uint64_t changeCount = 0;
     mutable bool worldDirty = true;
     mutable Matrix4x4 localToWorld{1.0f};
     mutable Vector3 worldPosition{0.0f};

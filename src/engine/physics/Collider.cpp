@@ -67,4 +67,6 @@ void Collider::OnDisable() {
 
 void Collider::MarkShapeDirty() {
     shapeDirty = true;
+    if (world)
+        world->structureDirty = true;
 }

@@ -274,6 +274,7 @@ void PhysicsWorld::Register(Collider* c) {
     c->world = this;
     c->slot = static_cast<int>(colliders.size());
     c->needsRebuild = true;
+    structureDirty = true;
     colliders.push_back(c);
 }
 
@@ -382,9 +383,10 @@ void PhysicsWorld::Release(Collider* c) {
 void PhysicsWorld::Rebuild(Collider* c) {
     Release(c);
     c->needsRebuild = true;
+    structureDirty = true;
 }
 
-void PhysicsWorld::SyncCollider(Collider* c) {
+void PhysicsWorld::SyncCollider(Collider* c, int idleTicks) {
     if (c->needsRebuild) {
         Release(c);
         Build(c);
@@ -398,7 +400,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
     bool dynamic = c->body && !c->body->IsKinematic();
     bool kinematic = c->body && c->body->IsKinematic();
     if (version == c->syncedVersion && !c->shapeDirty) {
-        if (!dynamic && object->isActive() && ++c->idleSteps >= SLEEP_STEPS) {
+        if (!dynamic && object->isActive() && (c->idleSteps += idleTicks) >= SLEEP_STEPS) {
             object->setActivationState(ISLAND_SLEEPING);
             if (kinematic) {
                 auto* body = static_cast<btRigidBody*>(object);
@@ -436,9 +438,23 @@ void PhysicsWorld::SyncCollider(Collider* c) {
 }
 
 void PhysicsWorld::Sync() {
+    // Taken before the walk: a change made while it runs makes the next query walk again.
+    uint64_t changeCount = Transform::GetChangeCount();
+    structureDirty = false;
+    int idleTicks = 1 + pendingIdleTicks;
+    pendingIdleTicks = 0;
     // Indexing: a build may not add colliders, but stay defensive about the list changing.
     for (size_t i = 0; i < colliders.size(); i++)
-        SyncCollider(colliders[i]);
+        SyncCollider(colliders[i], idleTicks);
+    syncedChangeCount = changeCount;
+}
+
+void PhysicsWorld::SyncForQuery() {
+    if (!structureDirty && Transform::GetChangeCount() == syncedChangeCount) {
+        pendingIdleTicks++;
+        return;
+    }
+    Sync();
 }
 
 void PhysicsWorld::WriteBack() {
@@ -733,7 +749,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     std::vector<Collider*> out;
     if (!(radius >= 0.0f))
         return out;
-    Sync();
+    SyncForQuery();
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -749,7 +765,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f))
         return hits;
-    Sync();
+    SyncForQuery();
     float reach = std::min(maxDistance, 1.0e6f);
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin + direction / length * reach);

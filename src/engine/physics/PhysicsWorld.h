@@ -58,7 +58,8 @@ private:
     void Build(Collider* c);
     void Release(Collider* c);
     void Rebuild(Collider* c);
-    void SyncCollider(Collider* c);
+    void SyncCollider(Collider* c, int idleTicks = 1);
+    void SyncForQuery();
     void WriteBack();
     void ProcessContacts();
     void SendExitsOf(Collider* c);
@@ -72,4 +73,9 @@ private:
     uint32_t nextId = 1;
     int stepCount = 0;
     float lastStep = 0.02f;
+    // Queries skip the walk over all colliders while no Transform changed and no collider waits for a
+    // build; the idle ticks such a skipped sync would have counted are owed to the next real one.
+    uint64_t syncedChangeCount = UINT64_MAX;
+    bool structureDirty = true;
+    int pendingIdleTicks = 0;
 };

@@ -57,6 +57,20 @@ TEST(Transforms, VersionFollowsAncestorMoves) {
     EXPECT_TRUE(child->hasChanged);
 }
 
+TEST(Transforms, ChangeCountRisesWithEveryChangeAnywhere) {
+    Harness h;
+    Transform* parent = h.Create("P")->GetTransform();
+    Transform* child = h.Create("C", parent)->GetTransform();
+    uint64_t before = Transform::GetChangeCount();
+    (void)child->GetPosition();
+    EXPECT_EQ(Transform::GetChangeCount(), before) << "reading changes nothing";
+    child->SetLocalScale({2, 2, 2});
+    EXPECT_GT(Transform::GetChangeCount(), before);
+    before = Transform::GetChangeCount();
+    parent->SetLocalRotation(Quat::Euler({0, 90, 0}));
+    EXPECT_GE(Transform::GetChangeCount(), before + 2) << "the parent and the child it carries";
+}
+
 TEST(Transforms, SiblingOrder) {
     Harness h;
     Transform* p = h.Create("P")->GetTransform();

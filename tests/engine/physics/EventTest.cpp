@@ -189,6 +189,36 @@ TEST_F(PhysicsTest, SphereOverlapAndRaysHonourLayerMasks) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.6f).empty()) << "queries see moved objects at once";
 }
 
+TEST_F(PhysicsTest, RepeatedQueriesSeeEveryMoveResizeAndNewColliderBetweenThem) {
+    GameObject* a = Box("A", {0, 0, 0}, {1, 1, 1}, BodyKind::Static);
+    EXPECT_TRUE(Physics::OverlapSphere({5, 0, 0}, 1.0f).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({5, 0, 0}, 1.0f).empty()) << "nothing changed between the two";
+    a->GetTransform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 1.0f).size(), 1u) << "moved";
+    a->GetComponent<BoxCollider>()->SetSize({12, 1, 1});
+    EXPECT_EQ(Physics::RaycastAll({0, 5, 0}, {0, -1, 0}, 10.0f).size(), 1u) << "grown to reach the ray";
+    GameObject* b = Box("B", {0, 0, 20}, {1, 1, 1}, BodyKind::Kinematic);
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 20}, 1.0f).size(), 1u) << "added without any move";
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 20}, 1.0f)[0]->GetGameObject(), b);
+}
+
+TEST_F(PhysicsTest, QueriesCountTowardsAnIdleKinematicBodyFallingAsleep) {
+    // Each query brings the world up to date like a step does, so an unmoved body's idle count
+    // includes them: five syncs after its last move it sleeps.
+    GameObject* k = Box("K", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
+    auto* body = k->GetComponent<Rigidbody>();
+    world->FixedStep(0.02f);
+    k->GetTransform()->SetPosition({1, 0, 0});
+    world->FixedStep(0.02f); // syncs the move
+    for (int i = 0; i < 3; i++)
+        Physics::RaycastAll({1, 5, 0}, {0, -1, 0}, 10.0f);
+    world->FixedStep(0.02f);
+    EXPECT_FALSE(body->IsSleeping()) << "four idle syncs";
+    Physics::OverlapSphere({1, 0, 0}, 0.1f);
+    world->FixedStep(0.02f);
+    EXPECT_TRUE(body->IsSleeping()) << "five idle syncs and a step";
+}
+
 TEST_F(PhysicsTest, PhysicsCallsWithoutAWorldLogAndDoNothing) {
     Harness bare;
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.0f).empty());
