@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 namespace {
 // The tessellator works in doubles and hands back the pointers it was given; ours point into
@@ -40,6 +41,37 @@ void OnError(GLenum, void* data) {
 }
 
 using Callback = void (*)();
+
+struct TessDeleter {
+    void operator()(GLUtesselator* tess) const { gluDeleteTess(tess); }
+};
+
+// A new tessellator costs about as much as tessellating a small patch, and patches are rebuilt
+// every step a hole moves: each thread keeps one.
+thread_local std::unique_ptr<GLUtesselator, TessDeleter> cachedTessellator;
+
+GLUtesselator* Tessellator() {
+    if (cachedTessellator)
+        return cachedTessellator.get();
+    GLUtesselator* tess = gluNewTess();
+    if (!tess)
+        return nullptr;
+    gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<Callback>(&OnBegin));
+    gluTessCallback(tess, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&OnEdgeFlag));
+    gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));
+    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&OnCombine));
+    gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&OnError));
+    // Ground winds +1, openings -1: only where the sum stays positive is solid, so overlapping
+    // openings never fill each other back in.
+    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_POSITIVE);
+    gluTessNormal(tess, 0.0, 0.0, 1.0);
+    cachedTessellator.reset(tess);
+    return tess;
+}
+
+void DropTessellator() {
+    cachedTessellator.reset();
+}
 } // namespace
 
 float SignedArea(const Path2D& path) {
@@ -192,18 +224,9 @@ std::shared_ptr<CollisionMesh> BuildFilledMesh(const std::vector<Path2D>& paths)
     }
 
     TessState state;
-    GLUtesselator* tess = gluNewTess();
+    GLUtesselator* tess = Tessellator();
     if (!tess)
         return mesh;
-    gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<Callback>(&OnBegin));
-    gluTessCallback(tess, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&OnEdgeFlag));
-    gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));
-    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&OnCombine));
-    gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&OnError));
-    // Ground winds +1, openings -1: only where the sum stays positive is solid, so overlapping
-    // openings never fill each other back in.
-    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_POSITIVE);
-    gluTessNormal(tess, 0.0, 0.0, 1.0);
 
     for (const Path2D* p : usable)
         for (const Vector2& v : *p)
@@ -224,9 +247,10 @@ std::shared_ptr<CollisionMesh> BuildFilledMesh(const std::vector<Path2D>& paths)
         base += p.size();
     }
     gluTessEndPolygon(tess);
-    gluDeleteTess(tess);
-    if (state.failed)
+    if (state.failed) {
         state.indices.clear();
+        DropTessellator(); // it may still be inside the failed polygon
+    }
 
     mesh->vertices.reserve(state.coords.size());
     for (const auto& c : state.coords)

@@ -63,6 +63,20 @@ TEST(FilledShape, OpeningsAreLeftOpenHoweverTheyMeet) {
     EXPECT_EQ(BuildFilledMesh({})->TriangleCount(), 0);
 }
 
+TEST(FilledShape, ShapesBuiltOneAfterAnotherDoNotLeakIntoEachOther) {
+    // The tessellator is kept between builds: what one build leaves behind must not reach the next.
+    std::vector<Path2D> crossing = {Square(5), Circle({-0.5f, 0}, 1), Circle({0.5f, 0}, 1)};
+    std::vector<Path2D> edge = {Square(5), Circle({5, 0}, 1)};
+    auto first = BuildFilledMesh(crossing);
+    auto between = BuildFilledMesh(edge);
+    EXPECT_NEAR(between->AreaXY(), 100.0f - PolyArea(1.0f) / 2, 0.05f);
+    BuildFilledMesh({Square(5), Path2D{{0, 0}, {1, 1}}});
+    auto again = BuildFilledMesh(crossing);
+    ASSERT_GT(first->TriangleCount(), 0);
+    EXPECT_EQ(again->vertices, first->vertices);
+    EXPECT_EQ(again->indices, first->indices);
+}
+
 TEST(PolygonCollider2DTest, PathsAreDataAndMapThroughTheTransform) {
     Harness h;
     GameObject* go = h.Create("Outline");
