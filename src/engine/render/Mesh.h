@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h" // the one axis-aligned box type of the engine (header only)
+#include "engine/core/Bounds.h"
 #include "engine/render/Color.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 
-// An axis-aligned box in world space: what a collider covers.
+// An axis-aligned box in world space: what a collider or a mesh covers.
 struct Bounds {
     Vector3 min{0.0f};
     Vector3 max{0.0f};
