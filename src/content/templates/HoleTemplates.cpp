@@ -5,6 +5,7 @@
 #include "content/skins/HoleRimColor.h"
 #include "content/templates/HoleGroundLink.h"
 #include "content/testlevel/ShapeMeshes.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -30,6 +31,17 @@
 
 namespace {
 
+// A layer the level must have defined; an unknown name would put the parts on no real layer, where
+// they meet everything.
+int LevelLayer(const char* name) {
+    int layer = Layers::NameToLayer(name);
+    if (layer < 0) {
+        Debug::LogError(fmt::format("Hole layer {} null!!!", name));
+        return 0;
+    }
+    return layer;
+}
+
 Rigidbody* Kinematic(GameObject* go) {
     auto* rb = go->AddComponent<Rigidbody>();
     rb->SetIsKinematic(true);
@@ -40,8 +52,8 @@ Rigidbody* Kinematic(GameObject* go) {
 // copy with its 2D outlines, and the skin holder. The player's hole is a body moved by velocity
 // that never tips or sinks; the rivals are moved by their navigation agents.
 void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocity) {
-    int holeLayer = Layers::NameToLayer(HOLE_PARTS_LAYER);
-    int rimLayer = Layers::NameToLayer(HOLE_RIM_LAYER);
+    int holeLayer = LevelLayer(HOLE_PARTS_LAYER);
+    int rimLayer = LevelLayer(HOLE_RIM_LAYER);
     root.tag = SwallowNames::HOLE_TAG;
     root.layer = holeLayer;
     root.GetTransform()->SetLocalScale(Vector3{HOLE_START_SCALE});
@@ -54,7 +66,7 @@ void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocit
     GameObject* groundOutline = GameObject::Create(root.name + "GroundOutline");
     auto* groundPaths = groundOutline->AddComponent<PolygonCollider2D>();
     GameObject* copy = GameObject::Create(root.name + "GroundCopy");
-    copy->layer = Layers::NameToLayer(GROUND_LAYER);
+    copy->layer = LevelLayer(GROUND_LAYER);
     copy->GetTransform()->SetRotation(Quat::Euler(90, 0, 0));
     auto* copyCollider = copy->AddComponent<MeshCollider>();
 
