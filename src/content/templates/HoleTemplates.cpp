@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CompoundCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody.h"
@@ -95,8 +96,8 @@ void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocit
     rim->tag = SwallowNames::HOLE_COLLIDER_TAG;
     rim->layer = rimLayer;
     Kinematic(rim);
-    auto* rimCollider = rim->AddComponent<MeshCollider>();
-    rimCollider->SetSharedMesh(ShapeMeshes::Tube(16, 0.5f, 0.6f, -7.0f, 0.0f));
+    auto* rimCollider = rim->AddComponent<CompoundCollider>();
+    rimCollider->SetBoxes(ShapeMeshes::TubeWall(16, 0.5f, 0.6f, -7.0f, 0.0f));
     hole.holeCollider = rimCollider;
 
     GameObject* bottom = GameObject::Create("Bottom", root.GetTransform());

@@ -50,3 +50,23 @@ std::shared_ptr<CollisionMesh> ShapeMeshes::Tube(int sides, float innerRadius, f
     }
     return m;
 }
+
+std::vector<ColliderBox> ShapeMeshes::TubeWall(int sides, float innerRadius, float outerRadius, float y0, float y1) {
+    std::vector<ColliderBox> boxes;
+    if (sides < 3)
+        return boxes;
+    float half = 3.14159265f / static_cast<float>(sides);
+    float inner = innerRadius * std::cos(half); // distance of an inner side from the axis
+    float outer = outerRadius * std::cos(half);
+    float width = 2.0f * outerRadius * std::sin(half);
+    for (int i = 0; i < sides; i++) {
+        Vector3 mid = OnCircle(2 * i + 1, 2 * sides, 1.0f, 0.0f); // between corners i and i + 1
+        ColliderBox box;
+        box.center = mid * (0.5f * (inner + outer)) + Vector3{0.0f, 0.5f * (y0 + y1), 0.0f};
+        box.size = {width, std::abs(y1 - y0), outer - inner};
+        // The box's Z axis points away from the tube's axis.
+        box.rotation = Quat::AngleAxis(glm::degrees(std::atan2(mid.x, mid.z)), Vec3::up);
+        boxes.push_back(box);
+    }
+    return boxes;
+}

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CompoundCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -114,8 +115,8 @@ HoleController* TestLevel::AddHole(const Vector3& position, float scale, const S
     rim->tag = SwallowNames::HOLE_COLLIDER_TAG;
     rim->layer = HOLE_BODY;
     Kinematic(rim);
-    auto* rimCollider = rim->AddComponent<MeshCollider>();
-    rimCollider->SetSharedMesh(ShapeMeshes::Tube(32, 0.5f, 0.6f, -7.0f, 0.0f));
+    auto* rimCollider = rim->AddComponent<CompoundCollider>();
+    rimCollider->SetBoxes(ShapeMeshes::TubeWall(32, 0.5f, 0.6f, -7.0f, 0.0f));
     hole->holeCollider = rimCollider;
 
     GameObject* bottom = GameObject::Create("Bottom", root->GetTransform());

@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/hole/HoleController.h"
+#include "match/hole/Obstacle.h"
+#include "match/hole/SwallowNames.h"
 #include "support/Harness.h"
 
 #include <set>
@@ -53,5 +55,15 @@ struct HoleGroupFixture {
         box->center = Vector3{0.0f, side * 0.5f, 0.0f};
         go->AddComponent<Rigidbody>()->SetIsKinematic(true);
         return go;
+    }
+
+    // A swallowable box worth `points`.
+    Obstacle* Swallowable(const std::string& name, const Vector3& position, float side, int points) {
+        GameObject* go = Crate(name, position, side);
+        BuildScope scope;
+        go->tag = SwallowNames::OBSTACLE_TAG;
+        auto* obstacle = go->AddComponent<Obstacle>();
+        obstacle->point = points;
+        return obstacle;
     }
 };
