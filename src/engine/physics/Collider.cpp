@@ -70,3 +70,10 @@ void Collider::MarkShapeDirty() {
     if (world)
         world->structureDirty = true;
 }
+
+void Collider::SetShapeOffset(const Vector3& offset) {
+    shapeOffset = offset;
+    poseDirty = true;
+    if (world)
+        world->structureDirty = true;
+}

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Bounds.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +30,8 @@ public:
 
     // World-space box around the shape at the object's current pose.
     virtual Bounds GetBounds() const;
+    // How far the built shape sits from where it was built (see SetShapeOffset), unscaled.
+    const Vector3& GetShapeOffset() const { return shapeOffset; }
     // The body this collider belongs to: a Rigidbody on its object or on one of its parents.
     Rigidbody* GetAttachedRigidbody() const;
 
@@ -43,6 +45,12 @@ protected:
     virtual btCollisionShape* BuildShape(const Vector3& scale, bool dynamicBody) const = 0;
     // The shape's parameters changed: rebuilt before the next physics step or query.
     void MarkShapeDirty();
+    // Whether the world holds a shape built from the current parameters, with no rebuild pending.
+    bool HasLiveShape() const { return object && !shapeDirty && !needsRebuild; }
+    // Places the built shape at `offset` (unscaled, like `center`) from where it was built, without
+    // rebuilding it: pairs keep their cached algorithms and contacts as for any moved object. Back to
+    // zero whenever the shape is built again.
+    void SetShapeOffset(const Vector3& offset);
 
 private:
     friend class PhysicsWorld;
@@ -62,7 +70,9 @@ private:
     int slot = -1;                       // index in the world's collider list
     uint64_t syncedVersion = UINT64_MAX; // Transform version last pushed to (or read from) Bullet
     Vector3 builtScale{0.0f};
-    int idleSteps = 0; // steps since a static or kinematic collider last moved
+    Vector3 shapeOffset{0.0f}; // see SetShapeOffset
+    int idleSteps = 0;         // steps since a static or kinematic collider last moved
     bool shapeDirty = true;
+    bool poseDirty = false; // the shape offset moved since the last sync
     bool needsRebuild = true;
 };

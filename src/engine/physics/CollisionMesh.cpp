@@ -1,6 +1,7 @@
 #include "engine/physics/CollisionMesh.h"
 
 #include <cmath>
+#include <cstring>
 
 float CollisionMesh::AreaXY() const {
     float area = 0.0f;
@@ -11,4 +12,21 @@ float CollisionMesh::AreaXY() const {
         area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
     }
     return area;
+}
+
+bool CollisionMesh::IsTranslationOf(const CollisionMesh& base, float tolerance, Vector3& offset) const {
+    if (vertices.empty() || vertices.size() != base.vertices.size() || indices.size() != base.indices.size())
+        return false;
+    if (!indices.empty() && std::memcmp(indices.data(), base.indices.data(), indices.size() * sizeof(uint32_t)) != 0)
+        return false;
+    Vector3 move = vertices[0] - base.vertices[0];
+    for (size_t i = 1; i < vertices.size(); i++) {
+        Vector3 error = glm::abs(vertices[i] - base.vertices[i] - move);
+        if (!(error.x <= tolerance && error.y <= tolerance && error.z <= tolerance))
+            return false;
+    }
+    if (!std::isfinite(move.x) || !std::isfinite(move.y) || !std::isfinite(move.z))
+        return false;
+    offset = move;
+    return true;
 }

@@ -14,4 +14,7 @@ struct CollisionMesh {
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     // The area of the triangles seen from +Z (flat meshes lie in the XY plane).
     float AreaXY() const;
+    // Whether this mesh is `base` with every vertex moved by one offset, within `tolerance` on each
+    // axis, and the same triangles; `offset` is set to that move when it is.
+    bool IsTranslationOf(const CollisionMesh& base, float tolerance, Vector3& offset) const;
 };

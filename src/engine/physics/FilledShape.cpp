@@ -111,53 +111,61 @@ bool IsConvex(const Path2D& path) {
     return sign != 0;
 }
 
-// The common case of a hole's ground patch: one convex opening inside one convex outline. The ring
-// between them is stitched by walking both outlines around the opening's centre, which costs a
-// fraction of the general tessellator. Returns false (leaving `mesh` alone) when the shapes do not
-// fit or a stitched triangle comes out folded, so that the tessellator decides.
+// The common case of a hole's ground patch: one convex opening strictly inside one convex outline.
+// The ring between them is stitched like a rotating caliper: both outlines' edges are merged by the
+// direction of their outward normals. Each outline edge then meets the opening's vertex furthest
+// out in its direction, and each opening edge meets the outline vertex furthest out in its own: a
+// triangle that always faces the right way and never reaches into the opening, whatever the shapes'
+// proportions, so corners need no special case. Returns false (leaving `mesh` alone) when the
+// shapes do not fit or a triangle comes out folded, so that the tessellator decides.
 bool BuildRing(const Path2D& outer, const Path2D& inner, CollisionMesh& mesh) {
     if (!IsConvex(outer) || !IsConvex(inner))
         return false;
     for (const Vector2& p : inner)
         if (!PointInPath(outer, p))
             return false;
-    Vector2 centre(0.0f);
-    for (const Vector2& p : inner)
-        centre += p;
-    centre /= float(inner.size());
-    // Both outlines counter-clockwise, each as indices into the output vertices, by angle.
     constexpr double TWO_PI = 6.283185307179586;
-    auto order = [&](const Path2D& path, uint32_t base, std::vector<uint32_t>& ids, std::vector<double>& angles) {
+    // Vertex ids of one outline counter-clockwise, and the outward normal angle of each edge
+    // (edge k runs from ids[k] to ids[k + 1]).
+    auto walk = [](const Path2D& path, uint32_t base, std::vector<uint32_t>& ids, std::vector<double>& normals) {
         size_t n = path.size();
         bool ccw = SignedArea(path) > 0.0f;
-        std::vector<double> raw(n);
         for (size_t k = 0; k < n; k++)
-            raw[k] = std::atan2(double(path[k].y - centre.y), double(path[k].x - centre.x));
-        size_t start = 0;
+            ids.push_back(base + uint32_t(ccw ? k : n - 1 - k));
         for (size_t k = 0; k < n; k++) {
-            double a = raw[k] < 0.0 ? raw[k] + TWO_PI : raw[k];
-            double best = raw[start] < 0.0 ? raw[start] + TWO_PI : raw[start];
-            if (a < best)
-                start = k;
+            const Vector2& a = path[ids[k] - base];
+            const Vector2& b = path[ids[(k + 1) % n] - base];
+            normals.push_back(std::atan2(-double(b.x - a.x), double(b.y - a.y)));
         }
-        double previous = -1.0;
-        for (size_t step = 0; step <= n; step++) {
-            size_t k = ccw ? (start + step) % n : (start + n - step) % n;
-            double a = raw[k] < 0.0 ? raw[k] + TWO_PI : raw[k];
-            if (step == n)
-                a += TWO_PI;
-            if (a < previous)
-                return false; // not seen in one turn from the centre
-            previous = a;
-            ids.push_back(base + uint32_t(k));
-            angles.push_back(a);
-        }
-        return true;
     };
     std::vector<uint32_t> o, in;
-    std::vector<double> ao, ai;
-    if (!order(outer, 0, o, ao) || !order(inner, uint32_t(outer.size()), in, ai))
-        return false;
+    std::vector<double> no, ni;
+    walk(outer, 0, o, no);
+    walk(inner, uint32_t(outer.size()), in, ni);
+    size_t m = o.size(), n = in.size();
+    // Angles measured from the last outline edge's normal: the outline's edges then come in order
+    // with the last one at a full turn, and the opening starts on the edge that comes first.
+    double zero = no[m - 1];
+    auto turn = [zero](double a) {
+        double t = std::fmod(a - zero, TWO_PI);
+        return t < 0.0 ? t + TWO_PI : t;
+    };
+    std::vector<double> ao(m), ai(n);
+    for (size_t k = 0; k < m; k++)
+        ao[k] = k + 1 == m ? TWO_PI : turn(no[k]);
+    size_t first = 0;
+    for (size_t k = 0; k < n; k++) {
+        ai[k] = turn(ni[k]);
+        if (ai[k] < ai[first])
+            first = k;
+    }
+    for (size_t k = 1; k < m; k++)
+        if (ao[k] < ao[k - 1])
+            return false; // not convex after all (e.g. repeated points)
+    for (size_t k = 1; k < n; k++)
+        if (ai[(first + k) % n] < ai[(first + k - 1) % n])
+            return false;
+
     std::vector<Vector3> vertices;
     vertices.reserve(outer.size() + inner.size());
     for (const Vector2& p : outer)
@@ -165,9 +173,7 @@ bool BuildRing(const Path2D& outer, const Path2D& inner, CollisionMesh& mesh) {
     for (const Vector2& p : inner)
         vertices.emplace_back(p.x, p.y, 0.0f);
     std::vector<uint32_t> indices;
-    indices.reserve(3 * (outer.size() + inner.size() + 2));
-    // The walk may start on either outline's first vertex; close the gap to the other one first.
-    size_t i = 0, j = 0, m = o.size() - 1, n = in.size() - 1;
+    indices.reserve(3 * (m + n));
     double area = 0.0;
     auto emit = [&](uint32_t a, uint32_t b, uint32_t c) {
         const Vector3 &pa = vertices[a], &pb = vertices[b], &pc = vertices[c];
@@ -178,11 +184,15 @@ bool BuildRing(const Path2D& outer, const Path2D& inner, CollisionMesh& mesh) {
         indices.insert(indices.end(), {a, b, c});
         return true;
     };
+    // i outline edges and j opening edges done; the current pair of vertices is o[i], in[first + j].
+    size_t i = 0, j = 0;
     while (i < m || j < n) {
-        bool advanceOuter = j == n || (i < m && ao[i + 1] < ai[j + 1]);
-        if (advanceOuter ? !emit(o[i], o[i + 1], in[j]) : !emit(o[i], in[j + 1], in[j]))
+        uint32_t here = in[(first + j) % n];
+        bool outline = j == n || (i < m && ao[i] < ai[(first + j) % n]);
+        bool ok = outline ? emit(o[i], o[(i + 1) % m], here) : emit(o[i % m], in[(first + j + 1) % n], here);
+        if (!ok)
             return false;
-        advanceOuter ? i++ : j++;
+        outline ? i++ : j++;
     }
     double expected = std::abs(double(SignedArea(outer))) - std::abs(double(SignedArea(inner)));
     if (std::abs(area - expected) > 1e-4 * std::max(1.0, expected))

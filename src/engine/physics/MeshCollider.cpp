@@ -11,6 +11,10 @@ namespace {
 // bounding volume tree, which meshes rebuilt every step (a hole's ground copy) would pay each time.
 constexpr int TREE_MIN_TRIANGLES = 256;
 
+// A replacement mesh within this of a pure move of the built one (on every axis, in metres) moves
+// the built shape instead: the float noise of placing the same outline again somewhere else.
+constexpr float TRANSLATION_TOLERANCE = 1e-4f;
+
 // Bullet's triangle shapes read their triangles in place, so the scaled copy lives beside them.
 struct MeshData {
     std::vector<btScalar> positions;
@@ -62,8 +66,13 @@ public:
 } // namespace
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) {
+    Vector3 offset(0.0f);
+    bool moved = mesh && movableBuild && HasLiveShape() && mesh->IsTranslationOf(built, TRANSLATION_TOLERANCE, offset);
     sharedMesh = std::move(mesh);
-    MarkShapeDirty();
+    if (moved)
+        SetShapeOffset(offset);
+    else
+        MarkShapeDirty();
 }
 
 void MeshCollider::SetConvex(bool value) {
@@ -83,6 +92,13 @@ Bounds MeshCollider::LocalBounds() const {
 }
 
 btCollisionShape* MeshCollider::BuildShape(const Vector3& scale, bool dynamicBody) const {
+    shapeBuilds++;
+    // A body simulated with this shape has its centre of mass in it: moving the shape would move that.
+    movableBuild = sharedMesh && !sharedMesh->vertices.empty() && !dynamicBody;
+    if (movableBuild)
+        built = *sharedMesh;
+    else
+        built = CollisionMesh{};
     if (!sharedMesh || sharedMesh->vertices.empty())
         return new btEmptyShape();
     bool hull = convex;

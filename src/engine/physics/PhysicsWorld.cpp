@@ -297,7 +297,7 @@ namespace {
 btTransform PoseOf(const Collider* c, const Vector3& scale) {
     Transform* t = c->GetTransform();
     Quaternion rotation = t->GetRotation();
-    Vector3 position = t->GetPosition() + rotation * (c->center * scale);
+    Vector3 position = t->GetPosition() + rotation * ((c->center + c->GetShapeOffset()) * scale);
     return btTransform(ToBt(rotation), ToBt(position));
 }
 
@@ -324,6 +324,8 @@ void PhysicsWorld::Build(Collider* c) {
     c->shape = c->BuildShape(scale, dynamic);
     c->builtScale = scale;
     c->shapeDirty = false;
+    c->shapeOffset = Vector3(0.0f);
+    c->poseDirty = false;
     btTransform pose = PoseOf(c, scale);
     if (primary) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, c->shape, btVector3(0, 0, 0));
@@ -399,7 +401,7 @@ void PhysicsWorld::SyncCollider(Collider* c, int idleTicks) {
     btCollisionObject* object = c->object;
     bool dynamic = c->body && !c->body->IsKinematic();
     bool kinematic = c->body && c->body->IsKinematic();
-    if (version == c->syncedVersion && !c->shapeDirty) {
+    if (version == c->syncedVersion && !c->shapeDirty && !c->poseDirty) {
         if (!dynamic && object->isActive() && (c->idleSteps += idleTicks) >= SLEEP_STEPS) {
             object->setActivationState(ISLAND_SLEEPING);
             if (kinematic) {
@@ -420,6 +422,7 @@ void PhysicsWorld::SyncCollider(Collider* c, int idleTicks) {
         object->setCollisionShape(c->shape);
         c->builtScale = scale;
         c->shapeDirty = false;
+        c->shapeOffset = Vector3(0.0f);
         delete old;
         if (c->body)
             c->body->ApplySettings();
@@ -433,6 +436,7 @@ void PhysicsWorld::SyncCollider(Collider* c, int idleTicks) {
     else
         object->setActivationState(ACTIVE_TAG);
     impl->world.updateSingleAabb(object);
+    c->poseDirty = false;
     c->syncedVersion = version;
     c->idleSteps = 0;
 }
@@ -464,7 +468,7 @@ void PhysicsWorld::WriteBack() {
         const btTransform& pose = c->object->getWorldTransform();
         Transform* t = c->GetTransform();
         Quaternion rotation = FromBt(pose.getRotation());
-        Vector3 position = FromBt(pose.getOrigin()) - rotation * (c->center * c->builtScale);
+        Vector3 position = FromBt(pose.getOrigin()) - rotation * ((c->center + c->shapeOffset) * c->builtScale);
         t->SetPositionAndRotation(position, rotation);
         c->syncedVersion = t->GetVersion();
     }

@@ -3,6 +3,38 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// Outlines within this of a pure move of the last triangulated ones (on each axis, in metres) reuse
+// its triangles: the float noise of placing the same outline again somewhere else.
+constexpr float TRANSLATION_TOLERANCE = 1e-4f;
+
+// Whether `now` is `before` with every point moved by one offset, which `move` receives.
+bool IsTranslation(const std::vector<Path2D>& now, const std::vector<Path2D>& before, Vector2& move) {
+    if (now.size() != before.size())
+        return false;
+    bool first = true;
+    for (size_t i = 0; i < now.size(); i++) {
+        const Path2D& a = now[i];
+        const Path2D& b = before[i];
+        if (a.size() != b.size())
+            return false;
+        for (size_t k = 0; k < a.size(); k++) {
+            Vector2 d = a[k] - b[k];
+            if (first) {
+                move = d;
+                first = false;
+                continue;
+            }
+            Vector2 error = glm::abs(d - move);
+            if (!(error.x <= TRANSLATION_TOLERANCE && error.y <= TRANSLATION_TOLERANCE))
+                return false;
+        }
+    }
+    return !first && std::isfinite(move.x) && std::isfinite(move.y);
+}
+} // namespace
 
 void PolygonCollider2D::SetPathCount(int count) {
     paths.resize(static_cast<size_t>(std::max(0, count)));
@@ -44,5 +76,17 @@ std::shared_ptr<CollisionMesh> PolygonCollider2D::CreateMesh() const {
         for (const Vector2& v : p)
             out.push_back(TransformPoint2D(v));
     }
-    return BuildFilledMesh(world);
+    Vector2 move(0.0f);
+    if (IsTranslation(world, triangulatedPaths, move)) {
+        auto mesh = std::make_shared<CollisionMesh>();
+        mesh->indices = triangulated.indices;
+        mesh->vertices.reserve(triangulated.vertices.size());
+        for (const Vector3& v : triangulated.vertices)
+            mesh->vertices.emplace_back(v.x + move.x, v.y + move.y, v.z);
+        return mesh;
+    }
+    auto mesh = BuildFilledMesh(world);
+    triangulatedPaths = std::move(world);
+    triangulated = *mesh;
+    return mesh;
 }

@@ -27,9 +27,14 @@ public:
 
     // Local point to the 2D world plane through this object's Transform.
     Vector2 TransformPoint2D(const Vector2& local) const;
-    // The filled shape (outer paths minus openings) in 2D world coordinates.
+    // The filled shape (outer paths minus openings) in 2D world coordinates. Outlines that are the
+    // last triangulated ones moved as a whole (an outline following its owner) get that result moved
+    // the same way instead of a new triangulation.
     std::shared_ptr<CollisionMesh> CreateMesh() const;
 
 private:
     std::vector<Path2D> paths;
+    // The last outlines triangulated, in world coordinates, and what came out.
+    mutable std::vector<Path2D> triangulatedPaths;
+    mutable CollisionMesh triangulated;
 };

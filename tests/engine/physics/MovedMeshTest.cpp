@@ -1,0 +1,179 @@
+#include "PhysicsFixture.h"
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PolygonCollider2D.h"
+
+#include <cmath>
+
+// A flat mesh collider whose mesh is replaced while running, the way a ground patch follows its
+// hole: a replacement that is the built mesh moved as a whole moves the built shape; anything else
+// builds a new one. Either way the collider must be exactly the new mesh.
+namespace {
+Path2D Circle(Vector2 c, float r, int n = 24) {
+    Path2D p;
+    for (int i = 0; i < n; i++) {
+        float a = 2.0f * 3.14159265f * i / n;
+        p.push_back(c + r * Vector2(std::cos(a), std::sin(a)));
+    }
+    return p;
+}
+
+Path2D Rectangle(Vector2 min, Vector2 max) {
+    return {min, {max.x, min.y}, max, {min.x, max.y}};
+}
+
+// A patch of ground around an opening, as a hole's ground copy has it.
+std::shared_ptr<CollisionMesh> Patch(Vector2 centre, float radius = 1.0f, float reach = 6.0f) {
+    return BuildFilledMesh({Rectangle(centre - reach, centre + reach), Circle(centre, radius)});
+}
+
+std::shared_ptr<CollisionMesh> Moved(const CollisionMesh& mesh, Vector3 by) {
+    auto out = std::make_shared<CollisionMesh>(mesh);
+    for (Vector3& v : out->vertices)
+        v += by;
+    return out;
+}
+
+// Whether the flat mesh covers the 2D point (x, y), by its own triangles.
+bool Covers(const CollisionMesh& mesh, Vector2 p) {
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3& a = mesh.vertices[mesh.indices[i]];
+        const Vector3& b = mesh.vertices[mesh.indices[i + 1]];
+        const Vector3& c = mesh.vertices[mesh.indices[i + 2]];
+        auto side = [&](const Vector3& u, const Vector3& v) {
+            return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+        };
+        if (side(a, b) > 0 && side(b, c) > 0 && side(c, a) > 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class MovedMeshTest : public PhysicsTest {
+protected:
+    // The copy lies like a hole's: its 2D (x, y) on the ground's (x, z).
+    MeshCollider* Copy(std::shared_ptr<const CollisionMesh> mesh) {
+        BuildScope scope;
+        GameObject* go = h.Create("Copy");
+        go->GetTransform()->SetRotation(Quat::Euler(90, 0, 0));
+        auto* collider = go->AddComponent<MeshCollider>();
+        collider->SetSharedMesh(std::move(mesh));
+        go->AddComponent<EventLog>();
+        return collider;
+    }
+    // The height where a ray down at (x, z) meets the copy, or NaN.
+    static float SolidBelow(MeshCollider* copy, float x, float z) {
+        for (const RaycastHit& hit : Physics::RaycastAll({x, 1, z}, {0, -1, 0}, 2.0f, ~0))
+            if (hit.collider == copy)
+                return hit.point.y;
+        return NAN;
+    }
+    // Rays on a grid over the patch agree with the mesh's own triangles, and meet them at their
+    // height (the mesh's z is the ground's -y).
+    static void ExpectCollidesAs(MeshCollider* copy, const CollisionMesh& mesh, const char* what) {
+        float height = mesh.vertices.empty() ? 0.0f : -mesh.vertices[0].z;
+        int checked = 0;
+        for (float x = -9.93f; x < 10; x += 0.31f)
+            for (float z = -9.91f; z < 10; z += 0.29f) {
+                bool covered = Covers(mesh, {x, z});
+                // Points a hair from an edge may go either way.
+                if (covered != Covers(mesh, {x + 0.02f, z}) || covered != Covers(mesh, {x, z + 0.02f}) ||
+                    covered != Covers(mesh, {x - 0.02f, z}) || covered != Covers(mesh, {x, z - 0.02f}))
+                    continue;
+                checked++;
+                float y = SolidBelow(copy, x, z);
+                ASSERT_EQ(!std::isnan(y), covered) << what << " at " << x << ", " << z;
+                if (covered) {
+                    ASSERT_NEAR(y, height, 1e-3f) << what << " at " << x << ", " << z;
+                }
+            }
+        EXPECT_GT(checked, 3000) << what;
+    }
+};
+
+TEST_F(MovedMeshTest, ReplacementsRebuildOnlyWhenTheShapeChanged) {
+    auto base = Patch({0.5f, -0.5f});
+    auto jittered = Moved(*base, {1.5f, -2.0f, 0.0f});
+    jittered->vertices[3].x += 5e-5f;
+    auto bent = Moved(*base, {1.5f, -2.0f, 0.0f});
+    bent->vertices[5].y += 0.3f;
+    auto reordered = std::make_shared<CollisionMesh>(*base);
+    std::rotate(reordered->indices.begin(), reordered->indices.begin() + 3, reordered->indices.end());
+    struct Case {
+        const char* what;
+        std::shared_ptr<CollisionMesh> replacement;
+        bool rebuilt;
+    };
+    std::vector<Case> cases = {
+        {"moved as a whole", Moved(*base, {2.5f, 1.25f, 0.0f}), false},
+        {"moved the other way", Moved(*base, {-3.0f, 0.0f, 0.0f}), false},
+        {"moved within float noise", jittered, false},
+        {"opening grown", Patch({0.5f, -0.5f}, 1.6f), true},
+        {"one vertex moved off", bent, true},
+        {"same vertices, triangles in another order", reordered, true},
+        {"lifted off its plane", Moved(*base, {0.0f, 0.0f, 0.5f}), false},
+        {"emptied", std::make_shared<CollisionMesh>(), true},
+    };
+    for (const Case& c : cases) {
+        MeshCollider* copy = Copy(base);
+        h.Step();
+        ExpectCollidesAs(copy, *base, "before");
+        int builds = copy->GetShapeBuildCount();
+        copy->SetSharedMesh(c.replacement);
+        h.Step();
+        EXPECT_EQ(copy->GetShapeBuildCount() - builds, c.rebuilt ? 1 : 0) << c.what;
+        ExpectCollidesAs(copy, *c.replacement, c.what);
+        Object::DestroyImmediate(copy->GetGameObject());
+    }
+}
+
+TEST_F(MovedMeshTest, MovesAddUpFromTheBuiltMeshNotFromTheLastOne) {
+    // Each mesh differs from the one before by less than the noise allowed: a comparison with the
+    // previous mesh alone would never rebuild while the opening keeps growing.
+    MeshCollider* copy = Copy(Patch({0, 0}, 1.0f));
+    h.Step();
+    int builds = copy->GetShapeBuildCount();
+    for (int i = 1; i <= 40; i++) {
+        copy->SetSharedMesh(Patch({0, 0}, 1.0f + 4e-5f * i));
+        h.Step();
+    }
+    EXPECT_GT(copy->GetShapeBuildCount(), builds);
+    auto last = Patch({0.2f, 0.1f}, 1.0f + 4e-5f * 40);
+    copy->SetSharedMesh(last);
+    h.Step();
+    ExpectCollidesAs(copy, *last, "grown, then moved");
+}
+
+// A box standing on the patch while the patch slides under it step by step keeps its one contact;
+// once the opening comes under it, it drops.
+TEST_F(MovedMeshTest, BoxOnAPatchMovedStepByStepKeepsStandingUntilTheOpeningReachesIt) {
+    auto base = Patch({0, 0}, 1.0f, 8.0f);
+    MeshCollider* copy = Copy(base);
+    GameObject* box = Box("Box", {4, 0.6f, 0}, {0.5f, 0.5f, 0.5f}, BodyKind::Dynamic);
+    auto* body = box->GetComponent<Rigidbody>();
+    h.RunFor(1.0f);
+    ASSERT_NEAR(box->GetTransform()->GetPosition().y, 0.25f, 0.02f);
+    ASSERT_EQ(Log(box)->Count("CollisionEnter:Copy"), 1);
+    int builds = copy->GetShapeBuildCount();
+    for (int i = 1; i <= 90; i++) {
+        copy->SetSharedMesh(Moved(*base, {0.02f * i, 0.0f, 0.0f}));
+        body->WakeUp();
+        h.Step();
+        ASSERT_NEAR(box->GetTransform()->GetPosition().y, 0.25f, 0.04f) << "step " << i;
+    }
+    EXPECT_EQ(copy->GetShapeBuildCount(), builds) << "the built shape was moved, not rebuilt";
+    EXPECT_EQ(Log(box)->Count("CollisionEnter:Copy"), 1);
+    EXPECT_EQ(Log(box)->Count("CollisionExit:Copy"), 0);
+    EXPECT_EQ(Log(copy->GetGameObject())->Count("CollisionEnter:Box"), 1);
+    EXPECT_GT(Log(box)->Count("CollisionStay:Copy"), 90);
+    Vector3 p = box->GetTransform()->GetPosition();
+    EXPECT_NEAR(p.x, 4.0f, 0.05f) << "a static patch carries nothing along";
+
+    copy->SetSharedMesh(Moved(*base, {p.x, p.z, 0.0f}));
+    body->WakeUp();
+    h.RunFor(1.0f);
+    EXPECT_LT(box->GetTransform()->GetPosition().y, -1.0f) << "fell through the moved opening";
+    EXPECT_EQ(Log(box)->Count("CollisionExit:Copy"), 1);
+}
