@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btConcaveShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -53,6 +54,26 @@ bool ConvexMeshOverlap(const btCollisionObjectWrapper* convexSide, const btColli
     mesh->processAllTriangles(&callback, min - reach, max + reach);
     return callback.found;
 }
+// Tests the convex parts of a compound near the convex shape until one overlaps.
+bool ConvexCompoundOverlap(const btCollisionObjectWrapper* convexSide, const btCollisionObjectWrapper* compoundSide) {
+    auto* convex = static_cast<const btConvexShape*>(convexSide->getCollisionShape());
+    auto* compound = static_cast<const btCompoundShape*>(compoundSide->getCollisionShape());
+    const btTransform& tc = compoundSide->getWorldTransform();
+    btVector3 min, max;
+    convex->getAabb(tc.inverse() * convexSide->getWorldTransform(), min, max);
+    for (int i = 0; i < compound->getNumChildShapes(); i++) {
+        const btCollisionShape* child = compound->getChildShape(i);
+        const btTransform& local = compound->getChildTransform(i);
+        btVector3 childMin, childMax;
+        child->getAabb(local, childMin, childMax);
+        if (!child->isConvex() || !TestAabbAgainstAabb2(min, max, childMin, childMax))
+            continue;
+        if (ConvexOverlap(convex, convexSide->getWorldTransform(), static_cast<const btConvexShape*>(child),
+                          tc * local))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 TriggerOverlapAlgorithm::TriggerOverlapAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
@@ -73,7 +94,8 @@ bool TriggerOverlapAlgorithm::Handles(const btCollisionObjectWrapper* a, const b
     const btCollisionShape* sb = b->getCollisionShape();
     if (sa->isConvex() && sb->isConvex())
         return true;
-    return (sa->isConvex() && sb->isConcave()) || (sa->isConcave() && sb->isConvex());
+    auto other = [](const btCollisionShape* s) { return s->isConcave() || s->isCompound(); };
+    return (sa->isConvex() && other(sb)) || (other(sa) && sb->isConvex());
 }
 
 bool TriggerOverlapAlgorithm::Overlap(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
@@ -82,6 +104,10 @@ bool TriggerOverlapAlgorithm::Overlap(const btCollisionObjectWrapper* a, const b
     if (sa->isConvex() && sb->isConvex())
         return ConvexOverlap(static_cast<const btConvexShape*>(sa), a->getWorldTransform(),
                              static_cast<const btConvexShape*>(sb), b->getWorldTransform());
+    if (sa->isCompound())
+        return ConvexCompoundOverlap(b, a);
+    if (sb->isCompound())
+        return ConvexCompoundOverlap(a, b);
     return sa->isConvex() ? ConvexMeshOverlap(a, b) : ConvexMeshOverlap(b, a);
 }
 

@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 
+#include "engine/physics/CompoundCollider.h"
 #include "engine/physics/MeshCollider.h"
 
 #include <memory>
@@ -23,7 +24,13 @@ std::shared_ptr<CollisionMesh> Cube() {
     return mesh;
 }
 
-enum class Shape { Box, Hull, Wall };
+// Two unit boxes: one just past the target's origin on the sweep line, one well off it (so the
+// compound's own box reaches far beyond the part that is touched).
+std::vector<ColliderBox> Parts() {
+    return {{{0.5f, 0, 0}, {1, 1, 1}, Quat::Identity()}, {{3, 0, 2}, {1, 1, 1}, Quat::Identity()}};
+}
+
+enum class Shape { Box, Hull, Wall, Parts };
 } // namespace
 
 // Trigger pairs are answered by an overlap test rather than full contact generation: the events
@@ -42,11 +49,13 @@ TEST_F(PhysicsTest, TriggerEventsStartAndEndOnTheStepsTheShapesMeetAndPart) {
     // clear of touching so that the shapes' thin margins do not decide the step.
     // Box 1 vs box 1 at 0.05: touching from -0.95 to 1.05. Hull cube (margin 0.01) the same.
     // Box against the wall at 0.05: touching from -0.45 to 0.55.
+    // Box against the parts at 0.05: the near part spans 0.05 to 1.05, touching from -0.45 to 1.55.
     for (Case c :
          {Case{Shape::Box, true, Shape::Box, 0.05f, 21, 41}, Case{Shape::Box, false, Shape::Box, 0.05f, 21, 41},
           Case{Shape::Hull, true, Shape::Box, 0.05f, 21, 41}, Case{Shape::Box, false, Shape::Hull, 0.05f, 21, 41},
           Case{Shape::Box, true, Shape::Wall, 0.05f, 26, 36}, Case{Shape::Hull, true, Shape::Wall, 0.05f, 26, 36},
-          Case{Shape::Box, false, Shape::Wall, 0.05f, 26, 36}}) {
+          Case{Shape::Box, false, Shape::Wall, 0.05f, 26, 36}, Case{Shape::Box, true, Shape::Parts, 0.05f, 26, 46},
+          Case{Shape::Hull, true, Shape::Parts, 0.05f, 26, 46}, Case{Shape::Box, false, Shape::Parts, 0.05f, 26, 46}}) {
         SCOPED_TRACE(testing::Message() << "sweeper " << int(c.sweeper) << " trigger " << c.sweeperIsTrigger
                                         << " target " << int(c.target));
         auto make = [&](const std::string& name, Shape shape, Vector3 position, bool trigger, BodyKind kind) {
@@ -55,10 +64,16 @@ TEST_F(PhysicsTest, TriggerEventsStartAndEndOnTheStepsTheShapesMeetAndPart) {
             BuildScope scope;
             GameObject* go = h.Create(name);
             go->GetTransform()->SetPosition(position);
-            auto* mesh = go->AddComponent<MeshCollider>();
-            mesh->SetConvex(shape == Shape::Hull);
-            mesh->SetSharedMesh(shape == Shape::Hull ? Cube() : Wall());
-            mesh->SetTrigger(trigger);
+            if (shape == Shape::Parts) {
+                auto* parts = go->AddComponent<CompoundCollider>();
+                parts->SetBoxes(Parts());
+                parts->SetTrigger(trigger);
+            } else {
+                auto* mesh = go->AddComponent<MeshCollider>();
+                mesh->SetConvex(shape == Shape::Hull);
+                mesh->SetSharedMesh(shape == Shape::Hull ? Cube() : Wall());
+                mesh->SetTrigger(trigger);
+            }
             if (kind != BodyKind::Static)
                 go->AddComponent<Rigidbody>()->SetIsKinematic(true);
             go->AddComponent<EventLog>();
