@@ -7,12 +7,12 @@ void CameraSystem::Update(float, float) {
     Engine* engine = Engine::Current();
     if (!engine)
         return;
-    if (engine->ComponentCount() != scannedComponents || ++framesSinceScan >= RESCAN_FRAMES) {
+    if (!scanned || engine->ComponentsAdded() != scannedAdds) {
         brains.clear();
         for (CameraBrain* brain : engine->FindObjectsOfType<CameraBrain>(true))
             brains.emplace_back(brain);
-        scannedComponents = engine->ComponentCount();
-        framesSinceScan = 0;
+        scannedAdds = engine->ComponentsAdded();
+        scanned = true;
     }
     for (const Ref<CameraBrain>& ref : brains)
         if (CameraBrain* brain = ref.Get(); brain && !brain->IsDestroyRequested() && brain->IsActiveAndEnabled())

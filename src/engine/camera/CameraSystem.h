@@ -3,7 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CameraBrain;
@@ -14,17 +14,15 @@ class Engine;
 class CameraSystem : public EngineSystem {
 public:
     static constexpr int ORDER = 500;
-    // Frames between full searches for brains even when the component count stays the same.
-    static constexpr int RESCAN_FRAMES = 60;
     int Order() const override { return ORDER; }
     void Update(float deltaTime, float unscaledDeltaTime) override;
     static CameraSystem* Install(Engine& engine);
 
 private:
     // Searching every component for brains each frame cost a tenth of a headless match, so the
-    // brains found are kept until components come or go. A brain the list misses still updates
-    // itself in its LateUpdate.
+    // brains found are kept until a component is added anywhere; destroyed ones drop out through
+    // their handles. A brain the list misses still updates itself in its LateUpdate.
     std::vector<Ref<CameraBrain>> brains;
-    size_t scannedComponents = 0;
-    int framesSinceScan = 0;
+    uint64_t scannedAdds = 0;
+    bool scanned = false;
 };

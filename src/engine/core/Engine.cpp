@@ -88,6 +88,14 @@ void Engine::RegisterComponent(Component* c) {
         return;
     }
     behaviours.push_back(c);
+    componentsAdded++;
+    if (c->frameHooks & FRAME_HOOK_FIXED_UPDATE)
+        fixedUpdaters.push_back(c);
+    if (c->frameHooks & FRAME_HOOK_UPDATE)
+        updaters.push_back(c);
+    if (c->frameHooks & FRAME_HOOK_LATE_UPDATE)
+        lateUpdaters.push_back(c);
+    startPending.push_back(c);
     if (buildDepth > 0 || go->awakePending) {
         go->awakePending = true;
         pendingAwake.push_back(c->Life());
@@ -140,23 +148,26 @@ BuildScope::~BuildScope() {
         e->EndBuild();
 }
 
-template <class F> void Engine::ForEachLive(F&& f) {
-    size_t count = behaviours.size();
+template <class F> void Engine::ForEachLive(std::vector<Component*>& list, F&& f) {
+    // Components added by a hook wait for the next walk (they have not started yet anyway).
+    size_t count = list.size();
     for (size_t i = 0; i < count; i++) {
-        Component* c = behaviours[i];
+        Component* c = list[i];
         if (c && c->started && c->enabledCalled && !c->destroyRequested)
             f(c);
     }
 }
 
 void Engine::RunStarts() {
-    for (size_t i = 0; i < behaviours.size(); i++) {
-        Component* c = behaviours[i];
+    // Indexing: a Start may add components, and those that are ready start in this same walk.
+    for (size_t i = 0; i < startPending.size(); i++) {
+        Component* c = startPending[i];
         if (c && !c->started && c->awoken && c->enabledCalled && !c->destroyRequested) {
             c->started = true;
             SafeCall(c, "Start", [c] { c->Start(); });
         }
     }
+    std::erase_if(startPending, [](Component* c) { return !c || c->started || c->destroyRequested; });
 }
 
 void Engine::RunFixedSteps() {
@@ -169,7 +180,7 @@ void Engine::RunFixedSteps() {
         Time::fixedTime += step;
         Time::inFixedTimeStep = true;
         Time::deltaTime = static_cast<float>(step);
-        ForEachLive([](Component* c) { SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+        ForEachLive(fixedUpdaters, [](Component* c) { SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
         ForEachSystem([step](EngineSystem& system) { system.FixedStep(static_cast<float>(step)); });
         routines.RunFixedStep();
         Time::inFixedTimeStep = false;
@@ -194,10 +205,10 @@ void Engine::Frame(float realDeltaTime) {
     RunStarts();
     RunFixedSteps();
 
-    ForEachLive([](Component* c) { SafeCall(c, "Update", [c] { c->Update(); }); });
+    ForEachLive(updaters, [](Component* c) { SafeCall(c, "Update", [c] { c->Update(); }); });
     routines.RunUpdate();
     ForEachSystem([](EngineSystem& system) { system.Update(Time::deltaTime, Time::unscaledDeltaTime); });
-    ForEachLive([](Component* c) { SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    ForEachLive(lateUpdaters, [](Component* c) { SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 
     ForEachSystem([](EngineSystem& system) { system.Render(); });
     routines.RunEndOfFrame();
@@ -293,13 +304,8 @@ void Engine::DestroyGameObject(GameObject* root) {
     }
     // Children first, so no object outlives its parent.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        for (auto& c : (*it)->components) {
-            auto slot = std::find(behaviours.begin(), behaviours.end(), c.get());
-            if (slot != behaviours.end()) {
-                *slot = nullptr;
-                behavioursHaveGaps = true;
-            }
-        }
+        for (auto& c : (*it)->components)
+            Unlist(c.get());
         RemoveObjectFromStore(*it);
     }
 }
@@ -318,13 +324,33 @@ void Engine::DestroyComponent(Component* c) {
     c->destroyRequested = true;
     if (c->awoken)
         SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
-    auto slot = std::find(behaviours.begin(), behaviours.end(), c);
-    if (slot != behaviours.end()) {
-        *slot = nullptr;
-        behavioursHaveGaps = true;
-    }
+    Unlist(c);
     auto& list = go->components;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+}
+
+void Engine::Unlist(Component* c) {
+    // Slots are nulled, not erased, so a walk in progress keeps its place.
+    auto clear = [c](std::vector<Component*>& list) {
+        auto slot = std::find(list.begin(), list.end(), c);
+        if (slot == list.end())
+            return false;
+        *slot = nullptr;
+        return true;
+    };
+    if (c->gameObject && c->gameObject->transform == c)
+        return; // Transforms are never listed
+    if (!clear(behaviours))
+        return;
+    behavioursHaveGaps = true;
+    if (c->frameHooks & FRAME_HOOK_FIXED_UPDATE)
+        clear(fixedUpdaters);
+    if (c->frameHooks & FRAME_HOOK_UPDATE)
+        clear(updaters);
+    if (c->frameHooks & FRAME_HOOK_LATE_UPDATE)
+        clear(lateUpdaters);
+    if (!c->started)
+        clear(startPending);
 }
 
 void Engine::RemoveObjectFromStore(GameObject* go) {
@@ -343,7 +369,8 @@ void Engine::RemoveObjectFromStore(GameObject* go) {
 void Engine::CompactBehaviours() {
     if (!behavioursHaveGaps)
         return;
-    std::erase(behaviours, nullptr);
+    for (auto* list : {&behaviours, &fixedUpdaters, &updaters, &lateUpdaters, &startPending})
+        std::erase(*list, nullptr);
     behavioursHaveGaps = false;
 }
 

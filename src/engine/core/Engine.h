@@ -5,6 +5,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ public:
     void DestroyNow(Object* object);
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
     size_t ComponentCount() const { return behaviours.size(); }
+    // How many components (Transforms aside) were ever added: a list gathered by searching the
+    // components stays complete while this holds still (destroyed ones leave it through their Refs).
+    uint64_t ComponentsAdded() const { return componentsAdded; }
 
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : behaviours)
@@ -103,7 +107,8 @@ private:
     void AwakeComponent(Component* c);
     void RunStarts();
     void RunFixedSteps();
-    template <class F> void ForEachLive(F&& f);
+    template <class F> void ForEachLive(std::vector<Component*>& list, F&& f);
+    void Unlist(Component* c);
     void ProcessDestroys();
     void DestroyGameObject(GameObject* go);
     void DestroyComponent(Component* c);
@@ -113,7 +118,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     // Every component but the Transforms, in creation order; nulls are compacted at frame end.
     std::vector<Component*> behaviours;
+    // The same, kept to those whose class overrides FixedUpdate / Update / LateUpdate: most
+    // components override none, and a walk costs a cache miss per component it visits.
+    std::vector<Component*> fixedUpdaters;
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
+    // Components not yet started (nor destroyed), in creation order.
+    std::vector<Component*> startPending;
     bool behavioursHaveGaps = false;
+    uint64_t componentsAdded = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> pendingSystems;
     int systemWalkDepth = 0;

@@ -43,12 +43,28 @@ bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask) {
-    PhysicsWorld* w = WorldOrError("OverlapSphere");
-    return w ? w->OverlapSphere(center, radius, layerMask) : std::vector<Collider*>{};
+    std::vector<Collider*> out;
+    OverlapSphere(center, radius, out, layerMask);
+    return out;
+}
+
+void Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out, int layerMask,
+                            const ColliderFilter& accept) {
+    out.clear();
+    if (PhysicsWorld* w = WorldOrError("OverlapSphere"))
+        w->OverlapSphere(center, radius, out, layerMask, accept);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             int layerMask) {
-    PhysicsWorld* w = WorldOrError("RaycastAll");
-    return w ? w->RaycastAll(origin, direction, maxDistance, layerMask) : std::vector<RaycastHit>{};
+    std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, maxDistance, hits, layerMask);
+    return hits;
+}
+
+void Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                         std::vector<RaycastHit>& hits, int layerMask) {
+    hits.clear();
+    if (PhysicsWorld* w = WorldOrError("RaycastAll"))
+        w->RaycastAll(origin, direction, maxDistance, hits, layerMask);
 }

@@ -697,11 +697,13 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     int mask;
     const btCollisionObject* probe;
     std::vector<Collider*>& out;
-    OverlapCallback(int m, const btCollisionObject* p, std::vector<Collider*>& o) : mask(m), probe(p), out(o) {}
+    const ColliderFilter& accept;
+    OverlapCallback(int m, const btCollisionObject* p, std::vector<Collider*>& o, const ColliderFilter& a)
+        : mask(m), probe(p), out(o), accept(a) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         Collider* c = ColliderOf(object);
-        return c && (LayerBit(c) & mask);
+        return c && (LayerBit(c) & mask) && (!accept || accept(c));
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -749,33 +751,33 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 };
 } // namespace
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask) {
-    std::vector<Collider*> out;
+void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out, int layerMask,
+                                 const ColliderFilter& accept) {
+    out.clear();
     if (!(radius >= 0.0f))
-        return out;
+        return;
     SyncForQuery();
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    OverlapCallback callback(layerMask, &probe, out);
+    OverlapCallback callback(layerMask, &probe, out, accept);
     impl->world.contactTest(&probe, callback);
-    return out;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 int layerMask) {
-    std::vector<RaycastHit> hits;
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                              std::vector<RaycastHit>& hits, int layerMask) {
+    hits.clear();
     float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f))
-        return hits;
+        return;
     SyncForQuery();
     float reach = std::min(maxDistance, 1.0e6f);
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin + direction / length * reach);
     RayCallback callback(layerMask, from, to, hits);
     impl->world.rayTest(from, to, callback);
+    // Hits come in tree order; a handful, so sorting them costs next to nothing.
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return hits;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <array>
@@ -37,9 +38,11 @@ public:
     void IgnoreCollision(Collider* a, Collider* b, bool ignore);
     bool GetIgnoreCollision(const Collider* a, const Collider* b) const;
 
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);
-    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                       int layerMask);
+    // Into caller-owned buffers, emptied first (see Physics::OverlapSphere / RaycastAll).
+    void OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out, int layerMask,
+                       const ColliderFilter& accept = {});
+    void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, std::vector<RaycastHit>& hits,
+                    int layerMask);
 
     // Brings Bullet up to date with the scene (new colliders, moved objects) without stepping.
     void Sync();

@@ -85,13 +85,18 @@ Collider* ObstacleTargetSearch::Find(const Vector3& center, float holeSize, std:
         return nullptr;
     int first = std::max(1, static_cast<int>(std::floor(nearest - DISTANCE_SLACK)));
     int last = std::min(MAX_RADIUS, static_cast<int>(std::ceil(farthest + DISTANCE_SLACK)));
+    // The probing spheres only ask whether they hold a candidate, so they look at candidates alone:
+    // no shape test against the ground's large meshes and whatever else is near. The answer's
+    // sphere is then queried in full, as the search's result is the whole query.
+    const ColliderFilter candidate = [holeSize](const Collider* c) { return IsCandidate(c, holeSize); };
+    static thread_local std::vector<Collider*> probe;
     for (int radius = first; radius <= last; ++radius) {
-        std::vector<Collider*> result = Query(center, radius, queries);
-        if (!HoldsCandidate(result, holeSize))
+        if (queries)
+            ++*queries;
+        Physics::OverlapSphere(center, static_cast<float>(radius), probe, Physics::ALL_LAYERS, candidate);
+        if (probe.empty())
             continue;
-        if (radius < MAX_RADIUS)
-            result = Query(center, radius + 1, queries);
-        colliders = std::move(result);
+        colliders = Query(center, std::min(radius + 1, MAX_RADIUS), queries);
         return FirstCandidate(colliders, holeSize);
     }
     return nullptr;

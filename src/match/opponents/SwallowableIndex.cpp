@@ -21,8 +21,8 @@ SwallowableIndex* SwallowableIndex::Ensure() {
 void SwallowableIndex::Gather() {
     Engine* engine = Engine::Current();
     members.clear();
-    componentCount = engine->ComponentCount();
-    framesSinceGather = 0;
+    gatheredAdds = engine->ComponentsAdded();
+    gathered = true;
     for (Obstacle* obstacle : engine->FindObjectsOfType<Obstacle>(true))
         for (Collider* collider : obstacle->GetGameObject()->GetComponents<Collider>())
             members.push_back({obstacle, collider, UINT64_MAX, 0.0f, {}});
@@ -49,8 +49,8 @@ void SwallowableIndex::Measure() {
 }
 
 const std::vector<SwallowableIndex::Entry>& SwallowableIndex::Entries() {
-    bool changed = Engine::Current()->ComponentCount() != componentCount;
-    if (changed || (stale && ++framesSinceGather >= REGATHER_FRAMES))
+    bool changed = !gathered || Engine::Current()->ComponentsAdded() != gatheredAdds;
+    if (changed)
         Gather();
     if (changed || stale)
         Measure();

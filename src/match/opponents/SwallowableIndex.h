@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Bounds.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,8 @@ class Obstacle;
 // The level's obstacle colliders (tagged "Obstacle", on an object with an Obstacle) with the
 // object's size, measured at most once a frame and only for objects that moved. The target search reads it to know,
 // without a physics query, whether anything is small enough for a hole and how near the nearest such thing can be. The
-// set of obstacles is gathered again whenever the number of components changed, and every REGATHER_FRAMES frames in
-// case as many were created as destroyed.
+// set of obstacles is gathered again whenever a component was added anywhere; destroyed ones drop out through their
+// handles.
 class SwallowableIndex : public EngineSystem {
 public:
     struct Entry {
@@ -23,8 +23,6 @@ public:
         float size;
         Bounds bounds; // the collider's world box when measured
     };
-
-    static constexpr int REGATHER_FRAMES = 30;
 
     // The current engine's index, added on first use.
     static SwallowableIndex* Ensure();
@@ -54,6 +52,6 @@ private:
     std::vector<Entry> entries;
     float smallest = 0.0f;
     bool stale = true;
-    size_t componentCount = SIZE_MAX;
-    int framesSinceGather = 0;
+    uint64_t gatheredAdds = 0;
+    bool gathered = false;
 };

@@ -30,10 +30,13 @@ void PlayerController::CheckCamPosition() {
     // Three rays from 5 units beyond the hole back towards the camera: through its centre and its sides.
     const Vector3 origins[3] = {p + Vector3{-s / 1.5f, 0.0f, 0.0f} + 5.0f * n,
                                 p + Vector3{s / 1.5f, 0.0f, 0.0f} + 5.0f * n, p + 5.0f * n};
-    std::vector<Collider*> hits;
-    for (const Vector3& origin : origins)
-        for (const RaycastHit& hit : Physics::RaycastAll(origin, -v, length + 5.0f, mask))
+    std::vector<Collider*>& hits = camHitColliders;
+    hits.clear();
+    for (const Vector3& origin : origins) {
+        Physics::RaycastAll(origin, -v, length + 5.0f, camRayHits, mask);
+        for (const RaycastHit& hit : camRayHits)
             hits.push_back(hit.collider);
+    }
     if (hits.empty()) {
         for (auto& o : obstaclesHit)
             if (Obstacle* obstacle = o.Get())
@@ -41,7 +44,8 @@ void PlayerController::CheckCamPosition() {
         obstaclesHit.clear();
         return;
     }
-    std::vector<Obstacle*> blockers;
+    std::vector<Obstacle*>& blockers = camBlockers;
+    blockers.clear();
     for (Collider* c : hits) {
         Obstacle* o = c ? c->GetGameObject()->GetComponent<Obstacle>() : nullptr;
         if (!o || std::find(blockers.begin(), blockers.end(), o) != blockers.end())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
 #include "match/hole/HoleController.h"
 
 #include <memory>
@@ -69,4 +70,9 @@ private:
     void CheckCamPosition();
     void FloatText(Text* text, float height);
     void UpdateArc(int size);
+
+    // The camera check's working lists, kept between frames so it allocates nothing once warm.
+    std::vector<RaycastHit> camRayHits;
+    std::vector<Collider*> camHitColliders;
+    std::vector<Obstacle*> camBlockers;
 };

@@ -168,3 +168,51 @@ TEST(CameraRig, NoiseShakesWithTheGainsAndStopsAtZero) {
     EXPECT_EQ(s.brain->GetTransform()->GetPosition(), cam->GetTransform()->GetPosition());
     EXPECT_EQ(s.brain->GetTransform()->GetRotation(), cam->GetTransform()->GetRotation());
 }
+
+namespace {
+// Notes, in its LateUpdate, where the main camera stands: readers like this one must see it moved.
+struct ViewReader : Component {
+    Ref<CameraBrain> brain;
+    Vector3 seen{0.0f};
+    void LateUpdate() override {
+        if (CameraBrain* b = brain.Get())
+            seen = b->GetTransform()->GetPosition();
+    }
+};
+// In its LateUpdate, once armed: puts up a new main camera while another object goes, so the
+// number of components ends the frame where it was.
+struct CameraSwapper : Component {
+    ViewReader* reader = nullptr;
+    GameObject* doomed = nullptr;
+    void LateUpdate() override {
+        if (!doomed)
+            return;
+        reader->brain = GameObject::Create("Second Camera")->AddComponent<CameraBrain>();
+        Object::Destroy(doomed);
+        doomed = nullptr;
+    }
+};
+} // namespace
+
+TEST(CameraRig, ABrainAddedAsAnotherComponentGoesIsMovedBeforeLateUpdates) {
+    Harness h;
+    CameraSystem::Install(h.engine);
+    auto* reader = h.Create("Reader")->AddComponent<ViewReader>();
+    auto* swapper = h.Create("Swapper")->AddComponent<CameraSwapper>();
+    GameObject* doomed = h.Create("Doomed");
+    doomed->AddComponent<ViewReader>();
+    GameObject* shot = h.Create("Shot");
+    shot->GetTransform()->SetPosition({3, 7, -12});
+    shot->AddComponent<VirtualCamera>();
+    h.Step(2);
+    size_t before = h.engine.ComponentCount();
+
+    swapper->reader = reader;
+    swapper->doomed = doomed;
+    h.Step(1);
+    ASSERT_EQ(h.engine.ComponentCount(), before) << "one component came, one went";
+    ASSERT_TRUE(reader->brain);
+    h.Step(1);
+    // The reader updates before the new brain's own LateUpdate: only the system moves it in time.
+    EXPECT_EQ(reader->seen, Vector3(3, 7, -12));
+}

@@ -161,3 +161,29 @@ TEST(OpponentTargetSearch, AnObjectAsLargeAsTheHoleIsNeverChosen) {
     EXPECT_EQ(ObstacleTargetSearch::GrowingSphere({0, 0, 0}, size, colliders), nullptr);
     EXPECT_NE(ObstacleTargetSearch::Find({0, 0, 0}, size + 0.01f, colliders), nullptr);
 }
+
+TEST(OpponentTargetSearch, ObjectsThatComeAndGoBetweenSearchesAreSeenAtOnce) {
+    Harness h;
+    PhysicsWorld::Install(h.engine);
+    Build(h, {{{30, 0.2f, 0}, PEBBLE}});
+    std::vector<Collider*> colliders;
+    Collider* far = ObstacleTargetSearch::Find({0, 0, 0}, 1.0f, colliders);
+    ASSERT_NE(far, nullptr);
+
+    // A pebble and a ground slab appear as the far pebble and the old slab go, in the same frame:
+    // the number of components stays what it was.
+    size_t before = h.engine.ComponentCount();
+    Object::Destroy(far->GetGameObject());
+    Object::Destroy(GameObject::Find("Ground"));
+    Build(h, {{{4, 0.2f, 0}, PEBBLE}});
+    ASSERT_EQ(h.engine.ComponentCount(), before);
+    Collider* near = ObstacleTargetSearch::Find({0, 0, 0}, 1.0f, colliders);
+    ASSERT_NE(near, nullptr);
+    EXPECT_EQ(near->GetTransform()->GetPosition().x, 4.0f);
+    EXPECT_EQ(near, ObstacleTargetSearch::GrowingSphere({0, 0, 0}, 1.0f, colliders));
+
+    // And once it goes too, nothing is left to find.
+    Object::Destroy(near->GetGameObject());
+    h.Step();
+    EXPECT_EQ(ObstacleTargetSearch::Find({0, 0, 0}, 1.0f, colliders), nullptr);
+}
