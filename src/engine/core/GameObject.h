@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectLayer.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -73,7 +74,7 @@ public:
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
 
     std::string tag = "Untagged";
-    int layer = 0;
+    ObjectLayer layer{this};
     bool CompareTag(std::string_view t) const { return tag == t; }
     int GetSceneHandle() const { return sceneHandle; }
 

@@ -5,11 +5,60 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+TransformWatcher::~TransformWatcher() {
+    if (watched)
+        watched->RemoveWatcher(this);
+}
+
+Transform::~Transform() {
+    while (watchers) {
+        TransformWatcher* w = watchers;
+        watchers = w->nextWatcher;
+        w->watched = nullptr;
+        w->nextWatcher = nullptr;
+    }
+}
+
+void Transform::AddWatcher(TransformWatcher* w) {
+    if (!w || w->watched == this)
+        return;
+    if (w->watched)
+        w->watched->RemoveWatcher(w);
+    w->watched = this;
+    w->nextWatcher = watchers;
+    watchers = w;
+}
+
+void Transform::RemoveWatcher(TransformWatcher* w) {
+    if (!w || w->watched != this)
+        return;
+    for (TransformWatcher** link = &watchers; *link; link = &(*link)->nextWatcher) {
+        if (*link == w) {
+            *link = w->nextWatcher;
+            break;
+        }
+    }
+    w->watched = nullptr;
+    w->nextWatcher = nullptr;
+}
+
+void Transform::NotifyWatchers() {
+    for (TransformWatcher* w = watchers; w; w = w->nextWatcher)
+        w->OnTransformChanged();
+}
+
+void Transform::NotifyLayerChanged() {
+    for (TransformWatcher* w = watchers; w; w = w->nextWatcher)
+        w->OnLayerChanged();
+}
+
 void Transform::MarkChanged() {
     hasChanged = true;
     version++;
     changeCount++;
     worldDirty = true;
+    if (watchers)
+        NotifyWatchers();
     for (Transform* c : children)
         c->MarkChanged();
 }
@@ -221,6 +270,7 @@ void Transform::SetSiblingIndex(int index) {
     c.insert(c.begin() + index, this);
     hasChanged = true;
     version++;
+    NotifyWatchers();
 }
 
 void Transform::SetAsLastSibling() {

@@ -6,11 +6,38 @@
 #include <string_view>
 #include <vector>
 
+class Transform;
+
+// Told when a watched Transform changes (its own move or a parent's) or when its object's layer
+// changes, so a system can keep a list of what changed instead of scanning all its objects. The
+// calls come from inside the change: a watcher only takes note, it must not change Transforms.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged() = 0;
+    virtual void OnLayerChanged() {}
+    // The Transform watched, or null.
+    Transform* GetWatched() const { return watched; }
+
+protected:
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+    ~TransformWatcher(); // stops watching
+
+private:
+    friend class Transform;
+    Transform* watched = nullptr;
+    TransformWatcher* nextWatcher = nullptr;
+};
+
 // Position, rotation and scale in a hierarchy. World values are derived from the parent chain and
 // cached until something above changes. `hasChanged` is raised on every change for game code;
 // engine systems compare GetVersion() instead, so that several readers do not race over one flag.
 class Transform : public Component {
 public:
+    Transform() = default;
+    ~Transform() override;
+
     Vector3 GetLocalPosition() const { return localPosition; }
     void SetLocalPosition(const Vector3& p);
     Quaternion GetLocalRotation() const { return localRotation; }
@@ -63,10 +90,18 @@ public:
     static uint64_t GetChangeCount() { return changeCount; }
     bool hasChanged = true;
 
+    // A watcher watches one Transform at a time; watching another leaves the first. Unwatched
+    // Transforms pay one null check per change.
+    void AddWatcher(TransformWatcher* w);
+    void RemoveWatcher(TransformWatcher* w);
+    // Tells the watchers that the object's layer changed (called by the object).
+    void NotifyLayerChanged();
+
 private:
     friend class GameObject;
     friend class Engine;
     void MarkChanged();
+    void NotifyWatchers();
     void UpdateWorld() const;
 
     Vector3 localPosition{0.0f};
@@ -74,6 +109,7 @@ private:
     Vector3 localScale{1.0f};
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    TransformWatcher* watchers = nullptr; // intrusive list through TransformWatcher::nextWatcher
     uint64_t version = 0;
     inline static uint64_t changeCount = 0;
     mutable bool worldDirty = true;

@@ -67,13 +67,28 @@ void Collider::OnDisable() {
 
 void Collider::MarkShapeDirty() {
     shapeDirty = true;
-    if (world)
+    if (world) {
         world->structureDirty = true;
+        world->Visit(this, true);
+    }
+}
+
+void Collider::OnTransformChanged() {
+    // A dynamic body's own write-back is no news: the world took the pose from Bullet.
+    if (world && world->writingBack != this)
+        world->Visit(this, true);
+}
+
+void Collider::OnLayerChanged() {
+    if (world)
+        world->Visit(this, true);
 }
 
 void Collider::SetShapeOffset(const Vector3& offset) {
     shapeOffset = offset;
     poseDirty = true;
-    if (world)
+    if (world) {
         world->structureDirty = true;
+        world->Visit(this, true);
+    }
 }

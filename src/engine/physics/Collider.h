@@ -3,6 +3,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ class Transform;
 // Base of every 3D collider. A collider takes part in the physics world while it is enabled on an
 // active object; its shape follows the object's world pose and scale. The first collider on an
 // object with a Rigidbody is simulated as that body; every other collider follows its Transform.
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
 public:
     Collider();
     ~Collider() override;
@@ -56,6 +57,10 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody;
 
+    // The world hears of moves and layer changes from the Transform, so it visits only these.
+    void OnTransformChanged() override;
+    void OnLayerChanged() override;
+
     bool isTrigger = false;
     PhysicsWorld* world = nullptr;       // set while registered
     btCollisionObject* object = nullptr; // owned by the world while registered
@@ -68,6 +73,7 @@ private:
     std::vector<Collider*> ignoredWith;  // pair switches, kept on both sides
     bool IgnoresPair(const Collider* other) const;
     int slot = -1;                       // index in the world's collider list
+    int visitSlot = -1;                  // index in the world's list of colliders to visit, or -1
     uint64_t syncedVersion = UINT64_MAX; // Transform version last pushed to (or read from) Bullet
     Vector3 builtScale{0.0f};
     Vector3 shapeOffset{0.0f}; // see SetShapeOffset

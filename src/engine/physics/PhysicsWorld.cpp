@@ -117,7 +117,8 @@ struct PhysicsWorld::Impl {
     std::unordered_map<uint64_t, ContactState> contacts;
     std::vector<PendingEvent> events;
     std::vector<RawContact> raw;
-    Collision collision; // reused for every collision hook
+    std::vector<Collider*> moved; // dynamic bodies written back this step
+    Collision collision;          // reused for every collision hook
     uint32_t stamp = 0;
 };
 
@@ -134,10 +135,14 @@ PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : colliders) {
         Release(c);
+        if (Transform* t = c->GetWatched())
+            t->RemoveWatcher(c);
         c->world = nullptr;
         c->slot = -1;
+        c->visitSlot = -1;
     }
     colliders.clear();
+    visits.clear();
 }
 
 PhysicsWorld* PhysicsWorld::Install(Engine& engine) {
@@ -276,6 +281,8 @@ void PhysicsWorld::Register(Collider* c) {
     c->needsRebuild = true;
     structureDirty = true;
     colliders.push_back(c);
+    c->GetTransform()->AddWatcher(c);
+    Visit(c, true);
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -285,12 +292,39 @@ void PhysicsWorld::Unregister(Collider* c) {
     if (c->world != this)
         return; // an exit hook already took it out
     Release(c);
+    Unvisit(c);
+    if (Transform* t = c->GetWatched())
+        t->RemoveWatcher(c);
     int slot = c->slot;
     colliders[slot] = colliders.back();
     colliders[slot]->slot = slot;
     colliders.pop_back();
     c->slot = -1;
     c->world = nullptr;
+}
+
+void PhysicsWorld::Visit(Collider* c, bool changed) {
+    changesPending |= changed;
+    if (c->visitSlot >= 0)
+        return;
+    c->visitSlot = static_cast<int>(visits.size());
+    visits.push_back(c);
+}
+
+void PhysicsWorld::Unvisit(Collider* c) {
+    if (int i = c->visitSlot; i >= 0) {
+        visits[i] = visits.back();
+        visits[i]->visitSlot = i;
+        visits.pop_back();
+        c->visitSlot = -1;
+    }
+    if (walking)
+        std::replace(visiting.begin(), visiting.end(), c, static_cast<Collider*>(nullptr));
+}
+
+bool PhysicsWorld::StaysAwake(const Collider* c) const {
+    bool dynamic = c->body && !c->body->IsKinematic();
+    return !dynamic && c->object && c->object->isActive();
 }
 
 namespace {
@@ -386,6 +420,7 @@ void PhysicsWorld::Rebuild(Collider* c) {
     Release(c);
     c->needsRebuild = true;
     structureDirty = true;
+    Visit(c, true);
 }
 
 void PhysicsWorld::SyncCollider(Collider* c, int idleTicks) {
@@ -445,11 +480,25 @@ void PhysicsWorld::Sync() {
     // Taken before the walk: a change made while it runs makes the next query walk again.
     uint64_t changeCount = Transform::GetChangeCount();
     structureDirty = false;
+    changesPending = false;
     int idleTicks = 1 + pendingIdleTicks;
     pendingIdleTicks = 0;
-    // Indexing: a build may not add colliders, but stay defensive about the list changing.
-    for (size_t i = 0; i < colliders.size(); i++)
-        SyncCollider(colliders[i], idleTicks);
+    // Changes made while the walk runs (a body's settings on build) queue for the next sync.
+    visiting.swap(visits);
+    for (Collider* c : visiting)
+        c->visitSlot = -1;
+    std::sort(visiting.begin(), visiting.end(), [](const Collider* a, const Collider* b) { return a->slot < b->slot; });
+    walking = true;
+    for (size_t i = 0; i < visiting.size(); i++) {
+        Collider* c = visiting[i];
+        if (!c)
+            continue; // left the world during the walk
+        SyncCollider(c, idleTicks);
+        if (c->world == this && StaysAwake(c))
+            Visit(c, false);
+    }
+    walking = false;
+    visiting.clear();
     syncedChangeCount = changeCount;
 }
 
@@ -458,20 +507,41 @@ void PhysicsWorld::SyncForQuery() {
         pendingIdleTicks++;
         return;
     }
+    if (!changesPending) {
+        // Only idle counting to do: owe it, as if it had run now.
+        syncedChangeCount = Transform::GetChangeCount();
+        structureDirty = false;
+        pendingIdleTicks++;
+        return;
+    }
     Sync();
 }
 
 void PhysicsWorld::WriteBack() {
-    for (Collider* c : colliders) {
-        if (!c->body || c->body->IsKinematic() || !c->object->isActive())
+    // Bullet's list of moving bodies was just walked by its step, so reading their flags is cheap;
+    // only awake dynamic ones moved. They go in collider-list order like every other update.
+    btAlignedObjectArray<btRigidBody*>& bodies = impl->world.getNonStaticRigidBodies();
+    std::vector<Collider*>& moved = impl->moved;
+    moved.clear();
+    for (int i = 0; i < bodies.size(); i++) {
+        btRigidBody* b = bodies[i];
+        if (!b->isActive() || b->isKinematicObject())
             continue;
+        Collider* c = ColliderOf(b);
+        if (c && c->body && !c->body->IsKinematic())
+            moved.push_back(c);
+    }
+    std::sort(moved.begin(), moved.end(), [](const Collider* a, const Collider* b) { return a->slot < b->slot; });
+    for (Collider* c : moved) {
         const btTransform& pose = c->object->getWorldTransform();
         Transform* t = c->GetTransform();
         Quaternion rotation = FromBt(pose.getRotation());
         Vector3 position = FromBt(pose.getOrigin()) - rotation * ((c->center + c->shapeOffset) * c->builtScale);
+        writingBack = c;
         t->SetPositionAndRotation(position, rotation);
         c->syncedVersion = t->GetVersion();
     }
+    writingBack = nullptr;
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
@@ -484,9 +554,11 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
 }
 
 int PhysicsWorld::GetAwakeBodyCount() const {
+    // Every collider in the world has exactly one Bullet object there.
+    const btCollisionObjectArray& objects = impl->world.getCollisionObjectArray();
     int n = 0;
-    for (Collider* c : colliders)
-        if (c->object && c->object->isActive())
+    for (int i = 0; i < objects.size(); i++)
+        if (objects[i]->isActive())
             n++;
     return n;
 }

@@ -17,6 +17,8 @@ class Rigidbody;
 // The engine system that runs Bullet: one simulation step per fixed step, then the trigger and
 // collision events. Kinematic and static colliders follow their Transform when it changes; dynamic
 // bodies write their pose back. Objects that stop moving fall asleep and cost nothing until woken.
+// The per-step work follows what changed: colliders hear of their Transform's moves and layer
+// changes and queue themselves, so a sync visits only those and the awake static/kinematic ones.
 class PhysicsWorld : public EngineSystem {
 public:
     PhysicsWorld();
@@ -62,6 +64,10 @@ private:
     void Release(Collider* c);
     void Rebuild(Collider* c);
     void SyncCollider(Collider* c, int idleTicks = 1);
+    // Queues `c` for the next sync; `changed`: it has news Bullet must get before a query.
+    void Visit(Collider* c, bool changed);
+    void Unvisit(Collider* c);
+    bool StaysAwake(const Collider* c) const;
     void SyncForQuery();
     void WriteBack();
     void ProcessContacts();
@@ -76,8 +82,17 @@ private:
     uint32_t nextId = 1;
     int stepCount = 0;
     float lastStep = 0.02f;
-    // Queries skip the walk over all colliders while no Transform changed and no collider waits for a
-    // build; the idle ticks such a skipped sync would have counted are owed to the next real one.
+    // Colliders the next sync visits: moved, re-layered, new or re-shaped ones, and static or
+    // kinematic ones still awake (they count idle steps until they fall asleep). The walk goes in
+    // collider-list order, as Bullet's results depend on the order of updates.
+    std::vector<Collider*> visits;
+    std::vector<Collider*> visiting; // the list being walked
+    bool walking = false;
+    bool changesPending = false; // a queued collider has news for Bullet
+    Collider* writingBack = nullptr;
+    // A query syncs only when a Transform changed or a collider waits for a build since the last
+    // sync, and a queued collider has news; otherwise the idle ticks the skipped sync would have
+    // counted are owed to the next real one.
     uint64_t syncedChangeCount = UINT64_MAX;
     bool structureDirty = true;
     int pendingIdleTicks = 0;

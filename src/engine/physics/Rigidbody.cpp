@@ -76,6 +76,13 @@ void Rigidbody::ApplySettings() {
     }
     b->setDamping(std::clamp(drag, 0.0f, 1.0f), std::clamp(angularDrag, 0.0f, 1.0f));
     b->activate(true);
+    NoteWoken();
+}
+
+void Rigidbody::NoteWoken() {
+    // A kinematic body woken here counts its idle steps again.
+    if (collider && collider->world)
+        collider->world->Visit(collider, false);
 }
 
 void Rigidbody::SetIsKinematic(bool value) {
@@ -200,8 +207,10 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-    if (btRigidBody* b = Live())
+    if (btRigidBody* b = Live()) {
         b->activate(true);
+        NoteWoken();
+    }
 }
 
 bool Rigidbody::IsSleeping() const {

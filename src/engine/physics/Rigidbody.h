@@ -66,6 +66,7 @@ public:
 private:
     friend class PhysicsWorld;
     void ApplySettings();      // pushes the values above into the Bullet body
+    void NoteWoken();          // tells the world the body may be awake again
     void RebuildColliders();   // the colliders of this object become bodies again (or stop being)
     btRigidBody* Live() const; // the Bullet body, built on demand; null without a world
 

@@ -1,0 +1,203 @@
+#include "PhysicsFixture.h"
+
+#include "engine/physics/Physics.h"
+
+#include <functional>
+
+// The world visits only colliders that changed or are still awake, so these check that every way
+// a collider can change still reaches Bullet, and that the bookkeeping forgets colliders that go.
+
+namespace {
+// Whether a ray straight down from `from` meets a collider of the object named `name`.
+bool RayHits(const Vector3& from, const std::string& name) {
+    for (const RaycastHit& hit : Physics::RaycastAll(from, {0, -1, 0}, 20.0f))
+        if (hit.collider->GetGameObject()->name == name)
+            return true;
+    return false;
+}
+} // namespace
+
+TEST_F(PhysicsTest, AMoveByGameCodeReachesTheNextStepAndTheNextQueryEvenAfterSleeping) {
+    struct Case {
+        BodyKind moved; // the kind of the object game code moves
+        BodyKind other; // what it is moved onto
+    };
+    for (Case c : {Case{BodyKind::Static, BodyKind::Kinematic}, Case{BodyKind::Kinematic, BodyKind::Static},
+                   Case{BodyKind::Dynamic, BodyKind::Static}}) {
+        SCOPED_TRACE(static_cast<int>(c.moved));
+        GameObject* target = Box("Target", {0, 0, 0}, {1, 1, 1}, c.other, c.other == BodyKind::Static);
+        GameObject* mover = Box("Mover", {30, 0, 0}, {1, 1, 1}, c.moved, c.other != BodyKind::Static);
+        if (c.moved == BodyKind::Dynamic)
+            mover->GetComponent<Rigidbody>()->SetUseGravity(false);
+        h.RunFor(3.0f); // long enough for everything, the dynamic body too, to fall asleep
+        ASSERT_EQ(world->GetAwakeBodyCount(), 0);
+        ASSERT_TRUE(RayHits({30, 5, 0}, "Mover"));
+
+        // Through a step alone: the trigger hears the mover arrive on that very step.
+        mover->GetTransform()->SetPosition({0, 0, 0});
+        world->FixedStep(0.02f);
+        EventLog* triggerLog = Log(c.other == BodyKind::Static ? target : mover);
+        EXPECT_EQ(triggerLog->lines.size(), 1u);
+        EXPECT_EQ(triggerLog->Count("TriggerEnter:" + std::string(c.other == BodyKind::Static ? "Mover" : "Target")),
+                  1);
+
+        // Through a query alone, right after the move.
+        mover->GetTransform()->SetPosition({-30, 0, 0});
+        EXPECT_TRUE(RayHits({-30, 5, 0}, "Mover")) << "seen where it went";
+        EXPECT_FALSE(RayHits({0, 5, 0}, "Mover")) << "gone from where it was";
+        Object::DestroyImmediate(target);
+        Object::DestroyImmediate(mover);
+    }
+}
+
+TEST_F(PhysicsTest, ChildCollidersFollowTheirParentWhoeverMovesIt) {
+    // Moved by game code: a collider two levels below a plain object.
+    GameObject* root = h.Create("Root");
+    GameObject* middle = h.Create("Middle", root->GetTransform());
+    GameObject* leaf = Box("Leaf", {0, 0, 0}, {1, 1, 1}, BodyKind::Static);
+    leaf->GetTransform()->SetParent(middle->GetTransform());
+    h.RunFor(0.5f);
+    root->GetTransform()->SetPosition({10, 0, 0});
+    EXPECT_TRUE(RayHits({10, 5, 0}, "Leaf"));
+    middle->GetTransform()->SetLocalRotation(Quat::Euler({0, 90, 0}));
+    leaf->GetTransform()->SetLocalPosition({0, 0, 3}); // +Z of the turned parent is +X
+    EXPECT_TRUE(RayHits({13, 5, 0}, "Leaf"));
+
+    // Moved by the simulation: a collider on a child of a falling body rides along.
+    GameObject* body = Box("Body", {0, 10, 20}, {1, 1, 1}, BodyKind::Dynamic);
+    GameObject* rider = h.Create("Rider", body->GetTransform());
+    {
+        BuildScope scope;
+        rider->GetTransform()->SetLocalPosition({3, 0, 0});
+        rider->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    }
+    h.RunFor(0.5f);
+    float y = body->GetTransform()->GetPosition().y;
+    ASSERT_LT(y, 9.0f) << "the body fell";
+    EXPECT_TRUE(RayHits({3, y + 2, 20}, "Rider"));
+    std::vector<RaycastHit> hits = Physics::RaycastAll({3, 20, 20}, {0, -1, 0}, 40.0f);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_NEAR(hits[0].point.y, y + 0.5f, 0.05f) << "the rider's top face is level with the body's";
+}
+
+TEST_F(PhysicsTest, StaticAndKinematicCollidersFallAsleepFiveIdleSyncsAfterTheirLastMove) {
+    // A sync is a step (S) or a query; a query follows a move of an object without a collider (q)
+    // or nothing at all (n). Whichever way they come, the fifth idle sync puts the collider to sleep.
+    struct Case {
+        BodyKind kind;
+        const char* syncs;
+    };
+    for (Case c :
+         {Case{BodyKind::Static, "SSSSS"}, Case{BodyKind::Kinematic, "SSSSS"}, Case{BodyKind::Static, "qqSqS"},
+          Case{BodyKind::Kinematic, "qqqqS"}, Case{BodyKind::Static, "nqnqS"}, Case{BodyKind::Kinematic, "SqnqS"}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " " + c.syncs);
+        GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1}, c.kind);
+        GameObject* bystander = h.Create("Bystander");
+        for (int i = 0; i < 5; i++) {
+            box->GetTransform()->SetPosition({0.1f * i, 0, 0});
+            world->FixedStep(0.02f);
+            ASSERT_EQ(world->GetAwakeBodyCount(), 1) << "moving keeps it awake";
+        }
+        std::string done;
+        for (char sync : std::string(c.syncs)) {
+            if (sync == 'S') {
+                world->FixedStep(0.02f);
+            } else {
+                if (sync == 'q')
+                    bystander->GetTransform()->SetPosition({0, 0, float(done.size())});
+                EXPECT_TRUE(RayHits({0.4f, 5, 0}, "Box"));
+            }
+            done += sync;
+            if (done.size() < 5) {
+                EXPECT_EQ(world->GetAwakeBodyCount(), 1) << "awake after " << done;
+            }
+        }
+        EXPECT_EQ(world->GetAwakeBodyCount(), 0) << "asleep after five idle syncs";
+        EXPECT_TRUE(RayHits({0.4f, 5, 0}, "Box")) << "a sleeping collider still answers queries";
+        box->GetTransform()->SetPosition({5, 0, 0});
+        world->FixedStep(0.02f);
+        EXPECT_EQ(world->GetAwakeBodyCount(), 1) << "a move wakes it";
+        Object::DestroyImmediate(box);
+        Object::DestroyImmediate(bystander);
+    }
+}
+
+TEST_F(PhysicsTest, ABodyTurnedKinematicWithoutMovingFallsAsleepLikeOneBuiltKinematic) {
+    GameObject* go = Box("Body", {0, 5, 0}, {1, 1, 1}, BodyKind::Dynamic);
+    auto* rb = go->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    h.RunFor(0.2f);
+    ASSERT_FALSE(rb->IsSleeping()) << "a dynamic body waits longer before sleeping";
+    rb->SetIsKinematic(true);
+    for (int i = 0; i < 6; i++)
+        world->FixedStep(0.02f);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(world->GetAwakeBodyCount(), 0);
+}
+
+TEST_F(PhysicsTest, AColliderThatLeavesAfterMovingLeavesNothingBehindAndCanComeBack) {
+    struct Case {
+        const char* how;
+        std::function<void(GameObject*)> leave;
+        std::function<void(GameObject*)> back; // empty: gone for good
+    };
+    GameObject* holder = h.Create("Holder");
+    std::vector<Case> cases = {
+        {"collider destroyed", [](GameObject* go) { Object::DestroyImmediate(go->GetComponent<BoxCollider>()); }, {}},
+        {"object destroyed", [](GameObject* go) { Object::DestroyImmediate(go); }, {}},
+        {"collider disabled", [](GameObject* go) { go->GetComponent<BoxCollider>()->SetEnabled(false); },
+         [](GameObject* go) { go->GetComponent<BoxCollider>()->SetEnabled(true); }},
+        {"object deactivated", [](GameObject* go) { go->SetActive(false); },
+         [](GameObject* go) { go->SetActive(true); }},
+        {"parent deactivated",
+         [](GameObject* go) { go->GetTransform()->GetParent()->GetGameObject()->SetActive(false); },
+         [](GameObject* go) { go->GetTransform()->GetParent()->GetGameObject()->SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        for (BodyKind kind : {BodyKind::Static, BodyKind::Kinematic, BodyKind::Dynamic}) {
+            GameObject* go = Box("Gone", {0, 0, 0}, {1, 1, 1}, kind);
+            go->GetTransform()->SetParent(holder->GetTransform());
+            GameObject* stay = Box("Stay", {0, 0, 10}, {1, 1, 1}, BodyKind::Static);
+            world->FixedStep(0.02f);
+            // Queued by a move, a layer change and a shape change, then gone before the next sync.
+            go->GetTransform()->SetPosition({3, 0, 0});
+            go->layer = 4;
+            go->GetComponent<BoxCollider>()->SetSize({2, 2, 2});
+            c.leave(go);
+            world->FixedStep(0.02f);
+            EXPECT_FALSE(RayHits({3, 5, 0}, "Gone"));
+            stay->GetTransform()->SetPosition({0, 0, 12});
+            EXPECT_TRUE(RayHits({0, 5, 12}, "Stay")) << "the others still sync";
+            if (c.back) {
+                // Moved while away: back in the world where it is now.
+                go->GetTransform()->SetPosition({6, 0, 0});
+                c.back(go);
+                EXPECT_TRUE(RayHits({6, 5, 0}, "Gone"));
+                world->FixedStep(0.02f);
+                EXPECT_TRUE(RayHits({6, 5, 0}, "Gone"));
+                Object::DestroyImmediate(go);
+            }
+            Object::DestroyImmediate(stay);
+            world->FixedStep(0.02f);
+        }
+    }
+    EXPECT_EQ(world->GetColliderCount(), 0);
+}
+
+TEST_F(PhysicsTest, ALayerChangeAloneRefiltersThePairsOnTheNextStep) {
+    // Nothing moves: only the layer tells the world to look at the box again.
+    GameObject* ground = Ground();
+    ground->layer = 9;
+    Physics::IgnoreLayerCollision(8, 9, true);
+    GameObject* box = Box("Box", {0, 0.3f, 0}, {1, 1, 1}, BodyKind::Dynamic, true);
+    box->GetComponent<Rigidbody>()->SetUseGravity(false);
+    h.RunFor(0.2f);
+    ASSERT_EQ(Log(box)->Count("TriggerEnter:Ground"), 1);
+    box->layer = 8;
+    world->FixedStep(0.02f);
+    EXPECT_EQ(Log(box)->Count("TriggerExit:Ground"), 1) << "the pair went at once";
+    box->layer = 0;
+    world->FixedStep(0.02f);
+    EXPECT_EQ(Log(box)->Count("TriggerEnter:Ground"), 2) << "and came back at once";
+}
