@@ -1,12 +1,16 @@
 // The physics step of a match: moving holes over a town of resting objects with some falling, the
 // rebuild of one hole's ground copy, how the step grows with the town, and the same scene in raw
 // Bullet for comparison.
+#include "content/testlevel/ShapeMeshes.h"
 #include "content/testlevel/TestLevel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CompoundCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/hole/HoleController.h"
@@ -123,6 +127,68 @@ void GroundCopyRebuild(benchmark::State& state) {
     state.counters["triangles"] = change->generatedMesh ? change->generatedMesh->TriangleCount() : 0;
 }
 BENCHMARK(GroundCopyRebuild)->Unit(benchmark::kMicrosecond);
+
+// Boxes carried in a moving pit: a hole's kinematic rim (its wall of boxes, or for comparison the
+// same wall as a triangle-mesh tube) circling over a floor, with eight boxes (small, or nearly as
+// big as the opening lets through) resting inside it and pushed along by the wall.
+void RimHold(benchmark::State& state) {
+    bool tube = state.range(0) == 1;
+    float side = static_cast<float>(state.range(1)) * 0.1f; // the boxes' side, in tenths
+    Debug::SetConsoleEnabled(false);
+    Layers::ResetToDefaults();
+    Engine engine;
+    engine.fixedFrameTime = STEP;
+    PhysicsWorld* world = PhysicsWorld::Install(engine);
+    constexpr float SCALE = 6.0f;
+    GameObject* rim;
+    GameObject* floor;
+    {
+        BuildScope scope;
+        floor = GameObject::Create("Floor");
+        floor->GetTransform()->SetPosition({0.0f, -20.5f, 0.0f});
+        floor->AddComponent<BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
+        rim = GameObject::Create("Rim");
+        rim->GetTransform()->SetLocalScale(Vector3{SCALE});
+        rim->GetTransform()->SetPosition({8.0f, 0.0f, 0.0f}); // where its circle starts
+        rim->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        if (tube)
+            rim->AddComponent<MeshCollider>()->SetSharedMesh(ShapeMeshes::Tube(16, 0.5f, 0.6f, -7.0f, 0.0f));
+        else
+            rim->AddComponent<CompoundCollider>()->SetBoxes(ShapeMeshes::TubeWall(16, 0.5f, 0.6f, -7.0f, 0.0f));
+        for (int i = 0; i < 8; i++) {
+            float a = 0.7854f * static_cast<float>(i);
+            GameObject* box = GameObject::Create("Box");
+            box->GetTransform()->SetPosition({8.0f + 1.5f * std::cos(a),
+                                              -20.0f + side * (0.5f + 1.1f * static_cast<float>(i % 2)),
+                                              1.5f * std::sin(a)});
+            box->AddComponent<BoxCollider>()->SetSize(Vector3{side});
+            box->AddComponent<Rigidbody>();
+        }
+    }
+    // As in a match, the wall never meets the ground it stands in.
+    Physics::IgnoreCollision(floor->GetComponent<Collider>(), rim->GetComponent<Collider>(), true);
+    int step = 0;
+    auto move = [&] {
+        float t = static_cast<float>(++step) * 0.02f;
+        rim->GetTransform()->SetPosition({8.0f * std::cos(t), 0.0f, 8.0f * std::sin(t)});
+    };
+    for (int i = 0; i < 100; i++) {
+        move();
+        world->FixedStep(STEP);
+    }
+    for (auto _ : state) {
+        move();
+        world->FixedStep(STEP);
+    }
+    int held = 0;
+    for (Rigidbody* body : FindObjectsOfType<Rigidbody>()) {
+        Vector3 d = body->GetTransform()->GetPosition() - rim->GetTransform()->GetPosition();
+        held += body->GetGameObject()->name == "Box" && std::hypot(d.x, d.z) < 0.5f * SCALE;
+    }
+    state.counters["held"] = held;
+    state.SetLabel(tube ? "triangle tube" : "wall of boxes");
+}
+BENCHMARK(RimHold)->Args({0, 8})->Args({1, 8})->Args({0, 20})->Args({1, 20})->Unit(benchmark::kMicrosecond);
 
 // The same scene in plain Bullet: a static ground, sleeping resting boxes, 50 falling boxes and nine
 // moving kinematic trigger volumes, with the default filters and no events.
