@@ -72,15 +72,16 @@ Vector3 Autopilot::ChooseDirection() {
         float best = std::numeric_limits<float>::max();
         for (auto& ref : obstacles) {
             Obstacle* o = ref.Get();
-            if (!o || !o->GetGameObject()->IsActiveInHierarchy() || o->GetGameObject()->layer != resting ||
-                o->GetSize() >= size * 0.95f || std::find(skipped.begin(), skipped.end(), ref) != skipped.end())
+            if (!o || !o->GetGameObject()->IsActiveInHierarchy() || o->GetGameObject()->layer != resting)
                 continue;
             Vector3 p = o->GetTransform()->GetPosition();
             float d = glm::length(Vector2{p.x - at.x, p.z - at.z});
-            if (d < best) {
-                best = d;
-                current = o;
-            }
+            // Measuring an object costs more than its distance: only the nearer ones are measured.
+            if (!(d < best) || o->GetSize() >= size * 0.95f ||
+                std::find(skipped.begin(), skipped.end(), ref) != skipped.end())
+                continue;
+            best = d;
+            current = o;
         }
         target = current;
     }

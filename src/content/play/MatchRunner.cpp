@@ -3,6 +3,7 @@
 #include "content/arena/ArenaLevel.h"
 #include "content/play/Autopilot.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/core/ComponentRoster.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -45,8 +46,11 @@ std::vector<HoleController*> MatchHoles(GameManager& gm) {
     return out;
 }
 
-int LiveObstacles() {
-    return static_cast<int>(FindObjectsOfType<Obstacle>(true).size());
+// Obstacles being destroyed no longer count.
+int LiveObstacles(ComponentRoster<Obstacle>& obstacles) {
+    const auto& all = obstacles.Items();
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](const Ref<Obstacle>& o) { return o && !o->IsDestroyRequested(); }));
 }
 
 bool MatchOver() {
@@ -96,7 +100,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>();
         }
         engine.Step(1);
-        report.objectsAtStart = LiveObstacles();
+        ComponentRoster<Obstacle> obstacles;
+        report.objectsAtStart = LiveObstacles(obstacles);
         int lastSecond = 0;
         while (!MatchOver() && Time::time < options.maxGameSeconds) {
             engine.Step(1);
@@ -105,12 +110,12 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                 lastSecond = second;
                 if (options.progress)
                     if (GameManager* gm = GameManager::instance.Get())
-                        options.progress(ProgressLine(*gm, second, report.objectsAtStart - LiveObstacles()));
+                        options.progress(ProgressLine(*gm, second, report.objectsAtStart - LiveObstacles(obstacles)));
             }
         }
         report.finished = MatchOver();
         report.gameSeconds = static_cast<int>(Time::time);
-        report.objectsSwallowed = report.objectsAtStart - LiveObstacles();
+        report.objectsSwallowed = report.objectsAtStart - LiveObstacles(obstacles);
         if (GameManager* gm = GameManager::instance.Get()) {
             gm->SortHoles();
             for (HoleController* hole : MatchHoles(*gm))

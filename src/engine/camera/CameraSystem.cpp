@@ -7,14 +7,7 @@ void CameraSystem::Update(float, float) {
     Engine* engine = Engine::Current();
     if (!engine)
         return;
-    if (!scanned || engine->ComponentsAdded() != scannedAdds) {
-        brains.clear();
-        for (CameraBrain* brain : engine->FindObjectsOfType<CameraBrain>(true))
-            brains.emplace_back(brain);
-        scannedAdds = engine->ComponentsAdded();
-        scanned = true;
-    }
-    for (const Ref<CameraBrain>& ref : brains)
+    for (const Ref<CameraBrain>& ref : brains.Items())
         if (CameraBrain* brain = ref.Get(); brain && !brain->IsDestroyRequested() && brain->IsActiveAndEnabled())
             brain->UpdateCameras();
 }

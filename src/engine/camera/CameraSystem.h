@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/ComponentRoster.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
 
-#include <cstdint>
-#include <vector>
-
-class CameraBrain;
 class Engine;
 
 // Updates every camera brain after the frame's updates, routines and tweens, so that LateUpdate
@@ -22,7 +19,5 @@ private:
     // Searching every component for brains each frame cost a tenth of a headless match, so the
     // brains found are kept until a component is added anywhere; destroyed ones drop out through
     // their handles. A brain the list misses still updates itself in its LateUpdate.
-    std::vector<Ref<CameraBrain>> brains;
-    uint64_t scannedAdds = 0;
-    bool scanned = false;
+    ComponentRoster<CameraBrain> brains;
 };

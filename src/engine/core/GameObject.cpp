@@ -20,9 +20,24 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return engine->CreateObject(std::move(name), parent);
 }
 
+void GameObject::Remember(const Lookup& lookup) const {
+    for (Lookup& seen : lookups)
+        if (seen.type == lookup.type) {
+            seen = lookup;
+            return;
+        }
+    if (lookups.size() < MAX_LOOKUPS) {
+        lookups.push_back(lookup);
+        return;
+    }
+    lookups[nextLookup] = lookup;
+    nextLookup = (nextLookup + 1) % MAX_LOOKUPS;
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject = this;
+    lookups.clear(); // a remembered "none" or "first" may no longer hold
     components.push_back(std::move(component));
     if (auto* t = dynamic_cast<Transform*>(c); t && !transform)
         transform = t;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 // A scene object: a name, tag, layer, active flag, a Transform and components. Objects are owned
@@ -31,10 +32,28 @@ public:
         return raw;
     }
 
+    // The answer per type is remembered until a component is added; a remembered component that
+    // moved, went or is being destroyed is looked up again.
     template <class T> T* GetComponent() const {
-        for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested())
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& seen : lookups) {
+            if (seen.type != type)
+                continue;
+            if (!seen.found)
+                return nullptr;
+            if (seen.index < components.size() && components[seen.index].get() == seen.found &&
+                !seen.found->IsDestroyRequested())
+                return static_cast<T*>(seen.cast);
+            break;
+        }
+        for (size_t i = 0; i < components.size(); i++) {
+            Component* c = components[i].get();
+            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyRequested()) {
+                Remember({type, c, t, i});
                 return t;
+            }
+        }
+        Remember({type, nullptr, nullptr, 0});
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
@@ -100,6 +119,17 @@ private:
             child->GetGameObject()->CollectInChildren<T>(out, includeInactive);
     }
 
+    // One remembered GetComponent answer: `cast` is `found` as the asked-for type (which may be
+    // an interface beside Component).
+    struct Lookup {
+        const std::type_info* type;
+        Component* found;
+        void* cast;
+        size_t index;
+    };
+    static constexpr size_t MAX_LOOKUPS = 8;
+    void Remember(const Lookup& lookup) const;
+
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshComponentState(Component* c);
     void RefreshHierarchy();
@@ -107,6 +137,8 @@ private:
     void SetSceneRecursive(int handle);
 
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<Lookup> lookups;
+    mutable size_t nextLookup = 0; // the slot a full list of lookups gives up next
     Transform* transform = nullptr;
     bool activeSelf = true;
     bool activeInHierarchy = true;

@@ -19,13 +19,11 @@ SwallowableIndex* SwallowableIndex::Ensure() {
 }
 
 void SwallowableIndex::Gather() {
-    Engine* engine = Engine::Current();
     members.clear();
-    gatheredAdds = engine->ComponentsAdded();
-    gathered = true;
-    for (Obstacle* obstacle : engine->FindObjectsOfType<Obstacle>(true))
-        for (Collider* collider : obstacle->GetGameObject()->GetComponents<Collider>())
-            members.push_back({obstacle, collider, UINT64_MAX, 0.0f, {}});
+    for (const Ref<Obstacle>& ref : obstacles.Items())
+        if (Obstacle* obstacle = ref.Get())
+            for (Collider* collider : obstacle->GetGameObject()->GetComponents<Collider>())
+                members.push_back({obstacle, collider, UINT64_MAX, 0.0f, {}});
 }
 
 void SwallowableIndex::Measure() {
@@ -49,7 +47,7 @@ void SwallowableIndex::Measure() {
 }
 
 const std::vector<SwallowableIndex::Entry>& SwallowableIndex::Entries() {
-    bool changed = !gathered || Engine::Current()->ComponentsAdded() != gatheredAdds;
+    bool changed = obstacles.Refresh();
     if (changed)
         Gather();
     if (changed || stale)

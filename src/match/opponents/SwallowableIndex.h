@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Bounds.h"
+#include "engine/core/ComponentRoster.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 
@@ -52,6 +53,5 @@ private:
     std::vector<Entry> entries;
     float smallest = 0.0f;
     bool stale = true;
-    uint64_t gatheredAdds = 0;
-    bool gathered = false;
+    ComponentRoster<Obstacle> obstacles;
 };
