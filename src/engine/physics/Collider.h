@@ -76,8 +76,9 @@ private:
     int visitSlot = -1;                  // index in the world's list of colliders to visit, or -1
     uint64_t syncedVersion = UINT64_MAX; // Transform version last pushed to (or read from) Bullet
     Vector3 builtScale{0.0f};
-    Vector3 shapeOffset{0.0f}; // see SetShapeOffset
-    int idleSteps = 0;         // steps since a static or kinematic collider last moved
+    Vector3 shapeOffset{0.0f};                      // see SetShapeOffset
+    Bounds broadBox{Vector3(1.0f), Vector3(-1.0f)}; // a moving static collider's box in the broad phase, when set
+    int idleSteps = 0;                              // steps since a static or kinematic collider last moved
     bool shapeDirty = true;
     bool poseDirty = false; // the shape offset moved since the last sync
     bool needsRebuild = true;

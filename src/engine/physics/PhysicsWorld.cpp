@@ -18,6 +18,10 @@ namespace {
 // narrow-phase work, so resting objects fall asleep quickly.
 constexpr int SLEEP_STEPS = 5;
 
+// A static collider that moves (a hole's ground copy) keeps this much slack around its box in the
+// broad phase, which then searches for new pairs only every few moves instead of on each one.
+constexpr float STATIC_BOX_SLACK = 0.5f;
+
 uint64_t PairKey(const Collider* a, const Collider* b, uint32_t ida, uint32_t idb) {
     (void)a;
     (void)b;
@@ -360,6 +364,7 @@ void PhysicsWorld::Build(Collider* c) {
     c->shapeDirty = false;
     c->shapeOffset = Vector3(0.0f);
     c->poseDirty = false;
+    c->broadBox = {Vector3(1.0f), Vector3(-1.0f)};
     btTransform pose = PoseOf(c, scale);
     if (primary) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, c->shape, btVector3(0, 0, 0));
@@ -470,10 +475,30 @@ void PhysicsWorld::SyncCollider(Collider* c, int idleTicks) {
         object->activate(true);
     else
         object->setActivationState(ACTIVE_TAG);
-    impl->world.updateSingleAabb(object);
+    if (c->body)
+        impl->world.updateSingleAabb(object);
+    else
+        UpdateStaticBox(c);
     c->poseDirty = false;
     c->syncedVersion = version;
     c->idleSteps = 0;
+}
+
+void PhysicsWorld::UpdateStaticBox(Collider* c) {
+    btCollisionObject* object = c->object;
+    btVector3 min, max;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
+    btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    Vector3 lo = FromBt(min - threshold), hi = FromBt(max + threshold);
+    Bounds& box = c->broadBox;
+    // Re-centred once the shape leaves it, or when the shape has shrunk well inside it.
+    bool inside = glm::all(glm::lessThanEqual(box.min, lo)) && glm::all(glm::lessThanEqual(hi, box.max));
+    Vector3 slack(2.0f * STATIC_BOX_SLACK);
+    bool loose = glm::any(glm::greaterThan(lo - box.min, slack)) || glm::any(glm::greaterThan(box.max - hi, slack));
+    if (!inside || loose)
+        box = {lo - STATIC_BOX_SLACK, hi + STATIC_BOX_SLACK};
+    // Within the box the broad phase already holds this is cheap: it searches only when it grows.
+    impl->broadphase.setAabb(object->getBroadphaseHandle(), ToBt(box.min), ToBt(box.max), &impl->dispatcher);
 }
 
 void PhysicsWorld::Sync() {

@@ -64,6 +64,7 @@ private:
     void Release(Collider* c);
     void Rebuild(Collider* c);
     void SyncCollider(Collider* c, int idleTicks = 1);
+    void UpdateStaticBox(Collider* c);
     // Queues `c` for the next sync; `changed`: it has news Bullet must get before a query.
     void Visit(Collider* c, bool changed);
     void Unvisit(Collider* c);

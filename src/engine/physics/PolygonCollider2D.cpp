@@ -67,15 +67,24 @@ Vector2 PolygonCollider2D::TransformPoint2D(const Vector2& local) const {
     return {world.x, world.y};
 }
 
+Path2D PolygonCollider2D::TransformPath(int index) const {
+    const Path2D& local = GetPath(index);
+    // One matrix for the whole path: the plane's points only need its 2D part.
+    const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
+    Vector2 ax(m[0][0], m[0][1]), ay(m[1][0], m[1][1]), origin(m[3][0], m[3][1]);
+    origin += ax * offset.x + ay * offset.y;
+    Path2D out;
+    out.reserve(local.size());
+    for (const Vector2& v : local)
+        out.push_back(origin + ax * v.x + ay * v.y);
+    return out;
+}
+
 std::shared_ptr<CollisionMesh> PolygonCollider2D::CreateMesh() const {
     std::vector<Path2D> world;
     world.reserve(paths.size());
-    for (const Path2D& p : paths) {
-        Path2D& out = world.emplace_back();
-        out.reserve(p.size());
-        for (const Vector2& v : p)
-            out.push_back(TransformPoint2D(v));
-    }
+    for (int i = 0; i < GetPathCount(); i++)
+        world.push_back(TransformPath(i));
     Vector2 move(0.0f);
     if (IsTranslation(world, triangulatedPaths, move)) {
         auto mesh = std::make_shared<CollisionMesh>();

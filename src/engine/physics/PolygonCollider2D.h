@@ -27,6 +27,8 @@ public:
 
     // Local point to the 2D world plane through this object's Transform.
     Vector2 TransformPoint2D(const Vector2& local) const;
+    // A whole path through TransformPoint2D (empty for an index out of range).
+    Path2D TransformPath(int index) const;
     // The filled shape (outer paths minus openings) in 2D world coordinates. Outlines that are the
     // last triangulated ones moved as a whole (an outline following its owner) get that result moved
     // the same way instead of a new triangulation.

@@ -66,12 +66,8 @@ void OnChangePosition::MakeHole() {
     PolygonCollider2D* ground = ground2DCollider.Get();
     if (!outline || !ground)
         return;
-    Path2D points;
-    points.reserve(outline->GetPath(0).size());
-    for (const Vector2& p : outline->GetPath(0))
-        points.push_back(outline->TransformPoint2D(p));
     ground->SetPathCount(3);
-    ground->SetPath(2 - playerNum, std::move(points));
+    ground->SetPath(2 - playerNum, outline->TransformPath(0));
 }
 
 void OnChangePosition::Make3DMeshCollider() {

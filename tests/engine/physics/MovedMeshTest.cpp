@@ -177,3 +177,46 @@ TEST_F(MovedMeshTest, BoxOnAPatchMovedStepByStepKeepsStandingUntilTheOpeningReac
     EXPECT_LT(box->GetTransform()->GetPosition().y, -1.0f) << "fell through the moved opening";
     EXPECT_EQ(Log(box)->Count("CollisionExit:Copy"), 1);
 }
+
+// A static collider that moves keeps some slack around it in the broad phase: bodies must still
+// meet it exactly when they touch it, not before and not after, and rays find it where it is.
+TEST_F(PhysicsTest, StaticColliderMovedInSmallStepsMeetsBodiesExactlyWhenItTouchesThem) {
+    for (float step : {0.01f, 0.07f, 0.3f}) {
+        SCOPED_TRACE(testing::Message() << "steps of " << step);
+        GameObject* mover = Box("Mover", {-4, 0, 0}, {1, 1, 1}, BodyKind::Static, true);
+        GameObject* target = Box("Target", {0, -0.2f, 0}, {1, 1, 1}, BodyKind::Kinematic); // below the mover's top
+        h.Step(10);                                                                        // both asleep
+        int entered = -1, exited = -1;
+        for (int i = 1; i * step <= 8.0f; i++) {
+            float x = -4.0f + i * step;
+            mover->GetTransform()->SetPosition({x, 0, 0});
+            int steps = world->GetStepCount();
+            while (world->GetStepCount() == steps)
+                h.Step();
+            // Contact margins blur the moment of touching by a few centimetres.
+            bool touching = std::abs(x) < 0.97f;
+            bool apart = std::abs(x) > 1.03f;
+            int enters = Log(target)->Count("TriggerEnter:Mover"), exits = Log(target)->Count("TriggerExit:Mover");
+            if (enters == 1 && entered < 0)
+                entered = i;
+            if (exits == 1 && exited < 0)
+                exited = i;
+            if (touching) {
+                ASSERT_TRUE(enters == 1 && exits == 0) << "at " << x;
+            }
+            if (apart) {
+                ASSERT_EQ(enters, exits) << "at " << x;
+            }
+            auto hits = Physics::RaycastAll({x, 5, 0.2f}, {0, -1, 0}, 10.0f, ~0);
+            ASSERT_FALSE(hits.empty()) << "at " << x;
+            EXPECT_EQ(hits[0].collider, mover->GetComponent<Collider>()) << "at " << x;
+            auto behind = Physics::RaycastAll({x - 0.8f, 5, 0.2f}, {0, -1, 0}, 10.0f, ~0);
+            for (const RaycastHit& hit : behind)
+                EXPECT_NE(hit.collider, mover->GetComponent<Collider>()) << "left behind at " << x;
+        }
+        EXPECT_GT(entered, 0);
+        EXPECT_GT(exited, entered);
+        Object::DestroyImmediate(mover);
+        Object::DestroyImmediate(target);
+    }
+}

@@ -207,3 +207,26 @@ TEST(PatchMesh, OutlinesMovedAsAWholeReuseTheirTrianglesMoved) {
     EXPECT_EQ(first->vertices, kept.vertices) << "handed-out meshes are never changed";
     EXPECT_EQ(first->indices, kept.indices);
 }
+
+TEST(PatchMesh, WholePathsMapThroughTheTransformLikeSinglePoints) {
+    Harness h;
+    GameObject* parent = h.Create("Parent");
+    GameObject* go = h.Create("Outline", parent->GetTransform());
+    auto* poly = go->AddComponent<PolygonCollider2D>();
+    poly->offset = {0.25f, -0.5f};
+    poly->SetPath(1, Opening({1.0f, -2.0f}, 1.5f, 12));
+    parent->GetTransform()->SetPosition({3, 4, 5});
+    parent->GetTransform()->SetLocalScale({2, 2, 2});
+    go->GetTransform()->SetLocalPosition({-1, 0.5f, 0});
+    go->GetTransform()->SetLocalEulerAngles({0, 0, 30});
+    go->GetTransform()->SetLocalScale({1.5f, 0.75f, 1});
+    Path2D world = poly->TransformPath(1);
+    ASSERT_EQ(world.size(), poly->GetPath(1).size());
+    for (size_t i = 0; i < world.size(); i++) {
+        Vector2 one = poly->TransformPoint2D(poly->GetPath(1)[i]);
+        EXPECT_NEAR(world[i].x, one.x, 1e-4f) << i;
+        EXPECT_NEAR(world[i].y, one.y, 1e-4f) << i;
+    }
+    EXPECT_TRUE(poly->TransformPath(0).empty());
+    EXPECT_TRUE(poly->TransformPath(5).empty());
+}
