@@ -2,6 +2,9 @@
 
 #include "engine/physics/CapsuleCollider.h"
 
+#include <algorithm>
+#include <cmath>
+
 TEST_F(PhysicsTest, DynamicBoxFallsOntoGroundWritesItsPoseBackAndFallsAsleep) {
     Ground();
     GameObject* box = Box("Box", {0, 3, 0}, {1, 1, 1}, BodyKind::Dynamic);
@@ -89,4 +92,52 @@ TEST_F(PhysicsTest, FrozenAxesAndCapsulesHold) {
     Vector3 p = go->GetTransform()->GetPosition();
     EXPECT_NEAR(p.x, 0.0f, 1e-3f);
     EXPECT_NEAR(p.y, 1.0f, 0.05f) << "stands upright on its lower cap";
+}
+
+// Piles settle: a stack of three and a heap of mixed boxes dropped into a pen come to rest, fall
+// asleep within a few seconds and then stay exactly where they are (no creeping or jitter).
+TEST_F(PhysicsTest, StacksAndHeapsComeToRestFallAsleepAndStayPut) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Vector3, float>> boxes; // start position, side
+    };
+    const Case cases[] = {
+        {"stack of three", {{{0, 0.5f, 0}, 1.0f}, {{0, 1.55f, 0}, 1.0f}, {{0.1f, 2.6f, 0}, 1.0f}}},
+        {"heap in a corner",
+         {{{-1.2f, 1, -1.2f}, 0.8f},
+          {{-0.2f, 1.5f, -1.1f}, 1.2f},
+          {{-1.0f, 2.5f, -0.3f}, 0.6f},
+          {{-0.6f, 3.5f, -0.6f}, 1.0f},
+          {{0.4f, 4.5f, -0.9f}, 0.5f},
+          {{-1.3f, 5.0f, 0.5f}, 0.9f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* ground = Ground();
+        std::vector<GameObject*> walls = {Box("Wall", {0, 1, 2.2f}, {4.8f, 2, 0.4f}, BodyKind::Static),
+                                          Box("Wall", {0, 1, -2.2f}, {4.8f, 2, 0.4f}, BodyKind::Static),
+                                          Box("Wall", {2.2f, 1, 0}, {0.4f, 2, 4.8f}, BodyKind::Static),
+                                          Box("Wall", {-2.2f, 1, 0}, {0.4f, 2, 4.8f}, BodyKind::Static)};
+        std::vector<GameObject*> boxes;
+        for (auto [at, side] : c.boxes)
+            boxes.push_back(Box("Crate", at, Vector3{side}, BodyKind::Dynamic));
+        h.RunFor(0.1f);
+        ASSERT_GT(world->GetAwakeBodyCount(), 0) << "falling";
+        ASSERT_TRUE(h.RunUntil([&] { return world->GetAwakeBodyCount() == 0; }, 8.0f)) << "all asleep";
+        std::vector<Vector3> rest;
+        for (size_t i = 0; i < boxes.size(); i++) {
+            Vector3 p = boxes[i]->GetTransform()->GetPosition();
+            rest.push_back(p);
+            EXPECT_GE(p.y, 0.5f * c.boxes[i].second - 0.02f) << "box " << i << " has not sunk into the ground";
+            EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 2.0f) << "box " << i << " is inside the pen";
+        }
+        h.RunFor(2.0f);
+        for (size_t i = 0; i < boxes.size(); i++)
+            EXPECT_EQ(boxes[i]->GetTransform()->GetPosition(), rest[i]) << "box " << i;
+        for (GameObject* b : boxes)
+            Object::DestroyImmediate(b);
+        for (GameObject* w : walls)
+            Object::DestroyImmediate(w);
+        Object::DestroyImmediate(ground);
+    }
 }

@@ -101,8 +101,8 @@ TEST_F(PhysicsTest, CompoundPenCarriesWhatIsInsideAndCanBeEmptiedWhileRunning) {
     EXPECT_NEAR(box->GetTransform()->GetPosition().y, 0.5f, 0.05f);
 
     GameObject* shelf =
-        Compound(h, "Shelf", {{{20, 2, 0}, {2, 0.2f, 2}, Quat::Identity()}}, Vector3{1.0f}, BodyKind::Static);
-    GameObject* book = Box("Book", {20, 2.6f, 0}, {0.5f, 0.5f, 0.5f}, BodyKind::Dynamic);
+        Compound(h, "Shelf", {{{12, 2, 0}, {2, 0.2f, 2}, Quat::Identity()}}, Vector3{1.0f}, BodyKind::Static);
+    GameObject* book = Box("Book", {12, 2.6f, 0}, {0.5f, 0.5f, 0.5f}, BodyKind::Dynamic);
     h.RunFor(1.0f);
     ASSERT_NEAR(book->GetTransform()->GetPosition().y, 2.35f, 0.05f) << "rests on the shelf";
     shelf->GetComponent<CompoundCollider>()->SetBoxes({});
