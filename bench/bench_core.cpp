@@ -38,6 +38,36 @@ void FrameWithComponents(benchmark::State& state) {
 }
 BENCHMARK(FrameWithComponents)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
+// Holds data only, like most of a level's components (colliders, props' settings).
+class Inert : public Component {
+public:
+    float weight = 1.0f;
+};
+
+// A level's mix: many objects whose components have no frame hooks, a few that update, and a pool
+// of hidden objects that never start. The frame's cost should follow the few, not the many.
+void FrameOfAQuietLevel(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    Engine engine;
+    for (int i = 0; i < state.range(0); i++) {
+        GameObject* go = GameObject::Create("Prop");
+        go->AddComponent<Inert>();
+        go->AddComponent<Inert>();
+        if (i % 100 == 0)
+            go->AddComponent<Spinner>();
+        if (i % 5 == 0) {
+            GameObject* hidden = GameObject::Create("Pooled");
+            hidden->SetActive(false);
+            hidden->AddComponent<Spinner>();
+        }
+    }
+    engine.Step(2);
+    for (auto _ : state)
+        engine.Step(1);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FrameOfAQuietLevel)->Arg(1200)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 void CreateAndDestroy(benchmark::State& state) {
     Debug::SetConsoleEnabled(false);
     Engine engine;

@@ -159,6 +159,11 @@ template <class F> void Engine::ForEachLive(std::vector<Component*>& list, F&& f
 }
 
 void Engine::RunStarts() {
+    // Only an enable makes a component ready to start; without one since the last walk, the
+    // components waiting (disabled ones, pooled objects never shown) need no look.
+    if (!startsDue)
+        return;
+    startsDue = false;
     // Indexing: a Start may add components, and those that are ready start in this same walk.
     for (size_t i = 0; i < startPending.size(); i++) {
         Component* c = startPending[i];

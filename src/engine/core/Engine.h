@@ -123,8 +123,10 @@ private:
     std::vector<Component*> fixedUpdaters;
     std::vector<Component*> updaters;
     std::vector<Component*> lateUpdaters;
-    // Components not yet started (nor destroyed), in creation order.
+    // Components not yet started (nor destroyed), in creation order, and whether one of them was
+    // enabled since the last walk over them.
     std::vector<Component*> startPending;
+    bool startsDue = false;
     bool behavioursHaveGaps = false;
     uint64_t componentsAdded = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems;

@@ -51,6 +51,9 @@ void GameObject::RefreshComponentState(Component* c) {
     bool want = c->enabled && activeInHierarchy && !c->destroyRequested && !destroyRequested;
     if (want && !c->enabledCalled) {
         c->enabledCalled = true;
+        if (!c->started)
+            if (Engine* engine = Engine::Current())
+                engine->startsDue = true;
         SafeCall(c, "OnEnable", [c] { c->OnEnable(); });
     } else if (!want && c->enabledCalled) {
         c->enabledCalled = false;

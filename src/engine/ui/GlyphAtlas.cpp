@@ -1,6 +1,7 @@
 #include "engine/ui/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr int PADDING = 1;
@@ -15,9 +16,19 @@ GlyphAtlas::GlyphAtlas(int size) : texture(std::make_shared<Texture2D>()) {
 }
 
 void GlyphAtlas::Clear() {
-    texture->rgba.assign(static_cast<size_t>(texture->width) * texture->height * 4, 0);
-    for (size_t i = 0; i < texture->rgba.size(); i += 4)
-        texture->rgba[i] = texture->rgba[i + 1] = texture->rgba[i + 2] = 255;
+    // White with no coverage; glyphs write only alpha. Filled by doubling copies: a 1024 x 1024
+    // atlas per font otherwise costs milliseconds at every start of the game.
+    static constexpr uint8_t CLEAR_PIXEL[4] = {255, 255, 255, 0};
+    std::vector<uint8_t>& rgba = texture->rgba;
+    rgba.resize(static_cast<size_t>(texture->width) * texture->height * 4);
+    if (!rgba.empty()) {
+        std::memcpy(rgba.data(), CLEAR_PIXEL, 4);
+        for (size_t filled = 4; filled < rgba.size();) {
+            size_t chunk = std::min(filled, rgba.size() - filled);
+            std::memcpy(rgba.data() + filled, rgba.data(), chunk);
+            filled += chunk;
+        }
+    }
     texture->version++;
     glyphs.clear();
     shelfX = shelfY = shelfHeight = 0;

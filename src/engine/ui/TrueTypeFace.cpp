@@ -14,13 +14,20 @@ struct TrueTypeFace::Info {
 TrueTypeFace::~TrueTypeFace() = default;
 
 std::unique_ptr<TrueTypeFace> TrueTypeFace::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot open " + path;
         return nullptr;
     }
     std::unique_ptr<TrueTypeFace> face(new TrueTypeFace());
-    face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: a byte-by-byte copy of a system font is slow at every start.
+    std::streamoff length = in.tellg();
+    if (length > 0) {
+        face->data.resize(static_cast<size_t>(length));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(face->data.data()), length))
+            face->data.clear();
+    }
     face->info = std::make_unique<Info>();
     int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
     if (face->data.size() < 12 || offset < 0 || !stbtt_InitFont(&face->info->font, face->data.data(), offset)) {

@@ -202,4 +202,27 @@ TEST_F(FrameHooks, ADisabledComponentStartsWhenFirstEnabled) {
     EXPECT_EQ(calls, (std::vector<std::string>{"derived.Start", "late-base.LateUpdate"}));
 }
 
+// Enables another component from its Start.
+struct Enabler : Component {
+    Component* sleeper = nullptr;
+    void Start() override {
+        Note("enabler.Start");
+        sleeper->SetEnabled(true);
+    }
+};
+
+TEST_F(FrameHooks, AComponentEnabledByAnotherStartStartsOnTheNextFrameIfEarlier) {
+    Harness h;
+    GameObject* go = h.Create("A");
+    auto* sleeper = go->AddComponent<DerivedFromLate>(); // earlier in creation order
+    sleeper->SetEnabled(false);
+    h.Step(2);
+    go->AddComponent<Enabler>()->sleeper = sleeper;
+    h.Step(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"enabler.Start"})) << "the walk had passed it already";
+    calls.clear();
+    h.Step(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"derived.Start", "late-base.LateUpdate"}));
+}
+
 } // namespace
