@@ -80,6 +80,7 @@ void Collider::OnTransformChanged() {
 }
 
 void Collider::OnLayerChanged() {
+    filterVersion++;
     if (world)
         world->Visit(this, true);
 }

@@ -69,6 +69,7 @@ private:
     Rigidbody* attached = nullptr;       // body whose events this collider shares
     uint32_t id = 0;                     // world-unique, for pair keys
     int builtLayer = 0;                  // the layer its pairs were filtered for
+    uint32_t filterVersion = 0;          // rises when what PairAllowed reads of it changes
     Transform* transform = nullptr;      // cached at build: read every step
     std::vector<Collider*> ignoredWith;  // pair switches, kept on both sides
     bool IgnoresPair(const Collider* other) const;

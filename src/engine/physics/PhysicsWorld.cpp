@@ -49,13 +49,6 @@ struct PendingEvent {
     int contactCount = 0;
 };
 
-struct ContactState {
-    Collider* a = nullptr;
-    Collider* b = nullptr;
-    bool trigger = false;
-    uint32_t stamp = 0;
-};
-
 // Calls `call` on every enabled component of `go` (and of the body's object when it is another one).
 template <class F> void DeliverTo(GameObject* go, const char* hook, F&& call) {
     if (!go)
@@ -68,6 +61,18 @@ template <class F> void DeliverTo(GameObject* go, const char* hook, F&& call) {
     }
 }
 } // namespace
+
+struct PhysicsWorld::ContactState {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool trigger = false;
+    uint32_t stamp = 0;
+    // While both sides rest, the pair stays if it is still allowed: the answer is kept with the
+    // filter versions it was found for, so resting pairs are not re-filtered every step.
+    bool allowedKnown = false;
+    bool allowed = false;
+    uint32_t filterA = 0, filterB = 0, layerMatrix = 0;
+};
 
 struct PhysicsWorld::Impl {
     struct Dispatcher : btCollisionDispatcher {
@@ -183,6 +188,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         layerIgnore[layerA] &= ~(1u << layerB);
         layerIgnore[layerB] &= ~(1u << layerA);
     }
+    layerMatrixVersion++;
     RefilterAllPairs();
 }
 
@@ -206,6 +212,10 @@ void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
         std::erase(a->ignoredWith, b);
         std::erase(b->ignoredWith, a);
     }
+    // Only this pair's answer changed: a resting contact between them asks again.
+    if (a->id && b->id)
+        if (auto it = impl->contacts.find(PairKey(a, b, a->id, b->id)); it != impl->contacts.end())
+            it->second.allowedKnown = false;
     if (a->world != this || b->world != this || !a->object || !b->object)
         return; // applied when they enter the world
     btBroadphaseProxy* pa = a->object->getBroadphaseHandle();
@@ -263,6 +273,9 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) cons
     return a && b && a->IgnoresPair(b);
 }
 
+// Resting contacts keep this answer until it may change: a collider's layer or body (its
+// `filterVersion`), the layer matrix (`layerMatrixVersion`) or the pair's switch (IgnoreCollision
+// forgets that pair's answer). Anything new read here needs the same.
 bool PhysicsWorld::PairAllowed(const Collider* a, const Collider* b) const {
     if (!a->attached && !b->attached)
         return false;
@@ -398,6 +411,7 @@ void PhysicsWorld::Build(Collider* c) {
     c->syncedVersion = t->GetVersion();
     c->idleSteps = 0;
     c->builtLayer = go->layer;
+    c->filterVersion++; // attached body
 }
 
 void PhysicsWorld::Release(Collider* c) {
@@ -419,6 +433,7 @@ void PhysicsWorld::Release(Collider* c) {
     c->object = nullptr;
     c->shape = nullptr;
     c->attached = nullptr;
+    c->filterVersion++;
 }
 
 void PhysicsWorld::Rebuild(Collider* c) {
@@ -682,9 +697,9 @@ void PhysicsWorld::ProcessContacts() {
         m.events.push_back(std::move(e));
     }
     for (auto it = m.contacts.begin(); it != m.contacts.end();) {
-        const ContactState& c = it->second;
+        ContactState& c = it->second;
         bool asleep = c.a->object && c.b->object && !c.a->object->isActive() && !c.b->object->isActive();
-        if (c.stamp != stamp && !(asleep && PairAllowed(c.a, c.b))) {
+        if (c.stamp != stamp && !(asleep && StillAllowed(c))) {
             m.events.push_back({EventKind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.a->Life(),
                                 it->second.b->Life()});
             it = m.contacts.erase(it);
@@ -746,6 +761,18 @@ void PhysicsWorld::ProcessContacts() {
         if (e.lifeA->target && e.lifeB->target)
             send(b, a, false);
     }
+}
+
+bool PhysicsWorld::StillAllowed(ContactState& s) const {
+    if (!s.allowedKnown || s.filterA != s.a->filterVersion || s.filterB != s.b->filterVersion ||
+        s.layerMatrix != layerMatrixVersion) {
+        s.allowed = PairAllowed(s.a, s.b);
+        s.allowedKnown = true;
+        s.filterA = s.a->filterVersion;
+        s.filterB = s.b->filterVersion;
+        s.layerMatrix = layerMatrixVersion;
+    }
+    return s.allowed;
 }
 
 void PhysicsWorld::SendExitsOf(Collider* gone) {

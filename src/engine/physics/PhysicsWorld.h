@@ -74,12 +74,15 @@ private:
     void ProcessContacts();
     void SendExitsOf(Collider* c);
     bool PairAllowed(const Collider* a, const Collider* b) const;
+    struct ContactState;
+    bool StillAllowed(ContactState& s) const;
     void RefilterPairsOf(Collider* c);
     void RefilterAllPairs();
 
     std::unique_ptr<Impl> impl;
     std::vector<Collider*> colliders;
     std::array<uint32_t, 32> layerIgnore{}; // bit b of entry a: layers a and b do not meet
+    uint32_t layerMatrixVersion = 0;        // rises with every change of layerIgnore
     uint32_t nextId = 1;
     int stepCount = 0;
     float lastStep = 0.02f;

@@ -201,3 +201,40 @@ TEST_F(PhysicsTest, ALayerChangeAloneRefiltersThePairsOnTheNextStep) {
     world->FixedStep(0.02f);
     EXPECT_EQ(Log(box)->Count("TriggerEnter:Ground"), 2) << "and came back at once";
 }
+
+TEST_F(PhysicsTest, ARestingPairSwitchedOffWhileAsleepEndsOnTheNextStep) {
+    // Resting pairs are not filtered again each step; each way of refusing the pair must still end it.
+    struct Case {
+        const char* how;
+        int boxLayer;
+        bool matrixIgnoresFromStart;
+        std::function<void(Collider* box, Collider* zone)> switchOff;
+    };
+    const Case cases[] = {
+        {"pair switch", 8, false, [](Collider* box, Collider* zone) { Physics::IgnoreCollision(box, zone, true); }},
+        {"layer change", 0, true, [](Collider* box, Collider*) { box->GetGameObject()->layer = 8; }},
+        {"layer matrix", 8, false, [](Collider*, Collider*) { Physics::IgnoreLayerCollision(8, 9, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Physics::IgnoreLayerCollision(8, 9, c.matrixIgnoresFromStart);
+        GameObject* zone = Box("Zone", {0, 0, 0}, {4, 4, 4}, BodyKind::Static, true);
+        zone->layer = 9;
+        GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
+        box->layer = c.boxLayer;
+        h.RunFor(0.5f);
+        ASSERT_EQ(Log(zone)->Count("TriggerEnter:Box"), 1);
+        ASSERT_EQ(world->GetAwakeBodyCount(), 0) << "both sides rest";
+        Log(zone)->lines.clear();
+        world->FixedStep(0.02f);
+        EXPECT_TRUE(Log(zone)->lines.empty()) << "a resting pair hears nothing";
+        c.switchOff(box->GetComponent<Collider>(), zone->GetComponent<Collider>());
+        world->FixedStep(0.02f);
+        EXPECT_EQ(Log(zone)->lines, std::vector<std::string>{"TriggerExit:Box"});
+        EXPECT_EQ(Log(box)->Count("TriggerExit:Zone"), 1);
+        world->FixedStep(0.02f);
+        EXPECT_EQ(Log(zone)->lines.size(), 1u) << "ended once";
+        Object::DestroyImmediate(zone);
+        Object::DestroyImmediate(box);
+    }
+}
