@@ -1,10 +1,14 @@
 // The UI's cost per frame on a screen like the match HUD: laying out and filling the overlay,
-// relaying out texts that change every frame, and routing a tap through the whole hierarchy.
+// relaying out texts that change every frame, and routing a tap through the whole hierarchy; and
+// painting the built-in pictures, which every start of the game does once.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SpriteIcons.h"
+#include "engine/ui/SpritePainter.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -77,3 +81,21 @@ static void BM_RouteTapToTopmostButton(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RouteTapToTopmostButton);
+
+namespace {
+// Every built-in picture into one sheet; the argument 1 asks every pixel instead of skipping blocks.
+void BM_PaintBuiltInPictures(benchmark::State& state) {
+    const int count = static_cast<int>(SpriteId::Count), cell = SpriteSheet::CELL, columns = SpriteSheet::COLUMNS;
+    const int width = columns * cell, height = (count + columns - 1) / columns * cell;
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (auto _ : state) {
+        std::fill(rgba.begin(), rgba.end(), 0);
+        for (int i = 0; i < count; i++) {
+            SpritePainter painter(rgba, width, (i % columns) * cell, (i / columns) * cell, cell, state.range(0) != 0);
+            PaintSprite(static_cast<SpriteId>(i), painter);
+        }
+        benchmark::DoNotOptimize(rgba.data());
+    }
+}
+BENCHMARK(BM_PaintBuiltInPictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+} // namespace

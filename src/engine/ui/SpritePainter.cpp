@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-SpritePainter::SpritePainter(std::vector<uint8_t>& rgba, int atlasWidth, int cellX, int cellY, int cellSize)
-    : rgba(rgba), atlasWidth(atlasWidth), cellX(cellX), cellY(cellY), cellSize(cellSize) {}
+SpritePainter::SpritePainter(std::vector<uint8_t>& rgba, int atlasWidth, int cellX, int cellY, int cellSize,
+                             bool everyPixel)
+    : rgba(rgba), atlasWidth(atlasWidth), cellX(cellX), cellY(cellY), cellSize(cellSize), everyPixel(everyPixel) {}
 
 void SpritePainter::Blend(int x, int y, Vector4 colour, float coverage) {
     size_t i = (static_cast<size_t>(cellY + y) * static_cast<size_t>(atlasWidth) + static_cast<size_t>(cellX + x)) * 4;
