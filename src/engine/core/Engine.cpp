@@ -354,8 +354,7 @@ void Engine::Unlist(Component* c) {
         clear(updaters);
     if (c->frameHooks & FRAME_HOOK_LATE_UPDATE)
         clear(lateUpdaters);
-    if (!c->started)
-        clear(startPending);
+    clear(startPending); // started ones stay listed until the walk that started them ends
 }
 
 void Engine::RemoveObjectFromStore(GameObject* go) {

@@ -225,4 +225,23 @@ TEST_F(FrameHooks, AComponentEnabledByAnotherStartStartsOnTheNextFrameIfEarlier)
     EXPECT_EQ(calls, (std::vector<std::string>{"derived.Start", "late-base.LateUpdate"}));
 }
 
+// Destroys another object at once from its Start.
+struct StartDestroyer : Component {
+    GameObject* victim = nullptr;
+    void Start() override {
+        Note("destroyer.Start");
+        Object::DestroyImmediate(victim);
+    }
+};
+
+TEST_F(FrameHooks, AComponentStartedAndDestroyedInTheSameWalkIsForgotten) {
+    Harness h;
+    GameObject* victim = h.Create("Victim");
+    victim->AddComponent<DerivedFromLate>(); // starts first, then goes within the same walk
+    h.Create("Destroyer")->AddComponent<StartDestroyer>()->victim = victim;
+    h.Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"derived.Start", "destroyer.Start"}));
+    EXPECT_EQ(GameObject::Find("Victim"), nullptr);
+}
+
 } // namespace
