@@ -273,7 +273,7 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) cons
     return a && b && a->IgnoresPair(b);
 }
 
-// Resting contacts keep this answer until it may change: a collider's layer or body (its
+// Resting contacts keep this answer until it may change: a collider's layer, body or body kind (its
 // `filterVersion`), the layer matrix (`layerMatrixVersion`) or the pair's switch (IgnoreCollision
 // forgets that pair's answer). Anything new read here needs the same.
 bool PhysicsWorld::PairAllowed(const Collider* a, const Collider* b) const {
@@ -284,6 +284,11 @@ bool PhysicsWorld::PairAllowed(const Collider* a, const Collider* b) const {
     int la = a->GetGameObject()->layer & 31;
     int lb = b->GetGameObject()->layer & 31;
     if ((layerIgnore[la] >> lb) & 1u)
+        return false;
+    // Neither side moves under forces (kinematic or static): there is no contact to resolve, so
+    // only a trigger has a use for the pair.
+    auto dynamic = [](const Collider* c) { return c->body && !c->body->IsKinematic(); };
+    if (!a->isTrigger && !b->isTrigger && !dynamic(a) && !dynamic(b))
         return false;
     return !a->IgnoresPair(b);
 }

@@ -101,6 +101,11 @@ void Rigidbody::SetIsKinematic(bool value) {
         // The kinematic body kept its last pose as the interpolation pose; a dynamic one starts from here.
         rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
         ApplySettings();
+        // Which pairs it needs depends on whether forces move it.
+        if (collider && collider->world) {
+            collider->filterVersion++;
+            collider->world->RefilterPairsOf(collider);
+        }
     }
 }
 

@@ -224,3 +224,46 @@ TEST_F(PhysicsTest, PhysicsCallsWithoutAWorldLogAndDoNothing) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.0f).empty());
     EXPECT_TRUE(bare.log.Contains("Physics.OverlapSphere: no physics world is installed"));
 }
+
+// Two colliders that forces never move (kinematic or static) have nothing to resolve and report no
+// collision; a body switched to dynamic gets its pairs at once (it lands, it does not sink), and
+// switched back it leaves them with an exit.
+TEST_F(PhysicsTest, OnlyPairsWithAMovingBodyCollide) {
+    struct Case {
+        const char* name;
+        BodyKind mover, other;
+        bool collides;
+    };
+    for (Case c : {Case{"kinematic on static", BodyKind::Kinematic, BodyKind::Static, false},
+                   Case{"kinematic through kinematic", BodyKind::Kinematic, BodyKind::Kinematic, false},
+                   Case{"dynamic on static", BodyKind::Dynamic, BodyKind::Static, true},
+                   Case{"dynamic on kinematic", BodyKind::Dynamic, BodyKind::Kinematic, true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* other = Box("Other", {0, -0.5f, 0}, {10, 1, 10}, c.other);
+        GameObject* mover = Box("Mover", {0, 0.45f, 0}, {1, 1, 1}, c.mover);
+        for (int i = 0; i < 30; i++) {
+            if (c.mover == BodyKind::Kinematic)
+                mover->GetTransform()->SetPosition({0.05f * static_cast<float>(i), 0.45f, 0});
+            h.Step();
+        }
+        EXPECT_EQ(Log(mover)->Count("CollisionEnter:Other"), c.collides ? 1 : 0);
+        EXPECT_EQ(Log(other)->Count("CollisionEnter:Mover"), c.collides ? 1 : 0);
+        Object::DestroyImmediate(mover);
+        Object::DestroyImmediate(other);
+    }
+
+    GameObject* ground = Ground();
+    GameObject* box = Box("Box", {0, 0.5f, 0}, {1, 1, 1}, BodyKind::Kinematic);
+    auto* body = box->GetComponent<Rigidbody>();
+    h.RunFor(0.5f);
+    ASSERT_EQ(Log(box)->Count("CollisionEnter:Ground"), 0);
+    body->SetIsKinematic(false);
+    h.RunFor(1.0f);
+    EXPECT_NEAR(box->GetTransform()->GetPosition().y, 0.5f, 0.02f) << "stands on the ground";
+    EXPECT_EQ(Log(box)->Count("CollisionEnter:Ground"), 1);
+    EXPECT_EQ(Log(ground)->Count("CollisionEnter:Box"), 1);
+    body->SetIsKinematic(true);
+    h.RunFor(0.1f);
+    EXPECT_EQ(Log(box)->Count("CollisionExit:Ground"), 1);
+    EXPECT_EQ(Log(ground)->Count("CollisionExit:Box"), 1);
+}
