@@ -1,6 +1,6 @@
 // The physics step of a match: moving holes over a town of resting objects with some falling, the
-// rebuild of one hole's ground copy, how the step grows with the town, and the same scene in raw
-// Bullet for comparison.
+// rebuild of one hole's ground copy and its patch following the hole, how the step grows with the town, and the same
+// scene in raw Bullet for comparison.
 #include "content/testlevel/ShapeMeshes.h"
 #include "content/testlevel/TestLevel.h"
 #include "engine/core/Debug.h"
@@ -12,6 +12,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/hole/HoleController.h"
 #include "match/hole/OnChangePosition.h"
@@ -127,6 +128,46 @@ void GroundCopyRebuild(benchmark::State& state) {
     state.counters["triangles"] = change->generatedMesh ? change->generatedMesh->TriangleCount() : 0;
 }
 BENCHMARK(GroundCopyRebuild)->Unit(benchmark::kMicrosecond);
+
+// A hole's patch of ground following it, as in a match: outlines moved as a whole keep their
+// triangles and the collider moves its built shape (0); an opening that grows every step is
+// triangulated and built again (1).
+void GroundPatchFollow(benchmark::State& state) {
+    bool grow = state.range(0) == 1;
+    Debug::SetConsoleEnabled(false);
+    Engine engine;
+    PhysicsWorld* world = PhysicsWorld::Install(engine);
+    PolygonCollider2D* paths;
+    MeshCollider* copy;
+    {
+        BuildScope scope;
+        paths = GameObject::Create("GroundOutline")->AddComponent<PolygonCollider2D>();
+        GameObject* go = GameObject::Create("GroundCopy");
+        go->GetTransform()->SetRotation(Quat::Euler(90, 0, 0));
+        copy = go->AddComponent<MeshCollider>();
+    }
+    int n = 0;
+    for (auto _ : state) {
+        n++;
+        Vector3 at = HolePath(0, n);
+        float radius = grow ? 1.0f + 0.001f * static_cast<float>(n % 1000) : 1.0f;
+        float reach = 2.0f * radius + 4.0f;
+        paths->SetPath(0, {{at.x - reach, at.z - reach},
+                           {at.x + reach, at.z - reach},
+                           {at.x + reach, at.z + reach},
+                           {at.x - reach, at.z + reach}});
+        Path2D circle;
+        for (int k = 0; k < 60; k++) {
+            float a = 6.2831853f * static_cast<float>(k) / 60.0f;
+            circle.push_back({at.x + radius * std::cos(a), at.z + radius * std::sin(a)});
+        }
+        paths->SetPath(1, std::move(circle));
+        copy->SetSharedMesh(paths->CreateMesh());
+        world->Sync();
+    }
+    state.counters["builds"] = benchmark::Counter(copy->GetShapeBuildCount(), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(GroundPatchFollow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Boxes carried in a moving pit: a hole's kinematic rim (its wall of boxes, or for comparison the
 // same wall as a triangle-mesh tube) circling over a floor, with eight boxes (small, or nearly as

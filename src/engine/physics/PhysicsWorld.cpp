@@ -90,6 +90,20 @@ struct PhysicsWorld::Impl {
             }
             return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
         }
+
+        // A sleeping body does not feel a solid static collider moving under it (only kinematic movers
+        // wake what they touch), so until it wakes the pair has nothing to compute: its contacts stay
+        // as they were, like those of a pair asleep on both sides. A hole's ground copy moves under
+        // the big objects resting on it every step its hole moves.
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+            if (SleepsUnder(a, b) || SleepsUnder(b, a))
+                return false;
+            return btCollisionDispatcher::needsCollision(a, b);
+        }
+        static bool SleepsUnder(const btCollisionObject* body, const btCollisionObject* other) {
+            return body->getActivationState() == ISLAND_SLEEPING && !body->isStaticOrKinematicObject() &&
+                   other->isStaticObject() && body->hasContactResponse() && other->hasContactResponse();
+        }
     };
     // The broad phase keeps only pairs that may meet: one side has a body, not both the same body,
     // layers that meet and no switch between them. Switches and layer changes re-filter the pairs

@@ -220,3 +220,28 @@ TEST_F(PhysicsTest, StaticColliderMovedInSmallStepsMeetsBodiesExactlyWhenItTouch
         Object::DestroyImmediate(target);
     }
 }
+
+// A body asleep on the patch does not feel the patch moving; woken, it meets the patch where it is
+// now, not where it was when it fell asleep. Triggers moved over it still hear it.
+TEST_F(MovedMeshTest, SleepingBoxMeetsThePatchWhereItIsOnceWoken) {
+    auto base = Patch({0, 0}, 1.0f, 8.0f);
+    MeshCollider* copy = Copy(base);
+    GameObject* box = Box("Box", {4, 0.3f, 0}, {0.5f, 0.5f, 0.5f}, BodyKind::Dynamic);
+    auto* body = box->GetComponent<Rigidbody>();
+    ASSERT_TRUE(h.RunUntil([&] { return body->IsSleeping(); }, 5.0f));
+    for (int i = 1; i <= 20; i++) {
+        copy->SetSharedMesh(Moved(*base, {0.2f * i, 0.0f, 0.0f})); // the opening ends under the box
+        h.Step();
+    }
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_NEAR(box->GetTransform()->GetPosition().y, 0.25f, 0.04f);
+    GameObject* sweeper = Box("Sweeper", {8, 0, 0}, {1, 1, 1}, BodyKind::Static, true);
+    for (int i = 1; i <= 30; i++) {
+        sweeper->GetTransform()->SetPosition({8.0f - 0.2f * i, 0.0f, 0.0f});
+        h.Step();
+    }
+    EXPECT_EQ(Log(sweeper)->Count("TriggerEnter:Box"), 1) << "a trigger is heard by a sleeping body";
+    body->WakeUp();
+    h.RunFor(1.0f);
+    EXPECT_LT(box->GetTransform()->GetPosition().y, -1.0f) << "fell through the opening that moved under it";
+}
