@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -124,10 +125,20 @@ bool BuildRing(const Path2D& outer, const Path2D& inner, CollisionMesh& mesh) {
     for (const Vector2& p : inner)
         if (!PointInPath(outer, p))
             return false;
-    constexpr double TWO_PI = 6.283185307179586;
+    // Directions are ordered by a pseudo-angle: a quarter turn per unit, rising with the angle, and
+    // much cheaper than atan2. A zero-length edge has none (NaN) and fails the checks below.
+    constexpr double FULL_TURN = 4.0;
+    auto pseudoAngle = [](double x, double y) {
+        if (x == 0.0 && y == 0.0)
+            return std::numeric_limits<double>::quiet_NaN();
+        if (y >= 0.0)
+            return x >= 0.0 ? y / (x + y) : 1.0 - x / (y - x);
+        return x < 0.0 ? 2.0 - y / (-x - y) : 3.0 + x / (x - y);
+    };
     // Vertex ids of one outline counter-clockwise, and the outward normal angle of each edge
     // (edge k runs from ids[k] to ids[k + 1]).
-    auto walk = [](const Path2D& path, uint32_t base, std::vector<uint32_t>& ids, std::vector<double>& normals) {
+    auto walk = [&pseudoAngle](const Path2D& path, uint32_t base, std::vector<uint32_t>& ids,
+                               std::vector<double>& normals) {
         size_t n = path.size();
         bool ccw = SignedArea(path) > 0.0f;
         for (size_t k = 0; k < n; k++)
@@ -135,7 +146,7 @@ bool BuildRing(const Path2D& outer, const Path2D& inner, CollisionMesh& mesh) {
         for (size_t k = 0; k < n; k++) {
             const Vector2& a = path[ids[k] - base];
             const Vector2& b = path[ids[(k + 1) % n] - base];
-            normals.push_back(std::atan2(-double(b.x - a.x), double(b.y - a.y)));
+            normals.push_back(pseudoAngle(double(b.y - a.y), -double(b.x - a.x)));
         }
     };
     std::vector<uint32_t> o, in;
@@ -147,18 +158,24 @@ bool BuildRing(const Path2D& outer, const Path2D& inner, CollisionMesh& mesh) {
     // with the last one at a full turn, and the opening starts on the edge that comes first.
     double zero = no[m - 1];
     auto turn = [zero](double a) {
-        double t = std::fmod(a - zero, TWO_PI);
-        return t < 0.0 ? t + TWO_PI : t;
+        double t = std::fmod(a - zero, FULL_TURN);
+        return t < 0.0 ? t + FULL_TURN : t;
     };
     std::vector<double> ao(m), ai(n);
     for (size_t k = 0; k < m; k++)
-        ao[k] = k + 1 == m ? TWO_PI : turn(no[k]);
+        ao[k] = k + 1 == m ? FULL_TURN : turn(no[k]);
     size_t first = 0;
     for (size_t k = 0; k < n; k++) {
         ai[k] = turn(ni[k]);
         if (ai[k] < ai[first])
             first = k;
     }
+    for (double a : no)
+        if (std::isnan(a))
+            return false; // a repeated point
+    for (double a : ni)
+        if (std::isnan(a))
+            return false;
     for (size_t k = 1; k < m; k++)
         if (ao[k] < ao[k - 1])
             return false; // not convex after all (e.g. repeated points)

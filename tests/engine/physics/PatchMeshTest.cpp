@@ -230,3 +230,28 @@ TEST(PatchMesh, WholePathsMapThroughTheTransformLikeSinglePoints) {
     EXPECT_TRUE(poly->TransformPath(0).empty());
     EXPECT_TRUE(poly->TransformPath(5).empty());
 }
+
+TEST(PatchMesh, RepeatedOrCollinearPointsStillFillTheRing) {
+    // A repeated point has no direction and a collinear one a direction twice: the stitching must
+    // neither fold a triangle nor lose area, whichever way it then goes.
+    Path2D outer = Rectangle({-5, -5}, {5, 5});
+    Path2D withMidpoint = {{-5, -5}, {0, -5}, {5, -5}, {5, 5}, {-5, 5}};
+    Path2D withRepeat = {{-5, -5}, {5, -5}, {5, -5}, {5, 5}, {-5, 5}};
+    Path2D opening = Opening({0.5f, -1.0f}, 1.5f, 20);
+    Path2D openingRepeat = opening;
+    openingRepeat.insert(openingRepeat.begin() + 7, openingRepeat[7]);
+    float expected = 100.0f - std::abs(SignedArea(opening));
+    for (const auto& [what, paths] : std::vector<std::pair<const char*, std::vector<Path2D>>>{
+             {"plain", {outer, opening}},
+             {"outline with a midpoint", {withMidpoint, opening}},
+             {"outline with a repeated corner", {withRepeat, opening}},
+             {"opening with a repeated point", {outer, openingRepeat}}}) {
+        auto mesh = BuildFilledMesh(paths);
+        EXPECT_NEAR(mesh->AreaXY(), expected, 1e-3f) << what;
+        for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
+            ASSERT_GE(Cross(XY(mesh->vertices[mesh->indices[i]]), XY(mesh->vertices[mesh->indices[i + 1]]),
+                            XY(mesh->vertices[mesh->indices[i + 2]])),
+                      0.0f)
+                << what;
+    }
+}
