@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/PlanarMesh.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
@@ -58,10 +59,16 @@ public:
 class FlatTriangleMeshShape : private MeshData, public btTriangleMeshShape {
 public:
     explicit FlatTriangleMeshShape(MeshData&& data)
-        : MeshData(std::move(data)), btTriangleMeshShape(Prepare(*static_cast<MeshData*>(this))) {
+        : MeshData(std::move(data)), btTriangleMeshShape(Prepare(*static_cast<MeshData*>(this))),
+          planar(PlanarMesh::From(positions, indices)) {
         m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
+        // A mesh in one plane gets its contacts from the plane test, not triangle by triangle.
+        PlanarMesh::Attach(this, planar.get());
     }
     const char* getName() const override { return "FlatTriangleMesh"; }
+
+private:
+    std::unique_ptr<PlanarMesh> planar;
 };
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/PlanarContactAlgorithm.h"
 #include "engine/physics/TriggerOverlapAlgorithm.h"
 
 #include <algorithm>
@@ -87,6 +88,12 @@ struct PhysicsWorld::Impl {
                 info.m_manifold = shared;
                 void* memory = allocateCollisionAlgorithm(sizeof(TriggerOverlapAlgorithm));
                 return new (memory) TriggerOverlapAlgorithm(info, a, b);
+            }
+            if (type == BT_CONTACT_POINT_ALGORITHMS && PlanarContactAlgorithm::Handles(a, b)) {
+                btCollisionAlgorithmConstructionInfo info(this, 0);
+                info.m_manifold = shared;
+                void* memory = allocateCollisionAlgorithm(sizeof(PlanarContactAlgorithm));
+                return new (memory) PlanarContactAlgorithm(info, a, b);
             }
             return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
         }

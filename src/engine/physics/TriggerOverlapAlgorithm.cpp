@@ -78,12 +78,7 @@ bool ConvexCompoundOverlap(const btCollisionObjectWrapper* convexSide, const btC
 
 TriggerOverlapAlgorithm::TriggerOverlapAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                                                  const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b)
-    : btActivatingCollisionAlgorithm(info, a, b) {}
-
-TriggerOverlapAlgorithm::~TriggerOverlapAlgorithm() {
-    if (manifold)
-        m_dispatcher->releaseManifold(manifold);
-}
+    : ManifoldAlgorithm(info, a, b) {}
 
 bool TriggerOverlapAlgorithm::Handles(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
     Collider* ca = ColliderOf(a);
@@ -129,9 +124,4 @@ void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* a
     if (swapped)
         std::swap(point.m_localPointA, point.m_localPointB);
     manifold->addManifoldPoint(point);
-}
-
-void TriggerOverlapAlgorithm::getAllContactManifolds(btManifoldArray& out) {
-    if (manifold)
-        out.push_back(manifold);
 }
