@@ -75,6 +75,7 @@ private:
     bool IgnoresPair(const Collider* other) const;
     int slot = -1;                       // index in the world's collider list
     int visitSlot = -1;                  // index in the world's list of colliders to visit, or -1
+    int dynamicSlot = -1;                // index in the world's list of dynamic bodies, or -1
     uint64_t syncedVersion = UINT64_MAX; // Transform version last pushed to (or read from) Bullet
     Vector3 builtScale{0.0f};
     Vector3 shapeOffset{0.0f};                      // see SetShapeOffset

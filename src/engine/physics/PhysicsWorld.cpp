@@ -170,9 +170,11 @@ PhysicsWorld::~PhysicsWorld() {
         c->world = nullptr;
         c->slot = -1;
         c->visitSlot = -1;
+        c->dynamicSlot = -1;
     }
     colliders.clear();
     visits.clear();
+    dynamicBodies.clear();
 }
 
 PhysicsWorld* PhysicsWorld::Install(Engine& engine) {
@@ -365,6 +367,20 @@ void PhysicsWorld::Unvisit(Collider* c) {
         std::replace(visiting.begin(), visiting.end(), c, static_cast<Collider*>(nullptr));
 }
 
+void PhysicsWorld::TrackBodyKind(Collider* c) {
+    bool dynamic = c->world == this && c->object && c->body && !c->body->IsKinematic();
+    if (dynamic && c->dynamicSlot < 0) {
+        c->dynamicSlot = static_cast<int>(dynamicBodies.size());
+        dynamicBodies.push_back(c);
+    } else if (!dynamic && c->dynamicSlot >= 0) {
+        int i = c->dynamicSlot;
+        dynamicBodies[i] = dynamicBodies.back();
+        dynamicBodies[i]->dynamicSlot = i;
+        dynamicBodies.pop_back();
+        c->dynamicSlot = -1;
+    }
+}
+
 bool PhysicsWorld::StaysAwake(const Collider* c) const {
     bool dynamic = c->body && !c->body->IsKinematic();
     return !dynamic && c->object && c->object->isActive();
@@ -459,6 +475,7 @@ void PhysicsWorld::Release(Collider* c) {
     c->object = nullptr;
     c->shape = nullptr;
     c->attached = nullptr;
+    TrackBodyKind(c);
     c->filterVersion++;
 }
 
@@ -584,19 +601,12 @@ void PhysicsWorld::SyncForQuery() {
 }
 
 void PhysicsWorld::WriteBack() {
-    // Bullet's list of moving bodies was just walked by its step, so reading their flags is cheap;
-    // only awake dynamic ones moved. They go in collider-list order like every other update.
-    btAlignedObjectArray<btRigidBody*>& bodies = impl->world.getNonStaticRigidBodies();
+    // Only awake dynamic bodies moved. They go in collider-list order like every other update.
     std::vector<Collider*>& moved = impl->moved;
     moved.clear();
-    for (int i = 0; i < bodies.size(); i++) {
-        btRigidBody* b = bodies[i];
-        if (!b->isActive() || b->isKinematicObject())
-            continue;
-        Collider* c = ColliderOf(b);
-        if (c && c->body && !c->body->IsKinematic())
+    for (Collider* c : dynamicBodies)
+        if (c->object->isActive() && !c->body->IsKinematic())
             moved.push_back(c);
-    }
     std::sort(moved.begin(), moved.end(), [](const Collider* a, const Collider* b) { return a->slot < b->slot; });
     for (Collider* c : moved) {
         const btTransform& pose = c->object->getWorldTransform();

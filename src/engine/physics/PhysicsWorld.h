@@ -69,6 +69,8 @@ private:
     void Visit(Collider* c, bool changed);
     void Unvisit(Collider* c);
     bool StaysAwake(const Collider* c) const;
+    // Keeps `c` in the list of dynamic bodies exactly while it is one.
+    void TrackBodyKind(Collider* c);
     void SyncForQuery();
     void WriteBack();
     void ProcessContacts();
@@ -94,6 +96,7 @@ private:
     bool walking = false;
     bool changesPending = false; // a queued collider has news for Bullet
     Collider* writingBack = nullptr;
+    std::vector<Collider*> dynamicBodies; // colliders simulated as dynamic bodies: what write-back reads
     // A query syncs only when a Transform changed or a collider waits for a build since the last
     // sync, and a queued collider has news; otherwise the idle ticks the skipped sync would have
     // counted are owed to the next real one.

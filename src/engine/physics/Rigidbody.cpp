@@ -76,6 +76,8 @@ void Rigidbody::ApplySettings() {
     }
     b->setDamping(std::clamp(drag, 0.0f, 1.0f), std::clamp(angularDrag, 0.0f, 1.0f));
     b->activate(true);
+    if (collider && collider->world)
+        collider->world->TrackBodyKind(collider);
     NoteWoken();
 }
 

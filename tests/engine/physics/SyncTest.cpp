@@ -238,3 +238,49 @@ TEST_F(PhysicsTest, ARestingPairSwitchedOffWhileAsleepEndsOnTheNextStep) {
         Object::DestroyImmediate(box);
     }
 }
+
+TEST_F(PhysicsTest, OnlyBodiesThatAreDynamicNowHaveTheirPoseWrittenBack) {
+    // Each body is switched along a path of kinds; at the end a dynamic one falls, a kinematic one
+    // stays where game code put it.
+    struct Case {
+        std::vector<BodyKind> kinds; // kinds in turn, one step apart; the last is tested
+        bool reEnable;               // the body is switched off and on again before the last kind
+    };
+    const Case cases[] = {
+        {{BodyKind::Dynamic, BodyKind::Kinematic}, false},
+        {{BodyKind::Kinematic, BodyKind::Dynamic}, false},
+        {{BodyKind::Dynamic, BodyKind::Kinematic, BodyKind::Dynamic}, false},
+        {{BodyKind::Dynamic, BodyKind::Kinematic}, true},
+        {{BodyKind::Kinematic, BodyKind::Dynamic}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kinds.size() << " kinds, re-enabled " << c.reEnable);
+        GameObject* go = Box("Body", {0, 10, 0}, {1, 1, 1}, c.kinds[0]);
+        auto* rb = go->GetComponent<Rigidbody>();
+        for (BodyKind kind : c.kinds) {
+            if (c.reEnable && kind == c.kinds.back()) {
+                rb->SetEnabled(false);
+                world->FixedStep(0.02f);
+                rb->SetEnabled(true);
+            }
+            rb->SetIsKinematic(kind == BodyKind::Kinematic);
+            world->FixedStep(0.02f);
+        }
+        go->GetTransform()->SetPosition({5, 10, 0});
+        rb->WakeUp();
+        for (int i = 0; i < 20; i++)
+            world->FixedStep(0.02f);
+        Vector3 p = go->GetTransform()->GetPosition();
+        EXPECT_FLOAT_EQ(p.x, 5.0f) << "moved by game code first";
+        if (c.kinds.back() == BodyKind::Dynamic)
+            EXPECT_LT(p.y, 9.5f) << "falls";
+        else
+            EXPECT_FLOAT_EQ(p.y, 10.0f) << "stays";
+        Object::DestroyImmediate(go);
+    }
+    GameObject* dying = Box("Dying", {0, 10, 0}, {1, 1, 1}, BodyKind::Dynamic);
+    world->FixedStep(0.02f);
+    Object::DestroyImmediate(dying);
+    world->FixedStep(0.02f); // nothing left to write back
+    EXPECT_EQ(world->GetColliderCount(), 0);
+}
