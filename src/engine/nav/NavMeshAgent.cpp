@@ -37,10 +37,11 @@ std::string NavMeshAgent::Label() const {
     return GetGameObject() ? GetGameObject()->name : std::string("?");
 }
 
-void NavMeshAgent::Fail(const std::string& message) {
-    if (message != lastError)
-        Debug::LogError(message);
-    lastError = message;
+bool NavMeshAgent::Reports(Failure kind) {
+    if (kind == lastFailure)
+        return false;
+    lastFailure = kind;
+    return true;
 }
 
 void NavMeshAgent::OnEnable() {
@@ -65,14 +66,17 @@ bool NavMeshAgent::PlaceAt(const Vector3& position) {
     NavMeshSystem* system = Engine::System<NavMeshSystem>();
     if (!system || !system->HasAnyMesh()) {
         placed = false;
-        Fail(fmt::format("Nav agent {}: no navigation mesh!!!", Label()));
+        if (Reports(Failure::NoMesh))
+            Debug::LogError(fmt::format("Nav agent {}: no navigation mesh!!!", Label()));
         return false;
     }
     NavMeshLocation where;
     std::shared_ptr<NavMesh> found = system->FindMesh(position, placementExtents, where);
     if (!found) {
         placed = false;
-        Fail(fmt::format("Nav agent {}: position {} is off the navigation mesh!!!", Label(), Point(position)));
+        if (Reports(Failure::PositionOff))
+            Debug::LogError(
+                fmt::format("Nav agent {}: position {} is off the navigation mesh!!!", Label(), Point(position)));
         return false;
     }
     mesh = std::move(found);
@@ -111,7 +115,9 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     NavMeshLocation end = mesh->SamplePosition(target, destinationExtents);
     if (!end.IsValid()) {
         ResetPath();
-        Fail(fmt::format("Nav agent {}: destination {} is off the navigation mesh!!!", Label(), Point(target)));
+        if (Reports(Failure::DestinationOff))
+            Debug::LogError(
+                fmt::format("Nav agent {}: destination {} is off the navigation mesh!!!", Label(), Point(target)));
         return false;
     }
     NavMeshLocation start{corridor->getFirstPoly(), Vector3{0.0f}};
@@ -119,7 +125,8 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     NavPath path = mesh->FindPath(start, end);
     if (path.status == NavPathStatus::Invalid) {
         ResetPath();
-        Fail(fmt::format("Nav agent {}: no path to {}!!!", Label(), Point(target)));
+        if (Reports(Failure::NoPath))
+            Debug::LogError(fmt::format("Nav agent {}: no path to {}!!!", Label(), Point(target)));
         return false;
     }
     corridor->setCorridor(&path.end.x, path.polygons.data(), static_cast<int>(path.polygons.size()));

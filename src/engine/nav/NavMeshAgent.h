@@ -56,8 +56,12 @@ private:
     bool PlaceAt(const Vector3& position);
     void Replan();
     void WritePose(const Vector3& position, const Vector3& motion, float deltaTime);
-    void Fail(const std::string& message);
-    void Succeeded() { lastError.clear(); }
+    // The ways a placement or a destination can fail; one standing failure is reported once, even
+    // while its point moves (a target falling away under the mesh), until the agent succeeds again.
+    enum class Failure { None, NoMesh, PositionOff, DestinationOff, NoPath };
+    // True (and the failure noted) when this failure is new and its line should be logged.
+    bool Reports(Failure kind);
+    void Succeeded() { lastFailure = Failure::None; }
     std::string Label() const;
 
     std::shared_ptr<NavMesh> mesh;
@@ -69,5 +73,5 @@ private:
     Vector3 velocity{0.0f};
     float currentSpeed = 0.0f;
     uint64_t writtenVersion = 0;
-    std::string lastError; // the last error line, so one standing failure is reported once
+    Failure lastFailure = Failure::None;
 };

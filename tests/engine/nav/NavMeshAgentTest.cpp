@@ -120,6 +120,22 @@ TEST(NavMeshAgent, FailuresLeaveTheAgentStandingWithAnErrorLine) {
     }
 }
 
+TEST(NavMeshAgent, AFailureThatKeepsMovingIsReportedOnceUntilASuccess) {
+    Harness h;
+    BuildSurface(h, Floor(10));
+    NavMeshAgent* agent = MakeAgent(h, {0, 0, 0}, 4.0f);
+    // A target falling away below the mesh, asked for every frame.
+    for (int i = 0; i < 30; i++) {
+        EXPECT_FALSE(agent->SetDestination({3, -80.0f - i, 0}));
+        h.engine.Step(1);
+    }
+    EXPECT_EQ(h.log.Errors(), std::vector<std::string>{
+                                  "Nav agent Agent: destination (3.00, -80.00, 0.00) is off the navigation mesh!!!"});
+    EXPECT_TRUE(agent->SetDestination({2, 0, 0}));
+    EXPECT_FALSE(agent->SetDestination({3, -90, 0}));
+    EXPECT_EQ(h.log.Errors().size(), 2u) << "a new failure after a success is reported again";
+}
+
 TEST(NavMeshAgent, AFailedDestinationDropsTheOldPath) {
     Harness h;
     BuildSurface(h, Floor(10));
