@@ -1,3 +1,4 @@
+#include "Outlines.h"
 #include "PhysicsFixture.h"
 
 #include "engine/physics/MeshCollider.h"
@@ -7,17 +8,7 @@
 #include <cmath>
 
 namespace {
-Path2D Circle(Vector2 c, float r, int n = 64) {
-    Path2D p;
-    for (int i = 0; i < n; i++) {
-        float a = 2.0f * 3.14159265f * i / n;
-        p.push_back(c + r * Vector2(std::cos(a), std::sin(a)));
-    }
-    return p;
-}
-Path2D Square(float half) {
-    return {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
-}
+constexpr int SIDES = 64;
 float PolyArea(float r, int n = 64) {
     return 0.5f * n * r * r * std::sin(2.0f * 3.14159265f / n);
 }
@@ -34,19 +25,21 @@ TEST(FilledShape, OpeningsAreLeftOpenHoweverTheyMeet) {
         float area;
     };
     std::vector<Case> cases = {
-        {"one opening", {Square(5), Circle({0, 0}, 1)}, square - circle},
+        {"one opening", {Square(5), Circle({0, 0}, 1, SIDES)}, square - circle},
         {"opening wound the other way",
          {Square(5),
           [] {
-              auto c = Circle({0, 0}, 1);
+              auto c = Circle({0, 0}, 1, SIDES);
               std::reverse(c.begin(), c.end());
               return c;
           }()},
          square - circle},
-        {"two apart", {Square(5), Circle({-2, 0}, 1), Circle({2, 0}, 1)}, square - 2 * circle},
-        {"two touching", {Square(5), Circle({-1, 0}, 1), Circle({1, 0}, 1)}, square - 2 * circle},
-        {"two overlapping", {Square(5), Circle({-0.5f, 0}, 1), Circle({0.5f, 0}, 1)}, square - (2 * circle - lens)},
-        {"opening across the edge", {Square(5), Circle({5, 0}, 1)}, square - circle / 2},
+        {"two apart", {Square(5), Circle({-2, 0}, 1, SIDES), Circle({2, 0}, 1, SIDES)}, square - 2 * circle},
+        {"two touching", {Square(5), Circle({-1, 0}, 1, SIDES), Circle({1, 0}, 1, SIDES)}, square - 2 * circle},
+        {"two overlapping",
+         {Square(5), Circle({-0.5f, 0}, 1, SIDES), Circle({0.5f, 0}, 1, SIDES)},
+         square - (2 * circle - lens)},
+        {"opening across the edge", {Square(5), Circle({5, 0}, 1, SIDES)}, square - circle / 2},
         {"no opening", {Square(5)}, square},
         {"degenerate paths ignored", {Square(5), Path2D{{0, 0}, {1, 1}}}, square},
     };
@@ -65,8 +58,8 @@ TEST(FilledShape, OpeningsAreLeftOpenHoweverTheyMeet) {
 
 TEST(FilledShape, ShapesBuiltOneAfterAnotherDoNotLeakIntoEachOther) {
     // The tessellator is kept between builds: what one build leaves behind must not reach the next.
-    std::vector<Path2D> crossing = {Square(5), Circle({-0.5f, 0}, 1), Circle({0.5f, 0}, 1)};
-    std::vector<Path2D> edge = {Square(5), Circle({5, 0}, 1)};
+    std::vector<Path2D> crossing = {Square(5), Circle({-0.5f, 0}, 1, SIDES), Circle({0.5f, 0}, 1, SIDES)};
+    std::vector<Path2D> edge = {Square(5), Circle({5, 0}, 1, SIDES)};
     auto first = BuildFilledMesh(crossing);
     auto between = BuildFilledMesh(edge);
     EXPECT_NEAR(between->AreaXY(), 100.0f - PolyArea(1.0f) / 2, 0.05f);
@@ -111,7 +104,7 @@ TEST_F(PhysicsTest, MeshColliderSwapsItsMeshWhileRunning) {
     Bounds b = mesh->GetBounds();
     EXPECT_NEAR(b.min.z, -10.0f, 1e-4f);
     EXPECT_NEAR(b.max.y, 0.0f, 1e-4f);
-    mesh->SetSharedMesh(BuildFilledMesh({Square(10), Circle({3, 2}, 1)}));
+    mesh->SetSharedMesh(BuildFilledMesh({Square(10), Circle({3, 2}, 1, SIDES)}));
     box->GetComponent<Rigidbody>()->WakeUp();
     h.RunFor(1.0f);
     EXPECT_LT(box->GetTransform()->GetPosition().y, -1.0f) << "fell through the opening at (3, 2)";
@@ -179,7 +172,7 @@ TEST(FilledShape, ConvexOpeningInConvexOutlineIsCoveredExactlyOnce) {
         Path2D outer, inner;
     };
     std::vector<Case> cases = {
-        {"centred", Square(5), Circle({0, 0}, 1)},
+        {"centred", Square(5), Circle({0, 0}, 1, SIDES)},
         {"near a corner", Square(5), Circle({3.7f, -3.8f}, 1.1f, 32)},
         {"long narrow outline", rectangle(-9, -1.5f, 4, 1.5f), Circle({-6, 0.2f}, 1.2f, 12)},
         {"clockwise opening", rectangle(-2, -2, 3, 2),

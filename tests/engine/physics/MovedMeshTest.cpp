@@ -1,3 +1,4 @@
+#include "Outlines.h"
 #include "PhysicsFixture.h"
 
 #include "engine/physics/MeshCollider.h"
@@ -10,22 +11,11 @@
 // hole: a replacement that is the built mesh moved as a whole moves the built shape; anything else
 // builds a new one. Either way the collider must be exactly the new mesh.
 namespace {
-Path2D Circle(Vector2 c, float r, int n = 24) {
-    Path2D p;
-    for (int i = 0; i < n; i++) {
-        float a = 2.0f * 3.14159265f * i / n;
-        p.push_back(c + r * Vector2(std::cos(a), std::sin(a)));
-    }
-    return p;
-}
-
-Path2D Rectangle(Vector2 min, Vector2 max) {
-    return {min, {max.x, min.y}, max, {min.x, max.y}};
-}
+constexpr int SIDES = 24;
 
 // A patch of ground around an opening, as a hole's ground copy has it.
 std::shared_ptr<CollisionMesh> Patch(Vector2 centre, float radius = 1.0f, float reach = 6.0f) {
-    return BuildFilledMesh({Rectangle(centre - reach, centre + reach), Circle(centre, radius)});
+    return BuildFilledMesh({Rectangle(centre - reach, centre + reach), Circle(centre, radius, SIDES)});
 }
 
 std::shared_ptr<CollisionMesh> Moved(const CollisionMesh& mesh, Vector3 by) {

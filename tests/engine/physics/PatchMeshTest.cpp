@@ -1,3 +1,4 @@
+#include "Outlines.h"
 #include "PhysicsFixture.h"
 
 #include "engine/physics/PolygonCollider2D.h"
@@ -8,18 +9,7 @@
 // Ground patches as holes cut them: a rectangle of ground (clipped where the level ends) minus a
 // round opening that may sit anywhere in it, touch its corners or reach past its edges.
 namespace {
-Path2D Opening(Vector2 c, float r, int n = 60) {
-    Path2D p;
-    for (int i = 0; i < n; i++) {
-        float a = 2.0f * 3.14159265f * i / n;
-        p.push_back(c + r * Vector2(std::cos(a), std::sin(a)));
-    }
-    return p;
-}
-
-Path2D Rectangle(Vector2 min, Vector2 max) {
-    return {min, {max.x, min.y}, max, {min.x, max.y}};
-}
+constexpr int SIDES = 60;
 
 // The part of a convex polygon inside an axis-aligned rectangle.
 Path2D ClipToRectangle(Path2D poly, Vector2 min, Vector2 max) {
@@ -94,7 +84,7 @@ TEST(PatchMesh, RingAroundAnOpeningCoversThePatchExactlyWithTrianglesFacingUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Path2D outer = Rectangle(c.min, c.max);
-        Path2D inner = Opening(c.centre, c.radius);
+        Path2D inner = Circle(c.centre, c.radius, SIDES);
         auto mesh = BuildFilledMesh({outer, inner});
         ASSERT_GT(mesh->TriangleCount(), 0);
         for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
@@ -164,7 +154,7 @@ TEST(PatchMesh, OutlinesMovedAsAWholeReuseTheirTrianglesMoved) {
     auto* poly = go->AddComponent<PolygonCollider2D>();
     auto place = [&](Vector2 c, float r, Vector2 patchShift = Vector2(0.0f)) {
         poly->SetPath(0, Rectangle(c - 6.0f + patchShift, c + 6.0f + patchShift));
-        poly->SetPath(1, Opening(c, r, 24));
+        poly->SetPath(1, Circle(c, r, 24));
     };
     place({1.0f, 2.0f}, 1.0f);
     auto first = poly->CreateMesh();
@@ -214,7 +204,7 @@ TEST(PatchMesh, WholePathsMapThroughTheTransformLikeSinglePoints) {
     GameObject* go = h.Create("Outline", parent->GetTransform());
     auto* poly = go->AddComponent<PolygonCollider2D>();
     poly->offset = {0.25f, -0.5f};
-    poly->SetPath(1, Opening({1.0f, -2.0f}, 1.5f, 12));
+    poly->SetPath(1, Circle({1.0f, -2.0f}, 1.5f, 12));
     parent->GetTransform()->SetPosition({3, 4, 5});
     parent->GetTransform()->SetLocalScale({2, 2, 2});
     go->GetTransform()->SetLocalPosition({-1, 0.5f, 0});
@@ -237,7 +227,7 @@ TEST(PatchMesh, RepeatedOrCollinearPointsStillFillTheRing) {
     Path2D outer = Rectangle({-5, -5}, {5, 5});
     Path2D withMidpoint = {{-5, -5}, {0, -5}, {5, -5}, {5, 5}, {-5, 5}};
     Path2D withRepeat = {{-5, -5}, {5, -5}, {5, -5}, {5, 5}, {-5, 5}};
-    Path2D opening = Opening({0.5f, -1.0f}, 1.5f, 20);
+    Path2D opening = Circle({0.5f, -1.0f}, 1.5f, 20);
     Path2D openingRepeat = opening;
     openingRepeat.insert(openingRepeat.begin() + 7, openingRepeat[7]);
     float expected = 100.0f - std::abs(SignedArea(opening));

@@ -1,3 +1,4 @@
+#include "Outlines.h"
 #include "PhysicsFixture.h"
 
 #include "engine/physics/FilledShape.h"
@@ -10,21 +11,9 @@
 // they rest where the patch is solid and drop through where it is open, whatever their shape and
 // whichever of the pair came first.
 namespace {
-Path2D Circle(float r, int n = 32) {
-    Path2D p;
-    for (int i = 0; i < n; i++) {
-        float a = 2.0f * 3.14159265f * i / n;
-        p.push_back(r * Vector2(std::cos(a), std::sin(a)));
-    }
-    return p;
-}
-
-Path2D Square(float half) {
-    return {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
-}
 
 std::shared_ptr<CollisionMesh> Patch() {
-    return BuildFilledMesh({Square(6.0f), Circle(1.5f)});
+    return BuildFilledMesh({Square(6.0f), Circle({0.0f, 0.0f}, 1.5f, 32)});
 }
 
 std::shared_ptr<CollisionMesh> Cube(float half) {
