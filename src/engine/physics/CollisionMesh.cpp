@@ -20,11 +20,8 @@ bool CollisionMesh::IsTranslationOf(const CollisionMesh& base, float tolerance, 
     if (!indices.empty() && std::memcmp(indices.data(), base.indices.data(), indices.size() * sizeof(uint32_t)) != 0)
         return false;
     Vector3 move = vertices[0] - base.vertices[0];
-    for (size_t i = 1; i < vertices.size(); i++) {
-        Vector3 error = glm::abs(vertices[i] - base.vertices[i] - move);
-        if (!(error.x <= tolerance && error.y <= tolerance && error.z <= tolerance))
-            return false;
-    }
+    if (!MovedBy(vertices, base.vertices, move, tolerance))
+        return false;
     if (!std::isfinite(move.x) || !std::isfinite(move.y) || !std::isfinite(move.z))
         return false;
     offset = move;

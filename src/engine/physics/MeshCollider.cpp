@@ -12,10 +12,6 @@ namespace {
 // bounding volume tree, which meshes rebuilt every step (a hole's ground copy) would pay each time.
 constexpr int TREE_MIN_TRIANGLES = 256;
 
-// A replacement mesh within this of a pure move of the built one (on every axis, in metres) moves
-// the built shape instead: the float noise of placing the same outline again somewhere else.
-constexpr float TRANSLATION_TOLERANCE = 1e-4f;
-
 // Bullet's triangle shapes read their triangles in place, so the scaled copy lives beside them.
 struct MeshData {
     std::vector<btScalar> positions;

@@ -6,31 +6,20 @@
 #include <cmath>
 
 namespace {
-// Outlines within this of a pure move of the last triangulated ones (on each axis, in metres) reuse
-// its triangles: the float noise of placing the same outline again somewhere else.
-constexpr float TRANSLATION_TOLERANCE = 1e-4f;
-
 // Whether `now` is `before` with every point moved by one offset, which `move` receives.
 bool IsTranslation(const std::vector<Path2D>& now, const std::vector<Path2D>& before, Vector2& move) {
     if (now.size() != before.size())
         return false;
     bool first = true;
     for (size_t i = 0; i < now.size(); i++) {
-        const Path2D& a = now[i];
-        const Path2D& b = before[i];
-        if (a.size() != b.size())
+        if (now[i].size() != before[i].size())
             return false;
-        for (size_t k = 0; k < a.size(); k++) {
-            Vector2 d = a[k] - b[k];
-            if (first) {
-                move = d;
-                first = false;
-                continue;
-            }
-            Vector2 error = glm::abs(d - move);
-            if (!(error.x <= TRANSLATION_TOLERANCE && error.y <= TRANSLATION_TOLERANCE))
-                return false;
+        if (first && !now[i].empty()) {
+            move = now[i][0] - before[i][0];
+            first = false;
         }
+        if (!MovedBy(now[i], before[i], move, TRANSLATION_TOLERANCE))
+            return false;
     }
     return !first && std::isfinite(move.x) && std::isfinite(move.y);
 }
