@@ -1,8 +1,8 @@
 // A whole headless Battle match: 90 s on the clock, nine holes, 1,200 swallowable objects, the
 // autopilot at the joystick. Reports the wall time per game second, how much faster than real time
 // the match ran, and the process's peak resident memory.
-#include "content/play/MatchRunner.h"
 #include "engine/core/Debug.h"
+#include "play/MatchRunner.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

@@ -2,7 +2,6 @@
 // it (what a hunting opponent does every frame while it approaches its target), and the opponents'
 // target search in a town where nothing is small enough for them (every frame for all eight), and
 // the first seconds of a whole headless Battle match with its eight rivals on the move.
-#include "content/play/MatchRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +11,9 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "match/hole/Obstacle.h"
-#include "match/opponents/ObstacleTargetSearch.h"
+#include "play/MatchRunner.h"
+#include "world/hole/Obstacle.h"
+#include "world/opponents/ObstacleTargetSearch.h"
 
 #include <benchmark/benchmark.h>
 

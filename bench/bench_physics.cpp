@@ -1,8 +1,7 @@
 // The physics step of a match: moving holes over a town of resting objects with some falling, the
 // rebuild of one hole's ground copy and its patch following the hole, how the step grows with the town, and the same
 // scene in raw Bullet for comparison.
-#include "content/testlevel/ShapeMeshes.h"
-#include "content/testlevel/TestLevel.h"
+#include "content/kit/ShapeMeshes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -14,9 +13,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody.h"
-#include "match/hole/HoleController.h"
-#include "match/hole/OnChangePosition.h"
-#include "match/hole/ScriptableHoleData.h"
+#include "support/levels/TestLevel.h"
+#include "world/hole/HoleController.h"
+#include "world/hole/OnChangePosition.h"
+#include "world/hole/ScriptableHoleData.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>

@@ -3,7 +3,6 @@
 // the counters split its time into simulation (input, physics, swallowing, updates) and rendering
 // (culling, batching, drawing, read-back sync), and give the draw calls and triangles per frame.
 #include "content/Content.h"
-#include "content/city/CityHoles.h"
 #include "content/city/CityLayout.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -15,7 +14,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEventPump.h"
-#include "match/hole/HoleController.h"
+#include "support/levels/CityHoles.h"
+#include "world/hole/HoleController.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -1,1 +1,1 @@
-set(BENCH_LIBS game)
+set(BENCH_LIBS game test_levels)

@@ -1,4 +1,22 @@
-# sinkhole_module(NAME DEPS...): a static library from every .cpp below the calling folder.
+# sinkhole_layer_include(TARGET LAYER): TARGET sees the headers of src/LAYER as "LAYER/...", and so does
+# everything that links it. Each layer gets an include folder of its own holding only a link to its
+# source folder, so a library can include its own layer and the layers it links, and nothing above.
+function(sinkhole_layer_include target layer)
+    set(root ${CMAKE_BINARY_DIR}/include/${layer})
+    if(NOT EXISTS ${root}/${layer})
+        file(MAKE_DIRECTORY ${root})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${root}/${layer} SYMBOLIC)
+    endif()
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${root})
+    else()
+        target_include_directories(${target} PUBLIC ${root})
+    endif()
+endfunction()
+
+# sinkhole_module(NAME DEPS...): a static library from every .cpp below the calling folder, in the
+# layer named by the first folder below src/.
 function(sinkhole_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
@@ -9,6 +27,9 @@ function(sinkhole_module name)
     endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC sinkhole_options ${ARGN})
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" layer "${folder}")
+    sinkhole_layer_include(${name} ${layer})
 endfunction()
 
 # sinkhole_tests(NAME DEPS...): one GoogleTest program from every .cpp below the calling folder,

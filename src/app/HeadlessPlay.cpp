@@ -1,8 +1,8 @@
 #include "app/HeadlessPlay.h"
 
 #include "app/CommandLine.h"
-#include "content/play/MatchRunner.h"
 #include "engine/core/Debug.h"
+#include "play/MatchRunner.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,8 +3,8 @@
 #include "content/city/CityLayers.h"
 #include "content/city/CityMaterials.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/kit/ShapeMeshes.h"
 #include "content/match/MatchLevel.h"
-#include "content/testlevel/ShapeMeshes.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -15,7 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "match/hole/Obstacle.h"
+#include "world/hole/Obstacle.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "match/hole/Obstacle.h"
+#include "world/hole/Obstacle.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 #include "content/hud/MatchHud.h"
 
 #include "bossfight/fortress/FortressProgressUI.h"
-#include "bossfight/pools/PoolingTexts.h"
-#include "bossfight/pools/WeaponType.h"
+#include "bossfight/weapons/WeaponType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -11,9 +10,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "match/flow/HalfTimeCount.h"
-#include "match/resources/HoleGameResources.h"
 #include "screens/hud/CanvasManager.h"
+#include "screens/hud/HalfTimeCount.h"
+#include "world/pools/PoolingTexts.h"
+#include "world/resources/HoleGameResources.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,5 @@
 #include "content/match/MatchLevel.h"
 
-#include "bossfight/cameras/CameraController.h"
 #include "content/city/CityLayers.h"
 #include "content/city/CityMaterials.h"
 #include "content/hud/MatchHud.h"
@@ -13,9 +12,10 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "match/flow/GameManager.h"
-#include "match/opponents/ScriptablePlayerNameData.h"
-#include "match/player/PlayerController.h"
-#include "match/resources/HoleGameResources.h"
+#include "world/cameras/CameraController.h"
+#include "world/opponents/ScriptablePlayerNameData.h"
+#include "world/player/PlayerController.h"
+#include "world/resources/HoleGameResources.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "content/skins/HoleRimColor.h"
 
 #include "engine/render/HoleOpening.h"
-#include "match/hole/HoleController.h"
+#include "world/hole/HoleController.h"
 
 void HoleRimColor::LateUpdate() {
     HoleController* hole = GetComponent<HoleController>();

@@ -1,11 +1,11 @@
 #include "content/templates/HoleGroundLink.h"
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "match/hole/OnChangePosition.h"
+#include "world/hole/OnChangePosition.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "content/city/CityMaterials.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/kit/ShapeMeshes.h"
 #include "content/skins/HoleRimColor.h"
 #include "content/templates/HoleGroundLink.h"
-#include "content/testlevel/ShapeMeshes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -18,14 +18,14 @@
 #include "engine/render/HoleOpening.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "match/hole/BottomOfHole.h"
-#include "match/hole/DrawPolygonToCircle.h"
-#include "match/hole/OnChangePosition.h"
-#include "match/hole/ScriptableHoleData.h"
-#include "match/hole/SwallowNames.h"
-#include "match/opponents/HoleOpponentController.h"
-#include "match/player/PlayerController.h"
-#include "match/player/RadialFillPoint.h"
+#include "world/hole/BottomOfHole.h"
+#include "world/hole/DrawPolygonToCircle.h"
+#include "world/hole/OnChangePosition.h"
+#include "world/hole/ScriptableHoleData.h"
+#include "world/hole/SwallowNames.h"
+#include "world/opponents/HoleOpponentController.h"
+#include "world/player/PlayerController.h"
+#include "world/player/RadialFillPoint.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,10 +1,7 @@
 #include "content/templates/PoolTemplates.h"
 
-#include "bossfight/pools/AutoDisable.h"
-#include "bossfight/pools/PoolingObstaclesBuild.h"
-#include "bossfight/pools/PoolingTexts.h"
-#include "bossfight/pools/PoolingWeapon.h"
-#include "bossfight/pools/Weapon.h"
+#include "bossfight/weapons/PoolingWeapon.h"
+#include "bossfight/weapons/Weapon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +9,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "world/pools/AutoDisable.h"
+#include "world/pools/PoolingObstaclesBuild.h"
+#include "world/pools/PoolingTexts.h"
 
 #include <array>
 #include <fmt/format.h>

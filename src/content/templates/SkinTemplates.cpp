@@ -2,7 +2,7 @@
 
 #include "content/skins/HoleSkinStyles.h"
 #include "engine/core/Resources.h"
-#include "match/resources/ScriptableSkinData.h"
+#include "world/resources/ScriptableSkinData.h"
 
 const ScriptableSkinData* HoleSkins() {
     static const ScriptableSkinData* table = [] {

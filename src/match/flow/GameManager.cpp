@@ -7,23 +7,27 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "match/flow/HalfTimeCount.h"
-#include "match/hole/HoleController.h"
-#include "match/opponents/HoleOpponentController.h"
-#include "match/player/PlayerController.h"
-#include "match/resources/HoleGameResources.h"
-#include "screens/hud/CanvasManager.h"
+#include "engine/tween/Tween.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
+#include "world/hole/HoleController.h"
+#include "world/opponents/HoleOpponentController.h"
+#include "world/player/PlayerController.h"
+#include "world/resources/HoleGameResources.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
-GameManager::GameManager() = default;
+GameManager::GameManager() {
+    scoreChangedConnection = scoreChanged.Connect([this](HoleController*) { OnScoreChanged(); });
+    holeVanishedConnection = holeVanished.Connect([this](HoleController*) { CheckHoles(); });
+    playerEatenConnection = playerEaten.Connect([this](PlayerController*) { OnPlayerEaten(); });
+}
 GameManager::~GameManager() = default;
 
 void GameManager::Awake() {
     instance = this;
+    MatchState::instance = this;
     if (Transform* parent = spawnPosParent.Get(); parent && parent->GetChildCount() > 0) {
         int index = Random::Range(0, static_cast<int>(parent->GetChildCount()));
         Debug::Log(fmt::format("Spawn index: {}", index));
@@ -42,6 +46,8 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
     if (instance.Get() == this)
         instance.Reset();
+    if (MatchState::instance.Get() == this)
+        MatchState::instance.Reset();
 }
 
 namespace {
@@ -52,7 +58,6 @@ GameObject* Place(const Prefab* prefab, const Vector3& position) {
 } // namespace
 
 void GameManager::Init() {
-    CanvasManager* canvas = CanvasManager::instance.Get();
     bool spawned = true;
     if (gameMode == GameMode::Single) {
         oriCamDis = GetCamDist();
@@ -66,10 +71,6 @@ void GameManager::Init() {
         Place(HoleGameResources::GetPoolingHit(), at);
         (void)fortress; // the fortress's own behaviour arrives with the boss fight
         SetGameConfig();
-        if (canvas) {
-            canvas->OpenLeaderBoard(false);
-            canvas->ShowFortressUI(true);
-        }
         time = SINGLE_TIME;
     } else if (gameMode == GameMode::Battle) {
         oriCamDis = GetCamDist();
@@ -81,19 +82,19 @@ void GameManager::Init() {
                 holes.push_back(child->GetGameObject()->GetComponent<HoleController>());
         }
         SetGameConfig();
-        if (canvas) {
-            canvas->OpenLeaderBoard(true);
-            canvas->ShowFortressUI(false);
-        }
         time = BATTLE_TIME;
     } else {
         spawned = false;
     }
     if (spawned)
         StartPlaying();
-    if (canvas)
-        canvas->Init();
+    events.spawned.Emit(gameMode);
     MusicsManager::Get()->PlayBackgroundMusic(false);
+}
+
+// The many short tweens of a match should not grow the tween pool while playing.
+void GameManager::ReserveTweens() {
+    Tween::SetCapacity(500, 100);
 }
 
 void GameManager::SetGameConfig() {
@@ -112,22 +113,14 @@ Routine GameManager::startPlaying() {
     Debug::Log("Set cam dist");
     SetCamDist(oriCamDis);
     co_await WaitForSeconds{1.0f};
-    CanvasManager* canvas = CanvasManager::instance.Get();
     if (PlayerController* p = player.Get())
         p->SetCurrentBuildPoint(p->score);
-    if (canvas)
-        canvas->ShowJoystick(true);
-    if (gameMode == GameMode::Single) {
+    if (gameMode == GameMode::Battle)
+        SortHoles();
+    events.ready.Emit(gameMode);
+    if (gameMode == GameMode::Single)
         if (PlayerController* p = player.Get())
             p->InitUpgrade();
-        if (canvas) {
-            canvas->PlayTutorBuildFortress(true);
-            canvas->StartTutorMove(true, true);
-        }
-    } else if (canvas) {
-        canvas->StartTutorMove(true, true);
-        canvas->UpdateScore();
-    }
 }
 
 void GameManager::ContinuePlaying(int seconds) {
@@ -155,17 +148,14 @@ Routine GameManager::startTimeCount(int seconds) {
 }
 
 bool GameManager::Tick() {
-    CanvasManager* canvas = CanvasManager::instance.Get();
     if (curTime <= 0) {
         if (isHalfTime) {
             if (gameMode == GameMode::Battle) {
                 if (isTimeOut) {
-                    if (canvas)
-                        canvas->OpenWinGame(true);
+                    EndMatch();
                 } else {
                     isTimeOut = true;
-                    if (canvas)
-                        canvas->OpenTimeOut(true);
+                    events.timeOut.Emit();
                 }
             } else {
                 FightPlayer();
@@ -174,29 +164,18 @@ bool GameManager::Tick() {
         Debug::LogError("Time Out");
         isPlay = false;
         isMove = false;
-        if (canvas) {
-            canvas->StartTutorMove(false, false);
-            canvas->ShowJoystick(false);
-        }
+        events.clockStopped.Emit();
         return false;
     }
     curTime--;
     CURRENT_TIME = curTime;
-    if (canvas)
-        canvas->SetTextTime(static_cast<float>(curTime));
+    events.clockTicked.Emit(curTime);
 
     float half = static_cast<float>(time) * 0.5f;
     if (!isHalfTime && static_cast<float>(curTime) <= half + 5.0f) {
-        HalfTimeCount* label = canvas ? canvas->halfTimeCount.Get() : nullptr;
-        if (label) {
-            label->GetGameObject()->SetActive(true);
-            label->SetTime(static_cast<float>(curTime) - half);
-        }
+        events.halfTimeNear.Emit(static_cast<float>(curTime) - half);
         if (static_cast<float>(curTime) <= half) {
-            if (canvas)
-                canvas->OpenHalfTime(true);
-            if (label)
-                label->GetGameObject()->SetActive(false);
+            events.halfTime.Emit();
             return false;
         }
     }
@@ -204,16 +183,13 @@ bool GameManager::Tick() {
     if (gameMode == GameMode::Single) {
         if (!isNoticeRobot1 && curTime <= robotTime + 14) {
             isNoticeRobot1 = true;
-            if (canvas)
-                canvas->PlayAnimRobotComing10s(true);
+            events.robotNear.Emit(true);
         }
-        if (canvas)
-            canvas->SetRobotTime(static_cast<float>(curTime - robotTime));
+        events.robotClockTicked.Emit(curTime - robotTime);
         if (!isNoticeRobot2 && curTime <= robotTime + 3) {
             MusicsManager::Get()->PlayCountDown(true);
             isNoticeRobot2 = true;
-            if (canvas)
-                canvas->PlayAnimRobotComing();
+            events.robotComing.Emit();
         }
         if (isRobot) {
             if (RobotWornDown()) {
@@ -225,10 +201,28 @@ bool GameManager::Tick() {
             RobotArrive();
             return false;
         }
-        if (curTime < robotTime && canvas)
-            canvas->PlayAnimRobotComing10s(false);
+        if (curTime < robotTime)
+            events.robotNear.Emit(false);
     }
     return true;
+}
+
+void GameManager::OnScoreChanged() {
+    if (gameMode != GameMode::Battle)
+        return;
+    SortHoles();
+    events.ranksChanged.Emit();
+}
+
+void GameManager::OnPlayerEaten() {
+    EndMatch();
+    StopPlaying();
+}
+
+void GameManager::EndMatch() {
+    if (gameMode == GameMode::Battle)
+        SortHoles();
+    events.over.Emit();
 }
 
 void GameManager::SortHoles() {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "match/flow/GameMode.h"
+#include "engine/core/Signal.h"
+#include "match/flow/MatchEvents.h"
 #include "match/flow/WeaponLimit.h"
+#include "world/state/MatchState.h"
 
 #include <array>
 #include <string>
@@ -18,10 +19,13 @@ class RobotController;
 class VirtualCamera;
 
 // The match controller of a level scene: picks the mode, spawns the holes, runs the clock with its
-// half time and time-out, ranks the holes and owns the match camera's distance.
-class GameManager : public Component {
+// half time and time-out, ranks the holes and owns the match camera's distance. It keeps the match
+// state the world's objects read, hears what they report, and tells the screens through `events`.
+class GameManager : public MatchState {
 public:
     static inline Ref<GameManager> instance;
+    // The screens subscribe before any match exists, so the events belong to the class.
+    static inline MatchEvents events;
 
     static constexpr int BATTLE_TIME = 90;
     static constexpr int SINGLE_TIME = 120;
@@ -32,23 +36,15 @@ public:
 
     // Scene references, set by the level builder.
     Ref<CameraController> camController;
-    Ref<VirtualCamera> cam;
     Ref<Transform> holesParent;
     Ref<RobotController> robot;
     Ref<Transform> spawnPosParent;
-    GameMode gameMode = GameMode::Single;
     Ref<Transform> fortressPosition;
     Ref<BuildFortress> buildFortress;
-    Ref<PlayerController> player;
     Ref<Transform> fightPos;
     Vector3 spawnPos{0.0f};
     std::vector<Ref<HoleController>> holes;
-    int time = 120;
     int robotTime = 30;
-    int curTime = 0;
-    bool isPlay = false;
-    bool isMove = false;
-    float oriCamDis = 0.0f;
     std::array<std::string, HOLE_COLOR_COUNT> holeColors{"cc5f00", "ff0000", "ffb800", "64ff00", "00ffdd",
                                                          "ff00d3", "0007ff", "00ffa2", "7800ff"};
     bool isHalfTime = false;
@@ -94,9 +90,8 @@ public:
     void SetPlayer(PlayerController* value);
     static PlayerController* GetPlayer();
 
-    float GetOriCamDist() const { return oriCamDis; }
-    float GetCamDist() const;
-    void SetCamDist(float distance);
+    // Ends the match: Battle's holes take their final ranks, then the screens hear it is over.
+    void EndMatch();
 
     // The robot phase and the final fight.
     void RobotArrive();
@@ -113,12 +108,17 @@ public:
 
 private:
     void Init();
+    void OnScoreChanged();
+    void OnPlayerEaten();
     // One tick of the clock; false ends the clock routine.
     bool Tick();
     bool RobotWornDown() const;
-    void SetCamDamping(float damping);
     void ReserveTweens();
     void SetGameConfig();
     Routine startPlaying();
     Routine startTimeCount(int seconds);
+
+    Connection scoreChangedConnection;
+    Connection holeVanishedConnection;
+    Connection playerEatenConnection;
 };

@@ -2,16 +2,13 @@
 // come in: the holes stop and the result opener shows.
 #include "engine/core/GameObject.h"
 #include "match/flow/GameManager.h"
-#include "screens/hud/CanvasManager.h"
 
 namespace {
 void EndSingleMatch(GameManager& gm) {
     gm.isMove = false;
     gm.isRobot = true;
-    if (CanvasManager* canvas = CanvasManager::instance.Get()) {
-        canvas->SetTextPoint(0, false);
-        canvas->OpenWinGame(true);
-    }
+    GameManager::events.pointsLabel.Emit(0, false);
+    gm.EndMatch();
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bossfight/pools/WeaponType.h"
+#include "bossfight/weapons/WeaponType.h"
 
 // The shots one weapon button is given for the final fight.
 struct WeaponLimit {

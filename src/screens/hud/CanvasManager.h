@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 #include <memory>
 #include <string>
@@ -21,8 +22,11 @@ class Slider;
 class Text;
 class Transform;
 
-// The match's heads-up display and the owner of its dialogs. The match controller drives it; its
-// buttons call back into the match controller, the player's hole and the ad facade.
+// The match's heads-up display and the owner of its dialogs. It listens to what the match and the
+// player's hole report and shows it; its buttons call down into the match controller, the player's
+// hole and the ad facade. Its work is spread over files of one concern each (HudLeaderboard,
+// HudDialogs, HudRewards, HudTutorials, HudWeapons, HudSceneLoading, HudDevelopment, and
+// HudMatchListener for the subscriptions).
 class CanvasManager : public Component {
 public:
     static inline Ref<CanvasManager> instance;
@@ -130,6 +134,11 @@ public:
     void TimeOutCancel();
 
 private:
+    void ListenToMatch();
+    void InitLeaderBoards();
+    void InitButtonsFight();
+    void OnStickIdle();
+    void OnStickPushed();
     void GrantReward(const std::string& placement);
     void FollowPlayer();
     void UpdateFps();
@@ -138,4 +147,5 @@ private:
     Routine loadScene(int sceneId);
     std::shared_ptr<AsyncOperation> loadOperation;
     bool initialised = false;
+    std::vector<Connection> matchConnections;
 };

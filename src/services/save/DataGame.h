@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "match/flow/GameMode.h"
+#include "services/types/GameMode.h"
 
 #include <string_view>
 

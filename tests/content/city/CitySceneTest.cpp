@@ -13,8 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "match/hole/Obstacle.h"
 #include "support/Harness.h"
+#include "world/hole/Obstacle.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,7 +1,6 @@
 // Offscreen screenshots of a Single and a Battle match in progress, HUD included, with the real
 // renderer. The pictures land in the build folder (match_single.png, match_battle.png).
 #include "content/arena/ArenaLevel.h"
-#include "content/play/Autopilot.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "match/flow/GameManager.h"
+#include "play/Autopilot.h"
 #include "screens/hud/CanvasManager.h"
 #include "support/Harness.h"
 

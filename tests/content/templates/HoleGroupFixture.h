@@ -8,10 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "match/hole/HoleController.h"
-#include "match/hole/Obstacle.h"
-#include "match/hole/SwallowNames.h"
 #include "support/Harness.h"
+#include "world/hole/HoleController.h"
+#include "world/hole/Obstacle.h"
+#include "world/hole/SwallowNames.h"
 
 #include <set>
 #include <string>

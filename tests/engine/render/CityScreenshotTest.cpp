@@ -1,7 +1,6 @@
 #include "PixelStats.h"
 #include "RenderFixture.h"
 #include "content/Content.h"
-#include "content/city/CityHoles.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -9,8 +8,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HoleOpening.h"
-#include "match/hole/HoleController.h"
-#include "match/hole/Obstacle.h"
+#include "support/levels/CityHoles.h"
+#include "world/hole/HoleController.h"
+#include "world/hole/Obstacle.h"
 
 #include <cmath>
 

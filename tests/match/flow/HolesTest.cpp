@@ -1,7 +1,7 @@
 #include "MatchFixture.h"
-#include "match/hole/HoleController.h"
-#include "match/opponents/HoleOpponentController.h"
-#include "match/player/PlayerController.h"
+#include "world/hole/HoleController.h"
+#include "world/opponents/HoleOpponentController.h"
+#include "world/player/PlayerController.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/HalfTimeCount.h"
 #include "screens/hud/CanvasManager.h"
+#include "screens/hud/HalfTimeCount.h"
 #include "support/Harness.h"
 
 #include <vector>

@@ -1,12 +1,12 @@
 #include "MatchFixture.h"
-#include "bossfight/pools/PoolingWeapon.h"
+#include "bossfight/weapons/PoolingWeapon.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/tween/TweenSystem.h"
-#include "match/hole/HoleController.h"
-#include "match/player/PlayerController.h"
-#include "match/resources/HoleGameResources.h"
 #include "services/audio/MusicsManager.h"
+#include "world/hole/HoleController.h"
+#include "world/player/PlayerController.h"
+#include "world/resources/HoleGameResources.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "../../match/flow/MatchFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "match/hole/HoleController.h"
-#include "match/opponents/HoleOpponentController.h"
-#include "match/player/PlayerController.h"
+#include "world/hole/HoleController.h"
+#include "world/opponents/HoleOpponentController.h"
+#include "world/player/PlayerController.h"
 
 #include <string>
 #include <vector>

@@ -49,7 +49,7 @@ TEST(HudLeaderboard, ThePlayerBelowTheRowsTakesTheLastRow) {
     BoardFixture m;
     // Scores put the player 7th of 9.
     m.BuildBoard({4, 90, 80, 70, 60, 50, 40, 2, 1});
-    m.canvas->UpdateScore();
+    m.gm->scoreChanged.Emit(m.holes[0]); // the match re-ranks and the board follows
     ASSERT_EQ(m.canvas->holeRanks.size(), 5u);
     EXPECT_EQ(m.LiveRows(),
               (std::vector<std::string>{"<color=#ff0000>Bot1:</color> 90", "<color=#ffb800>Bot2:</color> 80",
@@ -62,7 +62,7 @@ TEST(HudLeaderboard, ThePlayerBelowTheRowsTakesTheLastRow) {
 TEST(HudLeaderboard, ThePlayerWithinTheRowsKeepsItsPlace) {
     BoardFixture m;
     m.BuildBoard({75, 90, 80, 70, 60, 50, 40, 2, 1});
-    m.canvas->UpdateScore();
+    m.gm->scoreChanged.Emit(m.holes[0]);
     EXPECT_EQ(m.LiveRows(),
               (std::vector<std::string>{"<color=#ff0000>Bot1:</color> 90", "<color=#ffb800>Bot2:</color> 80",
                                         "<color=#cc5f00>You:</color> 75", "<color=#64ff00>Bot3:</color> 70",

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "services/types/GameMode.h"
+
+// What the match tells the screens above it, in the order a match meets them. Handlers run at
+// once, inside the match's own call, so the screens change within the same frame.
+struct MatchEvents {
+    // The holes are placed for the mode: the screens set themselves up for it.
+    Signal<GameMode> spawned;
+    // The camera has glided in: the player may steer.
+    Signal<GameMode> ready;
+    // The clock showed a new second (seconds left).
+    Signal<int> clockTicked;
+    // Seconds until half time, in the last five before it.
+    Signal<float> halfTimeNear;
+    // The clock stopped for the half-time break.
+    Signal<> halfTime;
+    // Battle's clock ran out the first time: the bonus time may still be bought.
+    Signal<> timeOut;
+    // The clock has stopped for good or for a break: nobody steers.
+    Signal<> clockStopped;
+    // The match is over; in Battle the holes have their final ranks.
+    Signal<> over;
+    // Battle: a score changed and the holes have been ranked again.
+    Signal<> ranksChanged;
+    // The carried points label: its value, and whether it shows.
+    Signal<int, bool> pointsLabel;
+    // Single: the robot's banner comes (14 s before it) and goes (once it has arrived).
+    Signal<bool> robotNear;
+    // Single: seconds until the robot arrives.
+    Signal<int> robotClockTicked;
+    // Single: the robot lands in three seconds.
+    Signal<> robotComing;
+};

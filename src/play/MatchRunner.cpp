@@ -1,0 +1,150 @@
+#include "play/MatchRunner.h"
+
+#include "content/arena/ArenaLevel.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/core/ComponentRoster.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/TweenSystem.h"
+#include "match/flow/GameManager.h"
+#include "play/Autopilot.h"
+#include "screens/hud/CanvasManager.h"
+#include "screens/hud/HudText.h"
+#include "services/save/DataGame.h"
+#include "world/hole/HoleController.h"
+#include "world/hole/Obstacle.h"
+#include "world/player/PlayerController.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+int SizeLevel(const HoleController& hole) {
+    return static_cast<int>(
+        std::count_if(hole.sizes.begin(), hole.sizes.end(), [&](int s) { return s <= hole.score; }));
+}
+
+std::vector<HoleController*> MatchHoles(GameManager& gm) {
+    std::vector<HoleController*> out;
+    if (gm.gameMode == GameMode::Battle) {
+        for (auto& h : gm.holes)
+            if (HoleController* hole = h.Get())
+                out.push_back(hole);
+    } else if (PlayerController* player = gm.player.Get()) {
+        out.push_back(player);
+    }
+    return out;
+}
+
+// Obstacles being destroyed no longer count.
+int LiveObstacles(ComponentRoster<Obstacle>& obstacles) {
+    const auto& all = obstacles.Items();
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](const Ref<Obstacle>& o) { return o && !o->IsDestroyRequested(); }));
+}
+
+bool MatchOver() {
+    CanvasManager* canvas = CanvasManager::instance.Get();
+    return canvas && canvas->dialogMatchOver && canvas->dialogMatchOver->IsActiveSelf();
+}
+
+std::string ProgressLine(GameManager& gm, int second, int swallowed) {
+    std::string line = fmt::format("[{:4} s] clock {}", second, ClockText(static_cast<float>(gm.curTime)));
+    if (PlayerController* p = gm.player.Get())
+        line += fmt::format(" | You: {} pts, size level {}, rank {}, kills {}", p->score, SizeLevel(*p),
+                            gm.gameMode == GameMode::Battle ? p->rank : 1, p->kill);
+    if (gm.gameMode == GameMode::Battle) {
+        std::vector<HoleController*> holes = MatchHoles(gm);
+        auto leader = std::max_element(holes.begin(), holes.end(),
+                                       [](HoleController* a, HoleController* b) { return a->score < b->score; });
+        if (leader != holes.end())
+            line += fmt::format(" | leader {} {}", (*leader)->GetPlayerName(), (*leader)->score);
+    }
+    return line + fmt::format(" | swallowed {}", swallowed);
+}
+
+} // namespace
+
+MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
+    auto wallStart = std::chrono::steady_clock::now();
+    MatchReport report;
+    report.mode = options.mode == GameMode::Battle ? "battle" : "single";
+    report.seed = options.seed;
+
+    // A headless match keeps nothing, and the local ad service needs no network.
+    PlayerPrefs::Open(":memory:");
+    DataGame::SetMode(options.mode);
+    Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Screen::width = 1080;
+    Screen::height = 1920;
+    {
+        Engine engine;
+        PhysicsWorld::Install(engine);
+        TweenSystem::Install(engine);
+        CameraSystem::Install(engine);
+        Random::InitState(options.seed);
+        {
+            BuildScope scope;
+            ArenaLevel::Build(options.obstacles, options.seed);
+            if (options.autoplay)
+                GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+        }
+        engine.Step(1);
+        ComponentRoster<Obstacle> obstacles;
+        report.objectsAtStart = LiveObstacles(obstacles);
+        int lastSecond = 0;
+        while (!MatchOver() && Time::time < options.maxGameSeconds) {
+            engine.Step(1);
+            int second = static_cast<int>(Time::time);
+            if (second != lastSecond) {
+                lastSecond = second;
+                if (options.progress)
+                    if (GameManager* gm = GameManager::instance.Get())
+                        options.progress(ProgressLine(*gm, second, report.objectsAtStart - LiveObstacles(obstacles)));
+            }
+        }
+        report.finished = MatchOver();
+        report.gameSeconds = static_cast<int>(Time::time);
+        report.objectsSwallowed = report.objectsAtStart - LiveObstacles(obstacles);
+        if (GameManager* gm = GameManager::instance.Get()) {
+            gm->SortHoles();
+            for (HoleController* hole : MatchHoles(*gm))
+                report.holes.push_back(HoleReport{hole->holeIndex, hole->GetPlayerName(), hole->score, SizeLevel(*hole),
+                                                  hole->kill, gm->gameMode == GameMode::Battle ? hole->rank : 1});
+            std::sort(report.holes.begin(), report.holes.end(),
+                      [](const HoleReport& a, const HoleReport& b) { return a.holeIndex < b.holeIndex; });
+        }
+    }
+    Network::Force(std::nullopt);
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return report;
+}
+
+std::string MatchReportJson(const MatchReport& report) {
+    nlohmann::ordered_json j;
+    j["mode"] = report.mode;
+    j["seed"] = report.seed;
+    j["gameSeconds"] = report.gameSeconds;
+    j["finished"] = report.finished;
+    j["objectsAtStart"] = report.objectsAtStart;
+    j["objectsSwallowed"] = report.objectsSwallowed;
+    j["holes"] = nlohmann::ordered_json::array();
+    for (const HoleReport& h : report.holes)
+        j["holes"].push_back({{"holeIndex", h.holeIndex},
+                              {"name", h.name},
+                              {"score", h.score},
+                              {"sizeLevel", h.sizeLevel},
+                              {"kills", h.kills},
+                              {"rank", h.rank}});
+    return j.dump(2);
+}

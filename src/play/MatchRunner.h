@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/types/GameMode.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One whole match played headless on the arena level, as fast as the machine allows.
+struct MatchRunOptions {
+    GameMode mode = GameMode::Battle;
+    unsigned seed = 1;
+    int obstacles = 1200;
+    bool autoplay = true;
+    float maxGameSeconds = 600.0f; // a match that never ends stops here
+    // Called once per game second with a progress line.
+    std::function<void(const std::string&)> progress;
+};
+
+struct HoleReport {
+    int holeIndex = 0;
+    std::string name;
+    int score = 0;
+    int sizeLevel = 0;
+    int kills = 0;
+    int rank = 0;
+};
+
+struct MatchReport {
+    std::string mode;
+    unsigned seed = 0;
+    int gameSeconds = 0;
+    bool finished = false; // the match-over dialog opened
+    int objectsAtStart = 0;
+    int objectsSwallowed = 0;
+    std::vector<HoleReport> holes;
+    double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
+};
+
+MatchReport RunHeadlessMatch(const MatchRunOptions& options);
+// The report as JSON text (everything but the wall time, so the same seed gives the same text).
+std::string MatchReportJson(const MatchReport& report);

@@ -1,0 +1,34 @@
+// Development aids: the frames-per-second label and the digit keys that hold the weapons.
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "match/flow/GameManager.h"
+#include "screens/hud/CanvasManager.h"
+#include "screens/hud/HudWidgets.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+using namespace HudWidgets;
+
+void CanvasManager::UpdateFps() {
+    inteval -= Time::deltaTime;
+    deltaTime += (Time::deltaTime - deltaTime) * 0.1f;
+    if (inteval < 0.0f) {
+        inteval = 1.0f;
+        // A frozen game has no frame time to show.
+        if (deltaTime > 0.0f)
+            SetText(textFps.Get(), fmt::format("FPS: {}", static_cast<int>(std::ceil(1.0f / deltaTime))));
+    }
+}
+
+void CanvasManager::DevelopmentKeys() {
+    GameManager* gm = GameManager::instance.Get();
+    if (!gm)
+        return;
+    for (int k = 1; k <= 8; k++)
+        if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + k)))
+            gm->DealDamage(k - 1);
+    for (int k = 1; k <= 8; k++)
+        if (Input::GetKeyUp(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + k)))
+            gm->StopDealDamage(k - 1);
+}

@@ -1,0 +1,60 @@
+// The match's dialogs: half time, time-out, lose and the end of the match, and their plain buttons.
+#include "match/flow/GameManager.h"
+#include "screens/hud/CanvasManager.h"
+#include "screens/hud/HudWidgets.h"
+#include "services/ads/AdManager.h"
+
+using namespace HudWidgets;
+
+void CanvasManager::OpenWinGame(bool isOpen) {
+    GameManager* gm = GameManager::instance.Get();
+    if (gm)
+        gm->isPlay = !isOpen;
+    AdManager::Instance()->ShowInterstitial("EndGame");
+    if (!gm)
+        return;
+    // Until the result dialogs arrive both modes end on the plain dialog.
+    if (gm->gameMode == GameMode::Battle) {
+        SetShown(dialogMatchOver, isOpen);
+        if (isOpen)
+            UpdateFinalScore();
+    } else if (gm->gameMode == GameMode::Single) {
+        SetShown(dialogMatchOver, isOpen);
+    }
+}
+
+void CanvasManager::OpenLoseGame(bool isOpen) {
+    if (GameManager* gm = GameManager::instance.Get())
+        gm->isPlay = !isOpen;
+    SetShown(dialogLose, isOpen);
+}
+
+void CanvasManager::OpenTimeOut(bool isOpen) {
+    if (GameManager* gm = GameManager::instance.Get())
+        gm->isPlay = !isOpen;
+    SetShown(dialogTimeOut, isOpen);
+}
+
+void CanvasManager::OpenHalfTime(bool isOpen) {
+    if (GameManager* gm = GameManager::instance.Get())
+        gm->isMove = !isOpen;
+    SetShown(dialogHalfTime, isOpen);
+}
+
+void CanvasManager::HalfTimeCancel() {
+    AdManager::Instance()->ShowInterstitial("HalfTime");
+    if (GameManager* gm = GameManager::instance.Get()) {
+        gm->isHalfTime = true;
+        gm->ContinuePlaying(0);
+    }
+    OpenHalfTime(false);
+}
+
+void CanvasManager::TimeOutCancel() {
+    OpenTimeOut(false);
+    // The match ranks its holes for the last time and tells us to open the end dialog.
+    if (GameManager* gm = GameManager::instance.Get())
+        gm->EndMatch();
+    else
+        OpenWinGame(true);
+}

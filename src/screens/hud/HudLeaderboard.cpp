@@ -1,0 +1,72 @@
+// The live and final leaderboards. The match ranks the holes; these only show them.
+#include "engine/core/Transform.h"
+#include "match/flow/GameManager.h"
+#include "screens/hud/CanvasManager.h"
+#include "screens/hud/HudText.h"
+#include "screens/hud/HudWidgets.h"
+#include "services/audio/MusicsManager.h"
+#include "world/hole/HoleController.h"
+#include "world/player/PlayerController.h"
+
+using namespace HudWidgets;
+
+void CanvasManager::InitLeaderBoards() {
+    holeRanks.clear();
+    holeNamesFinal.clear();
+    holePointsFinal.clear();
+    rankFrames.clear();
+    rankFramesFinal.clear();
+    if (Transform* board = leaderBoard.Get())
+        for (Transform* row : board->Children()) {
+            holeRanks.push_back(ChildComponent<Text>(row, "PlayerPoint"));
+            rankFrames.push_back(ChildObject(row, "Frame"));
+        }
+    if (Transform* board = leaderBoardFinal.Get())
+        for (Transform* row : board->Children()) {
+            holeNamesFinal.push_back(ChildComponent<Text>(row, "PlayerName"));
+            holePointsFinal.push_back(ChildComponent<Text>(row, "PlayerPoint"));
+            rankFramesFinal.push_back(ChildObject(row, "Frame"));
+        }
+}
+
+void CanvasManager::OpenLeaderBoard(bool isOpen) {
+    SetShown(leaderBoardParent, isOpen);
+}
+
+void CanvasManager::UpdateScore() {
+    GameManager* gm = GameManager::instance.Get();
+    if (!gm || gm->gameMode != GameMode::Battle)
+        return;
+    int rows = static_cast<int>(holeRanks.size());
+    HoleController* player = GameManager::GetPlayer();
+    for (int i = 0; i < rows; i++) {
+        HoleController* hole = gm->GetHole(i);
+        // The last row keeps the player's own standing in sight.
+        if (i == rows - 1 && player && player->rank > rows)
+            hole = player;
+        if (!hole)
+            continue;
+        SetShown(rankFrames[i].Get(), hole->holeIndex == 0);
+        SetText(holeRanks[i].Get(),
+                LeaderRowText(gm->GetHoleColor(hole->holeIndex), hole->GetPlayerName(), hole->score));
+    }
+}
+
+void CanvasManager::UpdateFinalScore() {
+    GameManager* gm = GameManager::instance.Get();
+    if (!gm || gm->gameMode != GameMode::Battle)
+        return;
+    for (size_t i = 0; i < holeNamesFinal.size(); i++) {
+        HoleController* hole = gm->GetHole(static_cast<int>(i));
+        if (!hole)
+            continue;
+        SetShown(rankFramesFinal[i].Get(), hole->holeIndex == 0);
+        SetText(holeNamesFinal[i].Get(), FinalNameText(gm->GetHoleColor(hole->holeIndex), hole->GetPlayerName()));
+        if (i < holePointsFinal.size())
+            SetText(holePointsFinal[i].Get(), std::to_string(hole->score));
+    }
+    if (gm->curTime <= 0)
+        MusicsManager::Get()->PlayWin();
+    else
+        MusicsManager::Get()->PlayLose();
+}

@@ -1,0 +1,68 @@
+// What the HUD does when the match and the player's hole report something. The HUD listens from
+// the moment it wakes, before any match exists; the handlers call down into the HUD's own methods.
+#include "match/flow/GameManager.h"
+#include "screens/hud/CanvasManager.h"
+#include "screens/hud/HalfTimeCount.h"
+#include "world/player/PlayerController.h"
+
+void CanvasManager::ListenToMatch() {
+    MatchEvents& match = GameManager::events;
+    PlayerSignals& player = PlayerController::signals;
+    auto keep = [this](Connection c) { matchConnections.push_back(std::move(c)); };
+
+    keep(match.spawned.Connect([this](GameMode mode) {
+        if (mode == GameMode::Single) {
+            OpenLeaderBoard(false);
+            ShowFortressUI(true);
+        } else if (mode == GameMode::Battle) {
+            OpenLeaderBoard(true);
+            ShowFortressUI(false);
+        }
+        Init();
+    }));
+    keep(match.ready.Connect([this](GameMode mode) {
+        ShowJoystick(true);
+        if (mode == GameMode::Single) {
+            PlayTutorBuildFortress(true);
+            StartTutorMove(true, true);
+        } else {
+            StartTutorMove(true, true);
+            UpdateScore();
+        }
+    }));
+    keep(match.clockTicked.Connect([this](int seconds) { SetTextTime(static_cast<float>(seconds)); }));
+    keep(match.halfTimeNear.Connect([this](float seconds) {
+        if (HalfTimeCount* label = halfTimeCount.Get()) {
+            label->GetGameObject()->SetActive(true);
+            label->SetTime(seconds);
+        }
+    }));
+    keep(match.halfTime.Connect([this] {
+        OpenHalfTime(true);
+        if (HalfTimeCount* label = halfTimeCount.Get())
+            label->GetGameObject()->SetActive(false);
+    }));
+    keep(match.timeOut.Connect([this] { OpenTimeOut(true); }));
+    keep(match.clockStopped.Connect([this] {
+        StartTutorMove(false, false);
+        ShowJoystick(false);
+    }));
+    keep(match.over.Connect([this] { OpenWinGame(true); }));
+    keep(match.ranksChanged.Connect([this] { UpdateScore(); }));
+    keep(match.pointsLabel.Connect([this](int points, bool shown) { SetTextPoint(points, shown); }));
+    keep(match.robotNear.Connect([this](bool near) { PlayAnimRobotComing10s(near); }));
+    keep(match.robotClockTicked.Connect([this](int seconds) { SetRobotTime(static_cast<float>(seconds)); }));
+    keep(match.robotComing.Connect([this] { PlayAnimRobotComing(); }));
+
+    keep(player.started.Connect([this](PlayerController& hole) {
+        hole.joystick = joystick;
+        hole.poolingPoint = poolingPoint;
+        hole.poolingKill = poolingKill;
+        hole.poolingSizeUp = poolingSizeUp;
+    }));
+    keep(player.pointsLabel.Connect([this](int points, bool shown) { SetTextPoint(points, shown); }));
+    keep(player.tutorArrowDue.Connect([this] { PlayTutorArrow(); }));
+    keep(player.stickIdle.Connect([this] { OnStickIdle(); }));
+    keep(player.stickPushed.Connect([this] { OnStickPushed(); }));
+    keep(player.networkMissing.Connect([this] { OpenNoInternet(true); }));
+}

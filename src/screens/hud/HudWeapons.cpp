@@ -1,0 +1,69 @@
+// The final fight's weapon buttons and the hand that points at one of them.
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "match/flow/GameManager.h"
+#include "screens/hud/CanvasManager.h"
+#include "screens/hud/HudWidgets.h"
+
+using namespace HudWidgets;
+
+void CanvasManager::InitButtonsFight() {
+    buttonsFight.clear();
+    buttonsFightText.clear();
+    if (Transform* parent = buttonsFightParent.Get())
+        for (Transform* child : parent->Children()) {
+            buttonsFight.push_back(child->GetGameObject()->GetComponent<Button>());
+            buttonsFightText.push_back(child->GetGameObject()->GetComponentInChildren<Text>(true));
+        }
+    for (size_t i = 0; i < buttonsFight.size(); i++) {
+        Button* button = buttonsFight[i].Get();
+        if (!button)
+            continue;
+        auto* trigger = button->GetGameObject()->AddComponent<EventTrigger>();
+        int index = static_cast<int>(i);
+        trigger->Add(EventTriggerType::PointerDown, [index](PointerEventData&) {
+            if (GameManager* gm = GameManager::instance.Get())
+                gm->DealDamage(index);
+        });
+        trigger->Add(EventTriggerType::PointerUp, [index](PointerEventData&) {
+            if (GameManager* gm = GameManager::instance.Get())
+                gm->StopDealDamage(index);
+        });
+    }
+}
+
+void CanvasManager::OpenButtonsFight(bool isOpen) {
+    SetShown(buttonsFightRobot, isOpen);
+    if (!isOpen)
+        return;
+    SetShown(tutorClick, true);
+    Transform* parent = buttonsFightParent.Get();
+    if (!parent || parent->GetChildCount() == 0)
+        return;
+    bool anyActive = false;
+    for (Transform* child : parent->Children())
+        anyActive = anyActive || child->GetGameObject()->IsActiveInHierarchy();
+    if (!anyActive)
+        return; // drawing on would never end
+    do {
+        targetHandClick = parent->GetChild(Random::Range(0, static_cast<int>(parent->GetChildCount())));
+    } while (!targetHandClick->GetGameObject()->IsActiveInHierarchy());
+    StartCoroutine(handClick());
+}
+
+Routine CanvasManager::handClick() {
+    while (true) {
+        GameObject* hand = tutorClick.Get();
+        Transform* target = targetHandClick.Get();
+        if (!target || !hand || !hand->IsActiveInHierarchy())
+            co_return;
+        Transform* t = hand->GetTransform();
+        float k = Mathf::Clamp(Time::unscaledDeltaTime * 8.0f, 0.0f, 1.0f);
+        t->SetPosition(t->GetPosition() + (target->GetPosition() - t->GetPosition()) * k);
+        // Real time: the hand keeps moving while the final fight holds the game frozen.
+        co_await WaitForSecondsRealtime{Time::unscaledDeltaTime};
+    }
+}

@@ -1,0 +1,69 @@
+#include "world/cameras/CustomOffscreenIndicator.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "world/cameras/CustomIndicator.h"
+#include "world/cameras/CustomTarget.h"
+#include "world/state/MatchState.h"
+
+#include <cmath>
+
+void CustomOffscreenIndicator::Awake() {
+    cam = Camera::Main();
+    float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    screenCentre = Vector3{w / 2.0f, h / 2.0f, 0.0f};
+    screenBounds = Vector3{w / 2.0f * screenBoundOffset, h / 2.0f * screenBoundOffset, 0.0f};
+}
+
+Vector3 CustomOffscreenIndicator::GetScreenPosition(const Camera* camera, const Vector3& worldPosition) {
+    return camera->WorldToScreenPoint(worldPosition);
+}
+
+void CustomOffscreenIndicator::GetArrowIndicatorPositionAndAngle(Vector3& screenPosition, float& angle,
+                                                                 const Vector3& screenCentre,
+                                                                 const Vector3& screenBounds) {
+    screenPosition -= screenCentre;
+    // Behind the camera the projection comes out mirrored; mirror it back.
+    if (screenPosition.z < 0.0f)
+        screenPosition *= -1.0f;
+    angle = std::atan2(screenPosition.y, screenPosition.x);
+    float slope = std::tan(angle);
+    float x = screenPosition.x > 0.0f ? screenBounds.x : -screenBounds.x;
+    float y = slope * x;
+    if (y > screenBounds.y)
+        screenPosition = Vector3{screenBounds.y / slope, screenBounds.y, 0.0f};
+    else if (y < -screenBounds.y)
+        screenPosition = Vector3{-screenBounds.y / slope, -screenBounds.y, 0.0f};
+    else
+        screenPosition = Vector3{x, y, 0.0f};
+    screenPosition += screenCentre;
+    screenPosition.z = 0.0f;
+}
+
+bool CustomOffscreenIndicator::IsTargetVisible(const Vector3& p) {
+    return p.z > 0.0f && p.x > 0.0f && p.y > 0.0f && p.x < static_cast<float>(Screen::width) &&
+           p.y < static_cast<float>(Screen::height);
+}
+
+void CustomOffscreenIndicator::LateUpdate() {
+    CustomIndicator* widget = indicator.Get();
+    if (!widget || !target || !cam) {
+        if (!reportedMissing)
+            Debug::LogError(!widget   ? "CustomOffscreenIndicator: indicator null!!!"
+                            : !target ? "CustomOffscreenIndicator: target null!!!"
+                                      : "CustomOffscreenIndicator: camera null!!!");
+        reportedMissing = true;
+        return;
+    }
+    MatchState* match = MatchState::instance.Get();
+    widget->SetCanvas(match && match->isMove ? 1.0f : 0.0f);
+    Vector3 screen = GetScreenPosition(cam.Get(), target->GetTransform()->GetPosition());
+    float angle = 0.0f;
+    GetArrowIndicatorPositionAndAngle(screen, angle, screenCentre, screenBounds);
+    widget->SetArrowRotation(Quat::Euler(0.0f, 0.0f, angle * Mathf::Rad2Deg));
+    widget->SetTextRotation(Quat::Identity());
+    widget->GetTransform()->SetPosition(screen);
+}

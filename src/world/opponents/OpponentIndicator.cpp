@@ -1,0 +1,53 @@
+#include "world/opponents/OpponentIndicator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "world/cameras/CustomIndicator.h"
+#include "world/cameras/CustomOffscreenIndicator.h"
+#include "world/cameras/CustomTarget.h"
+#include "world/opponents/HoleOpponentController.h"
+
+Transform* OpponentIndicator::HudCanvas() {
+    Transform* hud = hudAnchor.Get();
+    Canvas* canvas = hud ? hud->GetGameObject()->GetComponentInParent<Canvas>() : nullptr;
+    while (canvas && !canvas->IsRoot()) {
+        Transform* up = canvas->GetTransform()->GetParent();
+        canvas = up ? up->GetGameObject()->GetComponentInParent<Canvas>() : nullptr;
+    }
+    return canvas ? canvas->GetTransform() : nullptr;
+}
+
+CustomOffscreenIndicator* OpponentIndicator::Create(HoleOpponentController& hole, Transform* canvas) {
+    auto* target = hole.GetComponent<CustomTarget>();
+    if (!target)
+        target = hole.GetGameObject()->AddComponent<CustomTarget>();
+    RectTransform* rect = UiFactory::CreateRect(canvas, "Indicator " + std::to_string(hole.holeIndex),
+                                                {AnchorPreset::Center, {0, 0}, {ARROW_SIZE, ARROW_SIZE}});
+    GameObject* widget = rect->GetGameObject();
+    widget->AddComponent<CanvasGroup>();
+    auto* indicator = widget->AddComponent<CustomIndicator>();
+    indicator->arrow = UiFactory::CreateImage(widget->GetTransform(), "Arrow", SpriteId::ArrowRight,
+                                              {AnchorPreset::Center, {0, 0}, {ARROW_SIZE, ARROW_SIZE}});
+    indicator->text = UiFactory::CreateText(widget->GetTransform(), "Name", "", NAME_SIZE,
+                                            {AnchorPreset::Center, {0, -ARROW_SIZE * 0.7f}, {240, NAME_SIZE + 8}});
+    auto* pointer = widget->AddComponent<CustomOffscreenIndicator>();
+    pointer->target = target;
+    pointer->indicator = indicator;
+    return pointer;
+}
+
+void OpponentIndicator::Paint(CustomOffscreenIndicator& indicator, const Vector4& colour, const std::string& name) {
+    CustomIndicator* widget = indicator.indicator.Get();
+    if (!widget)
+        return;
+    if (Image* arrow = widget->arrow.Get())
+        arrow->color = colour;
+    if (Text* text = widget->text.Get()) {
+        text->color = colour;
+        text->text = name;
+    }
+}

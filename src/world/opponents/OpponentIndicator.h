@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+#include <string>
+
+class CustomOffscreenIndicator;
+class HoleOpponentController;
+
+// The screen-edge arrow that points at one opponent: built on the HUD's canvas and painted in the
+// hole's own colour, with its name beside it.
+class OpponentIndicator {
+public:
+    static constexpr float ARROW_SIZE = 90.0f;
+    static constexpr float NAME_SIZE = 28.0f;
+
+    // An object of the HUD, which it names when it wakes; the arrows go on the root canvas above it.
+    static inline Ref<Transform> hudAnchor;
+
+    // The HUD's root canvas, or none when the scene has no HUD (then opponents go without arrows).
+    static Transform* HudCanvas();
+    static CustomOffscreenIndicator* Create(HoleOpponentController& hole, Transform* canvas);
+    static void Paint(CustomOffscreenIndicator& indicator, const Vector4& colour, const std::string& name);
+};

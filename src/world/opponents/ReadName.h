@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "world/opponents/TextAsset.h"
+
+#include <string>
+#include <vector>
+
+// Authoring aid: splits a text asset of names into lines (line ends other than the line feed stay on
+// the names, as the names asset expects).
+class ReadName : public Component {
+public:
+    const TextAsset* textAsset = nullptr;
+    std::vector<std::string> namesList;
+
+    void Start() override;
+};

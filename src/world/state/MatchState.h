@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+#include "services/types/GameMode.h"
+
+class HoleController;
+class PlayerController;
+class VirtualCamera;
+
+// What the world's objects know of the running match: its mode, whether it plays and lets the holes
+// move, its clock, the player's hole and the match camera. The match controller is a MatchState
+// and keeps these up to date; the objects read them and tell it what happened through the signals,
+// so nothing down here names the match controller.
+class MatchState : public Component {
+public:
+    static inline Ref<MatchState> instance;
+
+    GameMode gameMode = GameMode::Single;
+    bool isPlay = false;
+    bool isMove = false;
+    // The match length and the seconds left on the running clock.
+    int time = 120;
+    int curTime = 0;
+    Ref<VirtualCamera> cam;
+    Ref<PlayerController> player;
+    float oriCamDis = 0.0f;
+
+    // A hole's score changed (also once when it starts).
+    Signal<HoleController*> scoreChanged;
+    // An eaten hole has shrunk away and is about to vanish.
+    Signal<HoleController*> holeVanished;
+    // The player's hole was eaten.
+    Signal<PlayerController*> playerEaten;
+
+    // The match camera's framing distance. A camera whose body stage is not a framing transposer
+    // reads as 0 and ignores writes.
+    float GetOriCamDist() const { return oriCamDis; }
+    float GetCamDist() const;
+    void SetCamDist(float distance);
+    void SetCamDamping(float damping);
+};

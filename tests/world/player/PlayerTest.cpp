@@ -1,0 +1,180 @@
+#include "PlayerFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "services/audio/MusicsManager.h"
+#include "world/pools/PoolingTexts.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+int ActiveTexts(PoolingObject* pool, const std::string& text) {
+    int n = 0;
+    for (auto& go : pool->pooledObjects)
+        if (go->IsActiveSelf() && go->GetComponent<Text>()->text == text)
+            n++;
+    return n;
+}
+} // namespace
+
+TEST(PlayerSteering, TheFirstPushStartsTheClockAndLettingGoBringsThePromptBack) {
+    PlayerFixture f;
+    ASSERT_NE(f.player, nullptr);
+    f.PastOpening();
+    ASSERT_TRUE(f.canvas->GetTutorMove());
+    Vector3 start = f.player->GetTransform()->GetPosition();
+    f.Push({1.0f, 0.0f});
+    f.h.Step(2);
+    EXPECT_TRUE(f.gm->isPlay) << "the first push starts the clock";
+    EXPECT_EQ(f.gm->curTime, 119);
+    EXPECT_FALSE(f.canvas->GetTutorMove());
+    f.h.RunFor(0.5f);
+    Vector3 moved = f.player->GetTransform()->GetPosition();
+    EXPECT_GT(moved.x - start.x, 1.0f) << "the hole moves along +X";
+    EXPECT_NEAR(moved.z, start.z, 0.05f);
+    EXPECT_NEAR(moved.y, start.y, 0.001f) << "the hole never sinks";
+
+    f.Release();
+    f.h.Step(2);
+    EXPECT_TRUE(f.canvas->GetTutorMove()) << "letting go during play brings the hand back";
+    Vector3 still = f.player->GetTransform()->GetPosition();
+    f.h.RunFor(0.3f);
+    EXPECT_NEAR(glm::length(f.player->GetTransform()->GetPosition() - still), 0.0f, 0.01f);
+
+    int clock = f.gm->curTime;
+    RoutineHandle before = f.gm->startTimeCountIE;
+    f.Push({0.0f, 1.0f});
+    f.h.Step(2);
+    EXPECT_FALSE(f.canvas->GetTutorMove());
+    EXPECT_EQ(f.gm->curTime, clock) << "pushing again does not restart the clock";
+    EXPECT_EQ(f.gm->startTimeCountIE.State(), before.State());
+}
+
+TEST(PlayerSteering, WithoutNetworkAPushOpensThePanelAndTheHoleStays) {
+    PlayerFixture f;
+    f.PastOpening();
+    Network::Force(NetworkReachability::NotReachable);
+    Vector3 start = f.player->GetTransform()->GetPosition();
+    f.Push({1.0f, 0.0f});
+    f.h.RunFor(0.5f);
+    EXPECT_TRUE(f.canvas->panelNoInternet->IsActiveSelf());
+    EXPECT_TRUE(f.h.log.Contains("Error. Check internet connection!"));
+    EXPECT_FALSE(f.gm->isPlay);
+    EXPECT_NEAR(glm::length(f.player->GetTransform()->GetPosition() - start), 0.0f, 0.01f);
+}
+
+TEST(PlayerCamera, ATallBlockerTurnsSeeThroughAndBack) {
+    PlayerFixture f;
+    f.h.RunFor(2.0f); // the camera has glided in
+    VirtualCamera* cam = f.gm->cam.Get();
+    ASSERT_NE(cam, nullptr);
+    Vector3 p = f.player->GetTransform()->GetPosition();
+    Vector3 c = cam->GetTransform()->GetPosition();
+    Vector3 between = p + (c - p) * 0.3f;
+    float s = f.player->GetSize();
+    Obstacle* tall = f.Box(Vector3{between.x, 0.0f, between.z}, Vector3{3.0f, 30.0f * s, 3.0f});
+    Obstacle* low = f.Box(Vector3{p.x, 0.0f, p.z + (c.z - p.z) * 0.15f}, Vector3{0.5f, 0.4f, 0.5f});
+    f.h.Step(2);
+    EXPECT_TRUE(tall->GetInvisible());
+    EXPECT_FALSE(low->GetInvisible()) << "a small, low box in the way stays opaque";
+    auto* renderer = tall->GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer->GetSharedMaterial(), f.player->obstacleInvisibleMat);
+
+    tall->GetTransform()->SetPosition(Vector3{between.x + 60.0f, 0.0f, between.z});
+    f.h.Step(2);
+    EXPECT_FALSE(tall->GetInvisible()) << "back once nothing hides the hole";
+    EXPECT_EQ(renderer->GetSharedMaterial(), tall->obstacleMat);
+}
+
+TEST(PlayerGrowth, FreeSizeUpJumpsToALaterThreshold) {
+    PlayerFixture f;
+    f.h.RunFor(2.0f);
+    f.player->sizes = {10, 30, 60};
+    f.player->factors = {1.2f, 1.2f, 1.2f};
+    f.player->SetScore(15);
+    f.player->CheckSize();
+    f.h.RunFor(0.6f);
+    ASSERT_EQ(f.player->curSize, 1);
+    f.player->FreeSizeUp(1.5f);
+    EXPECT_EQ(f.player->score, 60);
+    f.h.RunFor(0.6f);
+    EXPECT_EQ(f.player->curSize, 3);
+    f.player->FreeSizeUp(1.5f);
+    EXPECT_EQ(f.player->score, 60) << "at the last level it stays at the last threshold";
+}
+
+TEST(PlayerGrowth, ANewLevelShowsSizeUpOnceAndASameLevelGainIsSilent) {
+    PlayerFixture f;
+    f.h.RunFor(2.0f);
+    f.player->sizes = {10, 30, 60};
+    f.player->factors = {1.2f, 1.2f, 1.2f};
+    auto* pool = static_cast<PoolingObject*>(f.player->poolingSizeUp.Get());
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(f.player->curSize, 1) << "the opening's upgrade check puts a new hole on level 1";
+    int sounds = MusicsManager::Get()->Count("SizeUp");
+    f.player->EatObstacles(30 - f.player->score);
+    f.h.Step(1);
+    EXPECT_EQ(ActiveTexts(pool, "Size up"), 1);
+    EXPECT_EQ(MusicsManager::Get()->Count("SizeUp"), sounds + 1);
+    float grown = f.player->GetTransform()->GetLocalScale().x;
+    f.h.RunFor(0.7f);
+    EXPECT_GT(f.player->GetTransform()->GetLocalScale().x, grown);
+    EXPECT_NEAR(f.player->GetTransform()->GetLocalScale().x, f.player->oriScale.x * 1.2f * 1.2f, 0.01f);
+    EXPECT_EQ(ActiveTexts(pool, "Size up"), 0) << "the text is gone after its half second";
+
+    f.player->EatObstacles(3);
+    f.h.Step(1);
+    EXPECT_EQ(ActiveTexts(pool, "Size up"), 0);
+    EXPECT_EQ(MusicsManager::Get()->Count("SizeUp"), sounds + 1);
+}
+
+TEST(PlayerScoring, SingleShowsThePointsTextAndTheCarriedPointsBattleOnlyCountsThem) {
+    for (GameMode mode : {GameMode::Single, GameMode::Battle}) {
+        PlayerFixture f(mode);
+        f.h.RunFor(2.0f);
+        ASSERT_NE(f.player, nullptr);
+        f.canvas->SetTextPoint(0, false);
+        int before = f.player->score;
+        int carried = f.player->GetCurrentBuildPoint();
+        f.player->EatObstacles(5);
+        EXPECT_EQ(f.player->score, before + 5);
+        EXPECT_EQ(f.player->GetCurrentBuildPoint(), carried + 5);
+        EXPECT_EQ(ActiveTexts(f.player->poolingPoint.Get(), "+ 5"), 1);
+        EXPECT_EQ(f.canvas->currentPointText->GetGameObject()->IsActiveSelf(), mode == GameMode::Single);
+        if (mode == GameMode::Single) {
+            EXPECT_EQ(f.canvas->currentPointText->text, std::to_string(carried + 5));
+        }
+        EXPECT_GE(MusicsManager::Get()->Count("Eat"), 1);
+    }
+}
+
+TEST(PlayerEaten, BeingEatenInBattleOpensTheResultAndStopsTheClock) {
+    PlayerFixture f(GameMode::Battle);
+    f.PastOpening();
+    f.Push({1.0f, 0.0f});
+    f.h.Step(2);
+    ASSERT_TRUE(f.gm->startTimeCountIE.IsRunning());
+    f.player->Eaten();
+    EXPECT_TRUE(f.canvas->dialogMatchOver->IsActiveSelf());
+    EXPECT_FALSE(f.gm->startTimeCountIE.IsRunning());
+    EXPECT_TRUE(f.gm->isMove) << "the opponents play on behind the dialog";
+    EXPECT_FALSE(f.gm->isPlay);
+}
+
+TEST(PlayerRewards, TheBiggerHoleVideoGrowsTheHoleAndStartsTheSecondHalf) {
+    PlayerFixture f;
+    f.h.RunFor(2.0f);
+    int level = f.player->curSize;
+    int expected = f.player->sizes[std::min(level + 1, static_cast<int>(f.player->sizes.size()) - 1)];
+    f.canvas->OpenHalfTime(true);
+    f.canvas->btnBigger->onClick.Invoke();
+    f.h.RunFor(1.0f); // the local video plays for half a second
+    EXPECT_EQ(f.player->score, expected);
+    EXPECT_GT(f.player->curSize, level);
+    EXPECT_TRUE(f.gm->isHalfTime);
+    EXPECT_FALSE(f.canvas->dialogHalfTime->IsActiveSelf());
+    EXPECT_TRUE(f.gm->isMove);
+    EXPECT_TRUE(f.gm->startTimeCountIE.IsRunning());
+    EXPECT_LE(f.gm->curTime, 59);
+    EXPECT_GE(f.gm->curTime, 58);
+}
