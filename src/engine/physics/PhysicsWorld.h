@@ -53,11 +53,14 @@ public:
     int GetColliderCount() const { return static_cast<int>(colliders.size()); }
     int GetAwakeBodyCount() const;
 
-    struct Impl;
+    struct Impl; // Bullet's side, in PhysicsWorldImpl.h
 
 private:
     friend class Collider;
     friend class Rigidbody;
+    struct ContactState;
+
+    // Body sync (PhysicsBodySync.cpp).
     void Register(Collider* c);
     void Unregister(Collider* c);
     void Build(Collider* c);
@@ -73,13 +76,16 @@ private:
     void TrackBodyKind(Collider* c);
     void SyncForQuery();
     void WriteBack();
-    void ProcessContacts();
-    void SendExitsOf(Collider* c);
+
+    // Pair filter (PhysicsPairFilter.cpp).
     bool PairAllowed(const Collider* a, const Collider* b) const;
-    struct ContactState;
-    bool StillAllowed(ContactState& s) const;
     void RefilterPairsOf(Collider* c);
     void RefilterAllPairs();
+
+    // Contact events (PhysicsContacts.cpp).
+    void ProcessContacts();
+    void SendExitsOf(Collider* c);
+    bool StillAllowed(ContactState& s) const;
 
     std::unique_ptr<Impl> impl;
     std::vector<Collider*> colliders;
