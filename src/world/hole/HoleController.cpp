@@ -101,6 +101,11 @@ void HoleController::OnTriggerStay(Collider* other) {
     }
     if (go->layer != inHoleLayer)
         return;
+    if (HoleController* owner = obstacle->hole.Get(); owner && owner != this) {
+        // Claimed by another hole earlier in this step: stop hearing about it and leave the pull to its owner.
+        Physics::IgnoreCollision(other, holeTrigger.Get(), true);
+        return;
+    }
     Rigidbody* body = obstacle->rigBody.Get();
     if (!body)
         return;

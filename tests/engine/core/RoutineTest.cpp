@@ -1,5 +1,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +73,38 @@ public:
     }
 };
 
+// Starts, from inside a physics step, a routine that notes the step of every resume.
+class StepCounter : public Component {
+public:
+    enum class From { FixedUpdate, TriggerEnter };
+    From from = From::FixedUpdate;
+    int startStep = -1; // the step the routine was started in
+    std::vector<int> resumedIn;
+
+    void FixedUpdate() override {
+        if (from == From::FixedUpdate)
+            Begin();
+    }
+    void OnTriggerEnter(Collider*) override {
+        if (from == From::TriggerEnter)
+            Begin();
+    }
+
+private:
+    void Begin() {
+        if (startStep >= 0)
+            return;
+        startStep = Time::fixedStepCount;
+        StartCoroutine(EveryStep());
+    }
+    Routine EveryStep() {
+        while (true) {
+            co_await WaitForFixedUpdate{};
+            resumedIn.push_back(Time::fixedStepCount);
+        }
+    }
+};
+
 struct RoutineFixture : ::testing::Test {
     Harness h{0.1f};
     Runner* r = nullptr;
@@ -109,6 +144,38 @@ TEST_F(RoutineFixture, WaitKindsResumeAtTheirPoint) {
     r->StartCoroutine(r->EndOfFrame());
     h.Step(1);
     EXPECT_EQ(r->marks, (std::vector<std::string>{"fixed-inside", "end"}));
+}
+
+// Five physics steps run in each frame of this fixture, so a slip inside one frame shows too.
+TEST_F(RoutineFixture, AStepWaitBegunInsideAPhysicsStepResumesOnceInEveryLaterStep) {
+    PhysicsWorld::Install(h.engine);
+    for (StepCounter::From from : {StepCounter::From::FixedUpdate, StepCounter::From::TriggerEnter}) {
+        SCOPED_TRACE(from == StepCounter::From::FixedUpdate ? "from FixedUpdate" : "from a trigger callback");
+        StepCounter* counter;
+        GameObject* visitor = nullptr; // a body already inside the trigger: it is heard in the first step
+        {
+            BuildScope scope;
+            GameObject* go = h.Create("Counter");
+            counter = go->AddComponent<StepCounter>();
+            counter->from = from;
+            if (from == StepCounter::From::TriggerEnter) {
+                go->AddComponent<BoxCollider>()->SetTrigger(true);
+                visitor = h.Create("Visitor");
+                visitor->AddComponent<BoxCollider>();
+                visitor->AddComponent<Rigidbody>()->SetIsKinematic(true);
+            }
+        }
+        h.Step(3);
+        ASSERT_GE(counter->startStep, 1);
+        std::vector<int> expected;
+        for (int step = counter->startStep + 1; step <= Time::fixedStepCount; step++)
+            expected.push_back(step);
+        ASSERT_GE(expected.size(), 10u);
+        EXPECT_EQ(counter->resumedIn, expected);
+        Object::DestroyImmediate(counter->GetGameObject());
+        if (visitor)
+            Object::DestroyImmediate(visitor);
+    }
 }
 
 TEST_F(RoutineFixture, PredicateAndOtherRoutineWaits) {

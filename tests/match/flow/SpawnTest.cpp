@@ -16,12 +16,18 @@ namespace {
 struct SpawnMatch : MatchFixture {
     Transform* fortressAt = nullptr;
 
-    void BuildLevel(int mode, int spawnPoints) {
+    // Without the HUD nothing asks the match for its leaderboard, so the holes are never sorted.
+    void BuildLevel(int mode, int spawnPoints, bool withHud = true) {
         h.prefs.SetInt("CURRENT_MODE", mode);
         {
             BuildScope scope;
             GameObject::Create("Resources")->AddComponent<HoleGameResources>();
-            BuildObjects();
+            if (withHud) {
+                BuildObjects();
+            } else {
+                RegisterMatchTemplates();
+                gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+            }
             Transform* parent = GameObject::Create("SpawnPos")->GetTransform();
             for (int i = 0; i < spawnPoints; i++)
                 GameObject::Create("Spawn", parent)->GetTransform()->SetPosition(Vector3{10.0f * (i + 1), 0.0f, 5.0f});
@@ -63,16 +69,26 @@ TEST(MatchSpawn, SingleSpawnsThePlayerAtARandomSpawnPointAndThePoolsAtTheFortres
     EXPECT_EQ(GameObject::Find("Holes(Clone)"), nullptr);
 }
 
+// The order is checked as the match collected it: a sort with every score tied at 0 may leave any order.
 TEST(MatchSpawn, BattleListsTheGroupsHolesInChildOrder) {
     SpawnMatch m;
-    m.BuildLevel(1, 0);
+    m.BuildLevel(1, 0, false);
     EXPECT_FALSE(m.h.log.ContainsSubstring("Spawn index")) << "no spawn point: the origin, silently";
     EXPECT_EQ(m.gm->spawnPos, Vector3{0.0f});
+    Transform* group = m.gm->holesParent.Get();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetGameObject()->name, "Holes(Clone)");
+    ASSERT_EQ(group->GetChildCount(), 9);
     ASSERT_EQ(m.gm->holes.size(), 9u);
-    for (int i = 0; i < 9; i++)
-        EXPECT_EQ(m.gm->holes[i]->holeIndex, i);
+    for (int i = 0; i < 9; i++) {
+        SCOPED_TRACE(i);
+        HoleController* hole = m.gm->holes[i].Get();
+        ASSERT_NE(hole, nullptr);
+        EXPECT_EQ(hole->rank, 0) << "no sort has run yet";
+        EXPECT_EQ(hole, group->GetChild(i)->GetGameObject()->GetComponent<HoleController>());
+        EXPECT_EQ(hole->holeIndex, i);
+    }
     EXPECT_NE(dynamic_cast<PlayerController*>(m.gm->holes[0].Get()), nullptr) << "the player's hole is one of them";
-    EXPECT_EQ(m.gm->holesParent->GetGameObject()->name, "Holes(Clone)");
     EXPECT_EQ(m.gm->time, GameManager::BATTLE_TIME);
     EXPECT_EQ(PoolingWeapon::instance.Get(), nullptr) << "no fortress and no pools in Battle";
 }

@@ -202,8 +202,17 @@ TEST(HudWeapons, InitListsTheEightButtonsWithTheirLabelsAndClosesThePanel) {
     m.Build(GameMode::Single); // the match start runs Init
     ASSERT_EQ(m.canvas->buttonsFight.size(), 8u);
     ASSERT_EQ(m.canvas->buttonsFightText.size(), 8u);
-    for (auto& text : m.canvas->buttonsFightText)
-        EXPECT_NE(text.Get(), nullptr);
+    // Button i is the i-th child of the row, and its label is the count text inside that button.
+    Transform* row = m.canvas->buttonsFightParent.Get();
+    for (int i = 0; i < 8; i++) {
+        SCOPED_TRACE(i);
+        Button* button = m.canvas->buttonsFight[i].Get();
+        Text* label = m.canvas->buttonsFightText[i].Get();
+        ASSERT_TRUE(button && label);
+        EXPECT_EQ(button->GetTransform(), row->GetChild(i));
+        EXPECT_TRUE(label->GetTransform()->IsChildOf(button->GetTransform()));
+        EXPECT_EQ(label->text, "0") << "no shots counted before the final fight";
+    }
     EXPECT_FALSE(m.canvas->buttonsFightRobot->IsActiveSelf());
     m.canvas->OpenButtonsFight(true);
     EXPECT_TRUE(m.canvas->tutorClick->IsActiveSelf());

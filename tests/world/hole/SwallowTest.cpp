@@ -4,6 +4,16 @@
 #include "engine/physics/Physics.h"
 
 #include <map>
+#include <vector>
+
+namespace {
+// Counts the physics steps in which its hole's trigger reports one collider.
+struct StayCounter : Component {
+    const Collider* watched = nullptr;
+    int stays = 0;
+    void OnTriggerStay(Collider* other) override { stays += other == watched; }
+};
+} // namespace
 
 TEST_F(HoleScenario, HoleDrivenAlongARowSwallowsTheSmallerObjectsAndLeavesTheLarger) {
     HoleController* hole = level.AddHole({0, 0, 0}, 2.0f, &table); // size 1.75, opening radius 1
@@ -51,6 +61,34 @@ TEST_F(HoleScenario, HoleDrivenAlongARowSwallowsTheSmallerObjectsAndLeavesTheLar
     EXPECT_NEAR(hole->GetTransform()->GetLocalScale().x, 2.4f, 1e-4f);
 }
 
+// A claimed object is pulled down hard, not left to gravity: even a low one is under the ground
+// within four physics steps of its claim.
+TEST_F(HoleScenario, LowObjectUnderAStandingHoleIsBelowTheGroundWithinFourStepsOfItsClaim) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        Vector3 size;
+    };
+    for (Case c : {Case{"cube", {0, 0, 0}, {0.5f, 0.5f, 0.5f}}, Case{"tile", {0, 0, 0}, {0.6f, 0.2f, 0.6f}},
+                   Case{"plank", {0, 0, 0}, {1.0f, 0.4f, 0.3f}},
+                   Case{"small cube off centre", {0.5f, 0, 0}, {0.3f, 0.3f, 0.3f}}}) {
+        SCOPED_TRACE(c.what);
+        HoleController* hole = level.AddHole({0, 0, 0}, 2.0f, &table);
+        Ref<Obstacle> o = level.AddBox(c.at, c.size);
+        ASSERT_TRUE(h.RunUntil([&] { return o->hole; }, 0.5f));
+        int steps = 0;
+        while (o && o->boxCollider->GetBounds().max.y >= 0.0f && steps < 50) {
+            Steps(1);
+            steps++;
+        }
+        EXPECT_LE(steps, 4);
+        if (o)
+            Object::DestroyImmediate(o->GetGameObject());
+        Object::DestroyImmediate(hole->GetGameObject());
+        level.holes.clear();
+    }
+}
+
 TEST_F(HoleScenario, ObjectPushedOutSidewaysIsReleasedAndCanBeCaughtAgain) {
     HoleController* hole = level.AddHole({0, 0, 0}, 2.0f, &table);
     Ref<Obstacle> box = level.AddBox({0.9f, 0, 0}, {0.4f, 0.4f, 0.4f}, 2);
@@ -88,6 +126,57 @@ TEST_F(HoleScenario, ObjectUnderTwoHolesIsCountedOnceByItsOwner) {
     HoleController* rival = owner == a ? b : a;
     EXPECT_EQ(owner->score, 7);
     EXPECT_EQ(rival->score, 0);
+}
+
+TEST_F(HoleScenario, OnceOneHoleClaimsAnObjectTheOtherStopsHearingAndPullingIt) {
+    HoleController* a = level.AddHole({-0.5f, 0, 0}, 2.5f, &table, "HoleA", 0);
+    HoleController* b = level.AddHole({0.5f, 0, 0}, 2.5f, &table, "HoleB", 0);
+    Ref<Obstacle> box = level.AddBox({0, 0, 0}, {0.5f, 0.5f, 0.5f}, 7);
+    std::map<HoleController*, StayCounter*> heard;
+    {
+        BuildScope scope;
+        for (HoleController* hole : {a, b}) {
+            heard[hole] = hole->GetGameObject()->AddComponent<StayCounter>();
+            heard[hole]->watched = box->GetGameObject()->GetComponent<Collider>();
+        }
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return box->hole; }, 1.0f));
+    HoleController* owner = box->hole.Get();
+    HoleController* rival = owner == a ? b : a;
+    Vector3 ownerAt = owner->GetTransform()->GetPosition();
+    int rivalHeard = heard[rival]->stays;
+    int ownerHeard = heard[owner]->stays;
+    // How far it drops in the steps after its claim.
+    auto fall = [&](Ref<Obstacle>& o) {
+        std::vector<float> heights;
+        for (int i = 0; i < 6 && o; i++) {
+            Steps(1);
+            if (o)
+                heights.push_back(o->GetTransform()->GetPosition().y);
+        }
+        return heights;
+    };
+    std::vector<float> shared = fall(box);
+    EXPECT_EQ(heard[rival]->stays, rivalHeard) << "the rival's trigger no longer reports it";
+    EXPECT_GT(heard[owner]->stays, ownerHeard);
+    if (box) {
+        EXPECT_EQ(box->hole.Get(), owner);
+        EXPECT_TRUE(Physics::GetIgnoreCollision(box->boxCollider.Get(), rival->holeTrigger.Get()));
+    }
+
+    // The same object under its owner alone: with the rival out of it, it falls no faster.
+    for (HoleController* hole : {a, b})
+        Object::DestroyImmediate(hole->GetGameObject());
+    if (box)
+        Object::DestroyImmediate(box->GetGameObject());
+    level.holes.clear();
+    level.AddHole(ownerAt, 2.5f, &table, "Alone", 0);
+    Ref<Obstacle> single = level.AddBox({0, 0, 0}, {0.5f, 0.5f, 0.5f}, 7);
+    ASSERT_TRUE(h.RunUntil([&] { return single->hole; }, 1.0f));
+    std::vector<float> alone = fall(single);
+    ASSERT_EQ(shared.size(), alone.size());
+    for (size_t i = 0; i < shared.size(); i++)
+        EXPECT_GE(shared[i], alone[i] - 0.01f) << "step " << i + 1 << " after the claim";
 }
 
 TEST_F(HoleScenario, ClaimedObjectPassesThroughARivalsRimButRestsOnItsOwn) {

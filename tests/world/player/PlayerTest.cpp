@@ -86,6 +86,41 @@ TEST(PlayerCamera, ATallBlockerTurnsSeeThroughAndBack) {
     EXPECT_EQ(renderer->GetSharedMaterial(), tall->obstacleMat);
 }
 
+// Either measure alone is enough: a narrow tower that is tall, or a low block that is wide.
+TEST(PlayerCamera, ABlockerTallOrWideEnoughAloneTurnsSeeThrough) {
+    PlayerFixture f;
+    f.h.RunFor(2.0f);
+    VirtualCamera* cam = f.gm->cam.Get();
+    ASSERT_NE(cam, nullptr);
+    Vector3 p = f.player->GetTransform()->GetPosition();
+    Vector3 c = cam->GetTransform()->GetPosition();
+    float s = f.player->GetSize();
+    struct Case {
+        const char* what;
+        float along;  // where it stands on the way from the hole to the camera, as a share of it
+        Vector3 size; // in hole sizes; boxes stand half sunk, so the top is at half the height
+        bool tall;
+    };
+    for (Case k : {Case{"narrow tall tower", 0.3f, {0.4f, 12.0f, 0.4f}, true},
+                   Case{"wide low block", 0.1f, {3.0f, 3.0f, 0.8f}, false}}) {
+        SCOPED_TRACE(k.what);
+        Vector3 at = p + (c - p) * k.along;
+        Obstacle* blocker = f.Box(Vector3{at.x, 0.0f, at.z}, k.size * s);
+        f.h.Step(2);
+        if (k.tall) {
+            ASSERT_LT(blocker->GetSize(), 1.5f * s) << "too wide to show the tall rule alone";
+            ASSERT_GT(blocker->GetHeight(), 2.0f * s);
+        } else {
+            ASSERT_GT(blocker->GetSize(), 1.5f * s);
+            ASSERT_LT(blocker->GetHeight(), 2.0f * s) << "too tall to show the wide rule alone";
+        }
+        EXPECT_TRUE(blocker->GetInvisible());
+        EXPECT_EQ(blocker->GetComponent<MeshRenderer>()->GetSharedMaterial(), f.player->obstacleInvisibleMat);
+        Object::DestroyImmediate(blocker->GetGameObject());
+        f.h.Step(2);
+    }
+}
+
 TEST(PlayerGrowth, FreeSizeUpJumpsToALaterThreshold) {
     PlayerFixture f;
     f.h.RunFor(2.0f);
@@ -145,6 +180,45 @@ TEST(PlayerScoring, SingleShowsThePointsTextAndTheCarriedPointsBattleOnlyCountsT
             EXPECT_EQ(f.canvas->currentPointText->text, std::to_string(carried + 5));
         }
         EXPECT_GE(MusicsManager::Get()->Count("Eat"), 1);
+    }
+}
+
+// The arrow towards the fortress: in Single mode, once a match, when the points carried before a gain
+// are above 50, while the saved counter is below three.
+TEST(PlayerTutorArrow, ShownOnceAMatchWhenTheCarriedPointsPassFiftyWhileTheCounterAllows) {
+    struct Case {
+        const char* what;
+        GameMode mode;
+        int savedCount;
+        int carried;      // before two gains of 5
+        bool shownFirst;  // by the first gain
+        bool shownSecond; // by the second (the arrow hidden again in between)
+        int countAfter;
+    };
+    for (Case c : {
+             Case{"carried exactly 50: the second gain shows it", GameMode::Single, 0, 50, false, true, 1},
+             Case{"carried 51: shown once only", GameMode::Single, 0, 51, true, false, 1},
+             Case{"the last showing the counter allows", GameMode::Single, 2, 80, true, false, 3},
+             Case{"counter used up", GameMode::Single, 3, 80, false, false, 3},
+             Case{"Battle never shows it", GameMode::Battle, 0, 80, false, false, 0},
+         }) {
+        SCOPED_TRACE(c.what);
+        PlayerFixture f(c.mode);
+        f.h.prefs.SetInt("TUTOR_ARROW", c.savedCount);
+        f.h.RunFor(2.0f);
+        GameObject* arrow = f.canvas->tutorArrow.Get();
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_FALSE(arrow->IsActiveSelf());
+        f.player->SetCurrentBuildPoint(c.carried);
+        f.player->EatObstacles(5);
+        f.h.Step(1);
+        EXPECT_EQ(arrow->IsActiveSelf(), c.shownFirst);
+        arrow->SetActive(false);
+        f.player->EatObstacles(5);
+        f.h.Step(1);
+        EXPECT_EQ(arrow->IsActiveSelf(), c.shownSecond);
+        EXPECT_EQ(f.h.prefs.GetInt("TUTOR_ARROW"), c.countAfter);
+        EXPECT_EQ(f.player->GetCurrentBuildPoint(), c.carried + 10);
     }
 }
 
