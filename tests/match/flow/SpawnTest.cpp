@@ -69,9 +69,18 @@ TEST(MatchSpawn, SingleSpawnsThePlayerAtARandomSpawnPointAndThePoolsAtTheFortres
     EXPECT_EQ(GameObject::Find("Holes(Clone)"), nullptr);
 }
 
-// The order is checked as the match collected it: a sort with every score tied at 0 may leave any order.
+// The order is checked as the match collected it, when it announces the spawn: the holes' first
+// score reports (and the sorts they cause) come after, and a sort of tied scores may leave any order.
 TEST(MatchSpawn, BattleListsTheGroupsHolesInChildOrder) {
     SpawnMatch m;
+    std::vector<HoleController*> collected;
+    std::vector<int> ranks;
+    Connection spawned = GameManager::events.spawned.Connect([&](GameMode) {
+        for (auto& hole : GameManager::instance->holes) {
+            collected.push_back(hole.Get());
+            ranks.push_back(hole ? hole->rank : -1);
+        }
+    });
     m.BuildLevel(1, 0, false);
     EXPECT_FALSE(m.h.log.ContainsSubstring("Spawn index")) << "no spawn point: the origin, silently";
     EXPECT_EQ(m.gm->spawnPos, Vector3{0.0f});
@@ -79,16 +88,16 @@ TEST(MatchSpawn, BattleListsTheGroupsHolesInChildOrder) {
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetGameObject()->name, "Holes(Clone)");
     ASSERT_EQ(group->GetChildCount(), 9);
-    ASSERT_EQ(m.gm->holes.size(), 9u);
+    ASSERT_EQ(collected.size(), 9u);
     for (int i = 0; i < 9; i++) {
         SCOPED_TRACE(i);
-        HoleController* hole = m.gm->holes[i].Get();
+        HoleController* hole = collected[i];
         ASSERT_NE(hole, nullptr);
-        EXPECT_EQ(hole->rank, 0) << "no sort has run yet";
+        EXPECT_EQ(ranks[i], 0) << "no sort has run yet";
         EXPECT_EQ(hole, group->GetChild(i)->GetGameObject()->GetComponent<HoleController>());
         EXPECT_EQ(hole->holeIndex, i);
     }
-    EXPECT_NE(dynamic_cast<PlayerController*>(m.gm->holes[0].Get()), nullptr) << "the player's hole is one of them";
+    EXPECT_NE(dynamic_cast<PlayerController*>(collected[0]), nullptr) << "the player's hole is one of them";
     EXPECT_EQ(m.gm->time, GameManager::BATTLE_TIME);
     EXPECT_EQ(PoolingWeapon::instance.Get(), nullptr) << "no fortress and no pools in Battle";
 }
