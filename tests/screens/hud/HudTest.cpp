@@ -181,7 +181,7 @@ TEST(HudHalfTime, TheCancelButtonRestartsTheSecondHalf) {
     EXPECT_EQ(m.gm->curTime, 59);
 }
 
-TEST(HudTutorials, ShowAndHideOnlyWhenTheirFlagDiffers) {
+TEST(HudTutorials, FollowTheirFlagAndTheMovePromptCountsOnlyWhenSeenInTheScene) {
     MatchFixture m;
     m.Build(GameMode::Single);
     GameObject* tutor = m.canvas->tutorBuildFortress.Get();
