@@ -1,7 +1,10 @@
 // The match's dialogs: half time, time-out, lose and the end of the match, and their plain buttons.
+#include "engine/core/Debug.h"
 #include "match/flow/GameManager.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudWidgets.h"
+#include "screens/results/WinGameBattleController.h"
+#include "screens/results/WinGameSingleController.h"
 #include "services/ads/AdManager.h"
 
 using namespace HudWidgets;
@@ -13,14 +16,24 @@ void CanvasManager::OpenWinGame(bool isOpen) {
     AdManager::Instance()->ShowInterstitial("EndGame");
     if (!gm)
         return;
-    // Until the result dialogs arrive both modes end on the plain dialog.
-    if (gm->gameMode == GameMode::Battle) {
-        SetShown(dialogMatchOver, isOpen);
-        if (isOpen)
-            UpdateFinalScore();
-    } else if (gm->gameMode == GameMode::Single) {
-        SetShown(dialogMatchOver, isOpen);
+    WinGameController* controller = nullptr;
+    if (gm->gameMode == GameMode::Battle)
+        controller = winGameBattleController.Get();
+    else if (gm->gameMode == GameMode::Single)
+        controller = winGameSingleController.Get();
+    else
+        return;
+    if (!controller) {
+        Debug::LogError("Result dialog null!!!");
+        return;
     }
+    SetShown(controller->Dialog(), isOpen);
+    if (!isOpen)
+        return;
+    if (gm->gameMode == GameMode::Battle)
+        UpdateFinalScore();
+    controller->StartBonus();
+    controller->SetReward();
 }
 
 void CanvasManager::OpenLoseGame(bool isOpen) {
