@@ -18,7 +18,7 @@
 namespace {
 
 const Vector4 DIM{0.0f, 0.0f, 0.0f, 0.6f};
-const Vector4 CARD{0.13f, 0.15f, 0.22f, 0.96f};
+const Vector4 CARD{0.13f, 0.15f, 0.22f, 1.0f};
 const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
 const Vector4 GREEN{0.20f, 0.72f, 0.33f, 1.0f};
 const Vector4 GREY{0.45f, 0.48f, 0.55f, 1.0f};
@@ -63,21 +63,22 @@ Text* Stat(Transform* card, const char* name, const char* label, float x, float 
 // foot below them. Returns the needle.
 Transform* Meter(Transform* card, float y, const std::vector<float>& factors) {
     RectTransform* meter = UiFactory::CreateRect(card, "Meter", At(AnchorPreset::Center, {0, y}, {760, 300}));
-    const float radius = 230.0f;
-    const Vector2 foot{0.0f, -130.0f};
+    const float radius = 300.0f;
+    const Vector2 foot{0.0f, -170.0f};
     for (size_t i = 0; i + 1 < ANGLES.size() && i < factors.size(); i++) {
         float middle = 0.5f * (ANGLES[i] + ANGLES[i + 1]) * 3.14159265f / 180.0f;
         Vector2 at = foot + Vector2{-std::sin(middle), std::cos(middle)} * radius;
         Image* sector = UiFactory::CreatePanel(T(meter), fmt::format("Sector{}", i),
-                                               At(AnchorPreset::Center, at, {150, 90}), SECTOR_COLORS[i % 4]);
+                                               At(AnchorPreset::Center, at, {136, 84}), SECTOR_COLORS[i % 4]);
         sector->raycastTarget = false;
         UiFactory::CreateText(T(sector), "Text", fmt::format("x{}", factors[i]), 48,
                               UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, Vector4{1.0f}, TextAnchor::MiddleCenter,
                               true);
     }
     Image* needle = UiFactory::CreateImage(T(meter), "Needle", SpriteId::White,
-                                           At(AnchorPreset::Center, foot, {14, 190}), Vector4{1.0f});
+                                           At(AnchorPreset::Center, foot, {16, 250}), Vector4{1.0f});
     needle->raycastTarget = false;
+    needle->preserveAspect = false;
     auto* rt = needle->GetComponent<RectTransform>();
     rt->SetPivot(Vector2{0.5f, 0.0f});
     rt->SetAnchoredPosition(foot);
@@ -90,7 +91,7 @@ Transform* Meter(Transform* card, float y, const std::vector<float>& factors) {
 void Payout(WinGameController* controller, Transform* card, float meterY) {
     controller->angles = ANGLES;
     controller->textCoin = UiFactory::CreateText(card, "TextCoin", "<sprite=0> 0", 64,
-                                                 At(AnchorPreset::Center, {0, meterY + 230}, {700, 90}), GOLD,
+                                                 At(AnchorPreset::Center, {0, meterY + 250}, {700, 90}), GOLD,
                                                  TextAnchor::MiddleCenter, true);
     controller->target = Meter(card, meterY, controller->factors);
     Button* bonus =
@@ -146,15 +147,15 @@ void SingleDialog(CanvasManager* hud, Transform* canvas) {
     WinGameSingleController* single = hud->winGameSingleController.Get();
     Image* ribbon = UiFactory::CreatePanel(c, "Ribbon", At(AnchorPreset::Top, {0, -40}, {820, 150}), GOLD);
     ribbon->raycastTarget = false;
-    single->textRibbon = UiFactory::CreateText(T(ribbon), "Text", "", 62, At(AnchorPreset::Center, {50, 0}, {680, 120}),
+    single->textRibbon = UiFactory::CreateText(T(ribbon), "Text", "", 54, At(AnchorPreset::Center, {60, 0}, {640, 120}),
                                                Vector4{0.15f, 0.1f, 0.05f, 1.0f}, TextAnchor::MiddleCenter, true);
     single->ribbon =
-        UiFactory::CreateImage(T(ribbon), "Badge", SpriteId::Star, At(AnchorPreset::Left, {80, 0}, {110, 110}));
-    UiFactory::CreateText(c, "LabelDamage", "Damage to the robot", 40, At(AnchorPreset::Top, {0, -230}, {800, 60}),
+        UiFactory::CreateImage(T(ribbon), "Badge", SpriteId::Star, At(AnchorPreset::Left, {25, 0}, {100, 100}));
+    UiFactory::CreateText(c, "LabelDamage", "Damage to the robot", 40, At(AnchorPreset::Top, {0, -200}, {800, 60}),
                           SOFT);
-    single->textDamage = UiFactory::CreateText(c, "TextDamage", "0%", 84, At(AnchorPreset::Top, {0, -310}, {600, 110}),
+    single->textDamage = UiFactory::CreateText(c, "TextDamage", "0%", 84, At(AnchorPreset::Top, {0, -265}, {600, 110}),
                                                Vector4{1.0f}, TextAnchor::MiddleCenter, true);
-    Payout(single, c, -100.0f);
+    Payout(single, c, -40.0f);
     single->dialogSingleWin->SetActive(false);
 }
 

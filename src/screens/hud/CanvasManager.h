@@ -25,6 +25,7 @@ class Slider;
 class Text;
 class Transform;
 class WinGameBattleController;
+class WinGameController;
 class WinGameSingleController;
 
 // The match's heads-up display and the owner of its dialogs. It listens to what the match and the
@@ -164,6 +165,7 @@ private:
     void OnStickIdle();
     void OnStickPushed();
     void GrantReward(const std::string& placement);
+    void RaiseResult(WinGameController& controller);
     void FollowPlayer();
     void UpdateFps();
     void DevelopmentKeys();
