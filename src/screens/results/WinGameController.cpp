@@ -14,6 +14,7 @@
 #include "services/save/DataGame.h"
 #include "services/types/SceneIndex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
@@ -132,7 +133,9 @@ void WinGameController::Pay(long long amount, bool isBonus, float multiplier) {
         canvas->SetCoin(after);
     else
         Debug::LogError("CanvasManager null!!!");
-    payout = Payout{true, isBonus, multiplier, DataGame::GetCurrentCoin() - before};
+    long long added = static_cast<long long>(DataGame::GetCurrentCoin()) - before;
+    payout = Payout{true, isBonus, multiplier,
+                    static_cast<int>(std::clamp<long long>(added, 0, std::numeric_limits<int>::max()))};
     ReturnToHome(RETURN_DELAY);
     for (Button* b : {btnNoThanks.Get(), btnBonusReward.Get()})
         if (b)
