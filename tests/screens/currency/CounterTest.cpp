@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 TEST(CurrencyIcons, TheIconCountFollowsTheAmountAdded) {
@@ -50,13 +51,25 @@ namespace {
 
 // Watches one counter's pool: every icon that has left it, and how many are in the air.
 struct IconWatch {
-    explicit IconWatch(PoolingObject* watched) : pool(watched) {}
+    explicit IconWatch(PoolingObject* watched, Transform* landing = nullptr) : pool(watched), target(landing) {}
     PoolingObject* pool;
+    Transform* target;
     std::set<GameObject*> flown;
+    std::map<GameObject*, Vector3> lastSeen;
+    int landedAway = 0; // icons that went back to the pool away from the landing target
     void Look() {
-        for (auto& icon : pool->pooledObjects)
-            if (icon && icon->IsActiveSelf())
+        for (auto& icon : pool->pooledObjects) {
+            if (!icon)
+                continue;
+            if (icon->IsActiveSelf()) {
                 flown.insert(icon.Get());
+                lastSeen[icon.Get()] = icon->GetTransform()->GetPosition();
+            } else if (auto seen = lastSeen.find(icon.Get()); seen != lastSeen.end()) {
+                if (target && glm::length(seen->second - target->GetPosition()) > 1.0f)
+                    landedAway++;
+                lastSeen.erase(seen);
+            }
+        }
     }
     int InAir() const {
         int n = 0;
@@ -98,7 +111,7 @@ TEST(HudCounter, ARewardCountsUpWithItsIconsAndTheGroupGoesAfter) {
     EXPECT_EQ(m.h.prefs.GetInt("COIN"), 1250) << "saved before the count";
     EXPECT_TRUE(m.canvas->coin->IsActiveSelf());
     EXPECT_TRUE(m.h.log.Contains("15")) << "the HUD's coin counter logs the icons it starts";
-    IconWatch watch(m.Coins()->pool.Get());
+    IconWatch watch(m.Coins()->pool.Get(), m.canvas->targetCoin.Get());
     std::vector<std::string> shown;
     bool groupGone = false;
     int countEnd = -1, goneAt = -1;
@@ -119,6 +132,9 @@ TEST(HudCounter, ARewardCountsUpWithItsIconsAndTheGroupGoesAfter) {
     m.RunWatching(watch, nullptr, nullptr, 30);
     EXPECT_EQ(watch.flown.size(), 15u);
     EXPECT_EQ(watch.InAir(), 0) << "every icon went back to its pool";
+    EXPECT_EQ(watch.landedAway, 0) << "each icon lands on the counter's icon";
+    EXPECT_GT(glm::length(m.Coins()->pool->GetTransform()->GetPosition() - m.canvas->targetCoin->GetPosition()), 100.0f)
+        << "far from where they leapt";
     EXPECT_EQ(m.Sounds("CoinIncrease"), 15);
     EXPECT_EQ(m.Sounds("GemIncrease"), 0);
     EXPECT_GT(shown.size(), 50u) << "the number counts up frame by frame";
