@@ -47,9 +47,9 @@ CurrencyCounter* Build(Transform* canvas, Currency currency, const Placement& pl
                                           UiPlace{AnchorPreset::TopRight, placement.groupPosition, {330, 100}},
                                           Vector4{0.0f, 0.0f, 0.0f, 0.6f});
     group->raycastTarget = false;
-    Image* icon = UiFactory::CreateImage(group->GetTransform(), isGem ? "TargetGem" : "TargetCoin",
-                                         isGem ? SpriteId::Gem : SpriteId::Coin,
-                                         UiPlace{AnchorPreset::Left, {55, 0}, {80, 80}});
+    Image* icon =
+        UiFactory::CreateImage(group->GetTransform(), isGem ? "TargetGem" : "TargetCoin",
+                               isGem ? SpriteId::Gem : SpriteId::Coin, UiPlace{AnchorPreset::Left, {55, 0}, {80, 80}});
     icon->raycastTarget = false;
     Text* number = UiFactory::CreateText(group->GetTransform(), isGem ? "TextGem" : "TextCoin", "0", 56,
                                          UiPlace{AnchorPreset::Right, {-20, 0}, {220, 90}}, Vector4{1.0f},

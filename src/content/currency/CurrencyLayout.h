@@ -11,8 +11,8 @@ namespace CurrencyLayout {
 inline constexpr int ICON_POOL_SIZE = 20;
 
 struct Placement {
-    Vector2 groupPosition;   // top-right anchored
-    Vector2 burstPosition;   // where the icons leap from, centre anchored
+    Vector2 groupPosition; // top-right anchored
+    Vector2 burstPosition; // where the icons leap from, centre anchored
     IconRule rule;
     LandingSound sound;
     bool hideAfterCount;

@@ -20,9 +20,8 @@ struct Step {
     int hudCoins, gems, homeCoins;
 };
 // Rows from the largest amount down; amounts of 1 to 4 start one icon each (home coins: one).
-constexpr Step STEPS[] = {{2000, 20, 20, 20}, {1000, 15, 20, 20}, {500, 10, 20, 20}, {50, 5, 20, 20},
-                          {25, 5, 20, 15},    {20, 5, 15, 15},    {15, 5, 15, 10},   {10, 5, 10, 10},
-                          {5, 5, 5, 5}};
+constexpr Step STEPS[] = {{2000, 20, 20, 20}, {1000, 15, 20, 20}, {500, 10, 20, 20}, {50, 5, 20, 20}, {25, 5, 20, 15},
+                          {20, 5, 15, 15},    {15, 5, 15, 10},    {10, 5, 10, 10},   {5, 5, 5, 5}};
 
 const char* Name(Currency currency) {
     return currency == Currency::Gem ? "gem" : "coin";
@@ -61,7 +60,8 @@ void CurrencyCounter::SetText(int value) {
 
 void CurrencyCounter::Set(int value, bool isShowText, float time) {
     if (value < 0) {
-        Debug::LogError(fmt::format("A {} balance of {} is refused: balances are never negative", Name(currency), value));
+        Debug::LogError(
+            fmt::format("A {} balance of {} is refused: balances are never negative", Name(currency), value));
         return;
     }
     if (value < Saved()) {
