@@ -1,6 +1,7 @@
 #include "play/MatchRunner.h"
 
 #include "content/arena/ArenaLevel.h"
+#include "content/worlds/Worlds.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/ComponentRoster.h"
 #include "engine/core/Engine.h"
@@ -97,6 +98,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     MatchReport report;
     report.mode = options.mode == GameMode::Battle ? "battle" : "single";
     report.seed = options.seed;
+    report.world = options.world ? std::string(Worlds::Key(*options.world)) : "arena";
+    int savedWorld = DataGame::GetCurrentWorld();
+    if (options.world)
+        DataGame::SetCurrentWorld(*options.world);
 
     // The local ad service needs no network.
     DataGame::SetMode(options.mode);
@@ -113,7 +118,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         Random::InitState(options.seed);
         {
             BuildScope scope;
-            ArenaLevel::Build(options.obstacles, options.seed);
+            if (options.world)
+                Worlds::BuildLevel(*options.world);
+            else
+                ArenaLevel::Build(options.obstacles, options.seed);
             if (options.autoplay)
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>()->resultChoice.takeBonus = options.takeBonus;
         }
@@ -167,6 +175,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         }
     }
     Network::Force(std::nullopt);
+    if (options.world)
+        DataGame::SetCurrentWorld(savedWorld);
     report.result.coinsAfter = DataGame::GetCurrentCoin();
     report.result.gemsAfter = DataGame::GetCurrentGem();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -176,6 +186,7 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
 std::string MatchReportJson(const MatchReport& report) {
     nlohmann::ordered_json j;
     j["mode"] = report.mode;
+    j["world"] = report.world;
     j["seed"] = report.seed;
     j["gameSeconds"] = report.gameSeconds;
     j["finished"] = report.finished;

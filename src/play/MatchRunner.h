@@ -3,16 +3,20 @@
 #include "services/types/GameMode.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-// One whole match played headless on the arena level, as fast as the machine allows, up to the
+// One whole match played headless on the arena level or a world's level, as fast as the machine allows, up to the
 // result's payout. It uses the player-preferences store that is current, so the balances it pays
 // last when that store is a file.
 struct MatchRunOptions {
     GameMode mode = GameMode::Battle;
     unsigned seed = 1;
     int obstacles = 1200;
+    // A world's level (0 City, 1 Pirate, 2 ScifiCity) instead of the arena; played as if chosen in the
+    // shop, and the saved choice is given back afterwards.
+    std::optional<int> world;
     bool autoplay = true;
     bool takeBonus = false;        // the autopilot takes the result's rewarded bonus, not the plain reward
     float maxGameSeconds = 600.0f; // a match that never ends stops here
@@ -45,6 +49,7 @@ struct ResultReport {
 
 struct MatchReport {
     std::string mode;
+    std::string world; // "arena", "city", "pirate" or "scifi"
     unsigned seed = 0;
     int gameSeconds = 0;
     bool finished = false; // the result dialog opened

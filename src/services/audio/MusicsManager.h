@@ -29,6 +29,8 @@ public:
     void PlayLose();
     void PlayCoinIncrease(bool isPlay);
     void PlayGemIncrease(bool isPlay);
+    // The shop's purchase, at half volume.
+    void PlayPurchased();
     int Count(const std::string& sound) const;
 
 private:

@@ -117,3 +117,17 @@ TEST(Templates, InstantiateBuildsHierarchyBeforeAwake) {
 }
 
 } // namespace
+
+// Content registers its templates again when a second scene or test sets itself up; whoever kept the
+// loaded template (a skin table, a loader) must then build the new version, not read freed memory.
+TEST(Templates, RegisteringAgainKeepsTheLoadedTemplate) {
+    Harness h;
+    Resources::Register("Test/Again", [](GameObject& root) { root.name = "first"; });
+    const Prefab* kept = Resources::Load("Test/Again");
+    Resources::Register("Test/Again", [](GameObject& root) { root.name = "second"; });
+    EXPECT_EQ(Resources::Load("Test/Again"), kept);
+    EXPECT_EQ(kept->path, "Test/Again");
+    GameObject* copy = Instantiate(kept);
+    EXPECT_NE(copy->name.find("second"), std::string::npos) << copy->name;
+    Resources::Unregister("Test/Again");
+}
