@@ -38,3 +38,29 @@ void BM_BattleMatch(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BattleMatch)->Arg(1200)->Iterations(1)->Unit(benchmark::kSecond);
+
+namespace {
+
+// A whole match on a world's level (0 City, 1 Pirate, 2 ScifiCity), Battle or Single, with the level's
+// own props.
+void BM_WorldMatch(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    MatchReport report;
+    for (auto _ : state) {
+        MatchRunOptions options;
+        options.world = static_cast<int>(state.range(0));
+        options.mode = state.range(1) ? GameMode::Battle : GameMode::Single;
+        options.seed = 1;
+        report = RunHeadlessMatch(options);
+        benchmark::DoNotOptimize(report.objectsSwallowed);
+    }
+    state.SetLabel(report.world + " " + report.mode);
+    state.counters["game_s"] = report.gameSeconds;
+    state.counters["x_real_time"] = report.wallSeconds > 0.0 ? report.gameSeconds / report.wallSeconds : 0.0;
+    state.counters["objects"] = report.objectsAtStart;
+    state.counters["swallowed"] = report.objectsSwallowed;
+}
+
+} // namespace
+
+BENCHMARK(BM_WorldMatch)->ArgsProduct({{0, 1, 2}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);

@@ -32,7 +32,7 @@ GameObject* Notice(Transform* canvas, const char* name, const char* message) {
 CountDownFreeGem* Build(Transform* canvas) {
     Button* button =
         UiFactory::CreateButton(canvas, "BtnFreeGem", CountDownFreeGem::FREE_TEXT,
-                                UiPlace{AnchorPreset::TopLeft, {40, -260}, {330, 150}}, {0.55f, 0.36f, 0.92f, 1.0f});
+                                UiPlace{AnchorPreset::TopLeft, {30, -40}, {330, 150}}, {0.55f, 0.36f, 0.92f, 1.0f});
     Transform* b = button->GetGameObject()->GetTransform();
     UiFactory::CreateImage(b, "Gem", SpriteId::Gem, UiPlace{AnchorPreset::Left, {20, 0}, {80, 80}})->raycastTarget =
         false;
@@ -51,7 +51,7 @@ CountDownFreeGem* Build(Transform* canvas) {
     });
 
     Text* daily = UiFactory::CreateText(
-        canvas, "DailyTime", "", 34, UiPlace{AnchorPreset::TopLeft, {40, -420}, {330, 60}}, {0.9f, 0.9f, 1.0f, 1.0f});
+        canvas, "DailyTime", "", 34, UiPlace{AnchorPreset::TopLeft, {30, -195}, {330, 60}}, {0.9f, 0.9f, 1.0f, 1.0f});
     auto* timer = daily->GetGameObject()->AddComponent<DailyTime>();
     timer->timerText = daily;
     return gems;

@@ -41,8 +41,8 @@ void Build() {
 
     // The camera looks down on the model from the front, leaving the upper screen to the title.
     if (GameObject* cameraObject = GameObject::FindWithTag("MainCamera")) {
-        cameraObject->GetTransform()->SetPosition({0.0f, 19.0f, -25.0f});
-        cameraObject->GetTransform()->SetEulerAngles({30.0f, 0.0f, 0.0f});
+        cameraObject->GetTransform()->SetPosition({0.0f, 30.0f, -30.0f});
+        cameraObject->GetTransform()->SetEulerAngles({38.0f, 0.0f, 0.0f});
         if (Camera* camera = cameraObject->GetComponent<Camera>()) {
             camera->fieldOfView = 50.0f;
             camera->farClipPlane = 300.0f;

@@ -22,7 +22,7 @@ constexpr Vector4 DARK{0.18f, 0.2f, 0.28f, 1.0f};
 constexpr Vector4 GREEN{0.26f, 0.77f, 0.39f, 1.0f};
 constexpr Vector4 PURPLE{0.55f, 0.36f, 0.92f, 1.0f};
 constexpr Vector4 TAB{0.1f, 0.14f, 0.28f, 1.0f};
-constexpr Vector2 CELL{300.0f, 380.0f};
+constexpr Vector2 CELL{300.0f, 330.0f};
 
 // One item card: picture, name, the choose button under the locked overlay, the buy buttons and marks.
 void BuildItem(GameObject& root) {
@@ -32,25 +32,25 @@ void BuildItem(GameObject& root) {
     auto* item = root.AddComponent<ItemShop>();
     Button* choose = UiFactory::CreateButton(t, "BtnChoose", "", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, CARD);
     item->btnChoose = choose;
-    item->icon = UiFactory::CreateImage(t, "Icon", SpriteId::Circle, UiPlace{AnchorPreset::Top, {0, -40}, {170, 170}});
+    item->icon = UiFactory::CreateImage(t, "Icon", SpriteId::Circle, UiPlace{AnchorPreset::Top, {0, -25}, {150, 150}});
     item->icon->raycastTarget = false;
-    item->txtName = UiFactory::CreateText(t, "Name", "", 40, UiPlace{AnchorPreset::Top, {0, -225}, {280, 60}}, DARK,
+    item->txtName = UiFactory::CreateText(t, "Name", "", 40, UiPlace{AnchorPreset::Top, {0, -180}, {280, 56}}, DARK,
                                           TextAnchor::MiddleCenter, true);
     item->txtName->raycastTarget = false;
     // The overlay covers the choose button, so an item that is not owned cannot be chosen.
     Image* locked =
         UiFactory::CreatePanel(t, "LockedItem", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 0.45f});
     item->lockedItem = locked->GetGameObject();
-    item->btnLock = UiFactory::CreateImage(t, "Lock", SpriteId::Lock, UiPlace{AnchorPreset::Top, {0, -70}, {110, 110}})
+    item->btnLock = UiFactory::CreateImage(t, "Lock", SpriteId::Lock, UiPlace{AnchorPreset::Top, {0, -45}, {110, 110}})
                         ->GetGameObject();
     item->tick =
         UiFactory::CreateImage(t, "Tick", SpriteId::Tick, UiPlace{AnchorPreset::TopRight, {-10, -10}, {80, 80}}, GREEN)
             ->GetGameObject();
-    Button* buy = UiFactory::CreateButton(t, "BtnBuy", "0", UiPlace{AnchorPreset::Bottom, {0, 16}, {250, 86}}, GREEN);
+    Button* buy = UiFactory::CreateButton(t, "BtnBuy", "0", UiPlace{AnchorPreset::Bottom, {0, 12}, {250, 80}}, GREEN);
     item->btnBuy = buy;
     item->textPrice = buy->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
     Button* buyGem =
-        UiFactory::CreateButton(t, "BtnBuyGem", "0", UiPlace{AnchorPreset::Bottom, {0, 16}, {250, 86}}, PURPLE);
+        UiFactory::CreateButton(t, "BtnBuyGem", "0", UiPlace{AnchorPreset::Bottom, {0, 12}, {250, 80}}, PURPLE);
     item->btnBuyGem = buyGem;
     item->textGemPrice = buyGem->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
     item->tick->SetActive(false);
@@ -62,7 +62,7 @@ Transform* Page(Transform* panel, const char* name, Ref<GameObject>& view) {
     RectTransform* page = UiFactory::CreateRect(panel, name, UiPlace{AnchorPreset::Stretch, {0, -150}, {-60, -420}});
     auto* grid = page->GetGameObject()->AddComponent<GridLayout>();
     grid->cellSize = CELL;
-    grid->cellSpacing = {30.0f, 30.0f};
+    grid->cellSpacing = {30.0f, 22.0f};
     grid->columns = 3;
     view = page->GetGameObject();
     return page->GetGameObject()->GetTransform();

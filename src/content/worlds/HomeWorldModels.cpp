@@ -50,7 +50,7 @@ void RegisterTemplates() {
         Build(root, Base(0, Palette::GRASS, Colors::Hex(0x8a6a4a)),
               {{Props::House(1), 6.0f, 20.0f, 200.0f},
                {Props::House(4), 6.0f, -40.0f, 140.0f},
-               {Props::Tower(2), 6.5f, 90.0f, 0.0f},
+               {Props::Tree(2), 6.5f, 90.0f, 0.0f},
                {Props::Tree(0), 6.5f, 150.0f, 0.0f},
                {Props::Tree(1), 7.0f, -90.0f, 0.0f},
                {Props::Car(0), 4.0f, -150.0f, 90.0f},
@@ -59,7 +59,8 @@ void RegisterTemplates() {
     });
     Resources::Register("HomeWorlds/1", [](GameObject& root) {
         Build(root, Base(1, Colors::Hex(0xf0d89a), Colors::Hex(0x2f9fd0)),
-              {{PirateProps::Ship(0), 7.0f, 60.0f, 0.0f},
+              {{PirateProps::Rowboat(0), 6.5f, 60.0f, 30.0f},
+               {PirateProps::Anchor(), 7.5f, 100.0f, 0.0f},
                {PirateProps::Hut(0), 6.0f, -30.0f, 150.0f},
                {PirateProps::Palm(1), 6.5f, 10.0f, 0.0f},
                {PirateProps::Palm(2), 7.0f, -80.0f, 0.0f},
@@ -70,8 +71,10 @@ void RegisterTemplates() {
     });
     Resources::Register("HomeWorlds/2", [](GameObject& root) {
         Build(root, Base(2, Colors::Hex(0x4d5566), Colors::Hex(0x262a38)),
-              {{ScifiProps::Dome(0), 5.5f, 30.0f, 200.0f},
-               {ScifiProps::SkyTower(1), 6.5f, -50.0f, 0.0f},
+              {{ScifiProps::Cell(0), 5.5f, 30.0f, 0.0f},
+               {ScifiProps::Cell(1), 6.2f, 15.0f, 0.0f},
+               {ScifiProps::CrystalTree(0), 6.5f, -50.0f, 0.0f},
+               {ScifiProps::Drone(1), 6.0f, -20.0f, 0.0f},
                {ScifiProps::Antenna(0), 6.5f, 110.0f, 200.0f},
                {ScifiProps::HoverCar(2), 4.0f, -130.0f, 90.0f},
                {ScifiProps::Robot(1), 3.0f, 160.0f, 340.0f},

@@ -154,11 +154,10 @@ void ShopManager::InitShop(Transform* list, const ScriptableShopData* table) {
             item->SetPrice(table->GetPrice(i));
             item->SetTextPrice();
         }
-        if (const Sprite* sprite = table->GetItemIcon(i)) {
+        if (const Sprite* sprite = table->GetItemIcon(i))
             item->SetIcon(sprite);
-            if (Image* image = item->icon.Get())
-                image->color = table->GetIconColor(i);
-        }
+        if (Image* image = item->icon.Get())
+            image->color = table->GetIconColor(i);
     }
 }
 
