@@ -1,16 +1,23 @@
 #pragma once
 
+#include "play/SwallowLedger.h"
 #include "services/types/GameMode.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-// One whole match played headless on the arena level, as fast as the machine allows.
+// Where a headless match is played: the City, the world players play, or the generated arena,
+// kept only as a benchmark level.
+enum class MatchWorld { City, BenchmarkArena };
+const char* MatchWorldName(MatchWorld world);
+
+// One whole match played headless, as fast as the machine allows.
 struct MatchRunOptions {
+    MatchWorld world = MatchWorld::City;
     GameMode mode = GameMode::Battle;
     unsigned seed = 1;
-    int obstacles = 1200;
+    int obstacles = 1200; // the benchmark arena only; the City brings its own
     bool autoplay = true;
     float maxGameSeconds = 600.0f; // a match that never ends stops here
     // Called once per game second with a progress line.
@@ -26,15 +33,24 @@ struct HoleReport {
     int rank = 0;
 };
 
+// One row of the final leaderboard as the result dialog shows it.
+struct LeaderboardRow {
+    std::string name;
+    int points = 0;
+};
+
 struct MatchReport {
+    std::string world;
     std::string mode;
     unsigned seed = 0;
     int gameSeconds = 0;
     bool finished = false; // the match-over dialog opened
     int objectsAtStart = 0;
     int objectsSwallowed = 0;
+    SwallowCounts swallows;
     std::vector<HoleReport> holes;
-    double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
+    std::vector<LeaderboardRow> leaderboard; // Battle: the final leaderboard, first place first
+    double wallSeconds = 0.0;                // not part of the JSON report: it differs from run to run
 };
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Collider;
+class Obstacle;
 class ScriptableHoleData;
 
 // What every hole shares, the player's and the opponents': the score and the size level it buys,
@@ -43,6 +44,8 @@ public:
     int kill = 0;
     bool isEat = true;
     RoutineHandle sizeUpIE;
+    // The objects this hole has claimed and is pulling in, until they are counted or let go.
+    std::vector<Ref<Obstacle>> pulled;
 
     void Awake() override;
     void Start() override;
@@ -67,12 +70,20 @@ public:
     int GetPoint() const { return score; }
     int GetKill() const { return kill; }
     Vector3 CurrentPosition() const;
+    // The radius of the opening in the ground.
+    float OpeningRadius() const { return 0.5f * GetTransform()->GetLocalScale().x; }
+    // Moves the hole back inside the level's play area if its opening has crossed the edge.
+    void KeepInside();
     void SetRank(int value) { rank = value; }
     int GetRank() const { return rank; }
     void SetIsEat(bool value) { isEat = value; }
     bool GetIsEat() const { return isEat; }
     void InitSkin(int index);
 
+    // Gives a claimed object back to play: no owner, resting layer, on the ground.
+    void LetGo(Obstacle* obstacle);
+
 protected:
     Routine eaten();
+    void SettlePulled();
 };
