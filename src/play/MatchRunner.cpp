@@ -174,7 +174,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
             gm->SortHoles();
             for (HoleController* hole : MatchHoles(*gm))
                 report.holes.push_back(HoleReport{hole->holeIndex, hole->GetPlayerName(), hole->score, SizeLevel(*hole),
-                                                  hole->kill, gm->gameMode == GameMode::Battle ? hole->rank : 1});
+                                                  hole->kill, gm->gameMode == GameMode::Battle ? hole->rank : 1,
+                                                  hole->isDead});
             std::sort(report.holes.begin(), report.holes.end(),
                       [](const HoleReport& a, const HoleReport& b) { return a.holeIndex < b.holeIndex; });
         }
@@ -203,7 +204,8 @@ std::string MatchReportJson(const MatchReport& report) {
                               {"score", h.score},
                               {"sizeLevel", h.sizeLevel},
                               {"kills", h.kills},
-                              {"rank", h.rank}});
+                              {"rank", h.rank},
+                              {"eaten", h.eaten}});
     j["leaderboard"] = nlohmann::ordered_json::array();
     for (const LeaderboardRow& row : report.leaderboard)
         j["leaderboard"].push_back({{"name", row.name}, {"points", row.points}});

@@ -31,6 +31,7 @@ struct HoleReport {
     int sizeLevel = 0;
     int kills = 0;
     int rank = 0;
+    bool eaten = false;
 };
 
 // One row of the final leaderboard as the result dialog shows it.

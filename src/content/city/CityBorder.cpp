@@ -7,6 +7,7 @@
 #include "content/kit/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/state/PlayArea.h"
 
@@ -75,9 +76,10 @@ void FarShore(MeshBuilder& b) {
     Flat(b, inner - sand, -inner, inner, inner, -0.35f, SHORE);
 }
 
-// Walls a little taller than anything rolls, just outside the edge: loose objects stay in town.
+// Unseen walls just outside the edge, far taller than anything in town: loose objects stay in,
+// even one that a hole at the edge squeezes up against them.
 void Walls(GameObject* border) {
-    float h = CityLayout::HALF_SIZE, height = 6.0f, t = 2.0f;
+    float h = CityLayout::HALF_SIZE, height = 80.0f, t = 4.0f;
     for (int side = 0; side < 4; side++) {
         auto* wall = border->AddComponent<BoxCollider>();
         bool alongX = side < 2;
@@ -89,11 +91,13 @@ void Walls(GameObject* border) {
 }
 } // namespace
 
-void Build() {
+void Build(GameObject* ground) {
     GameObject* areaObject = GameObject::Create("PlayArea");
     auto* area = areaObject->AddComponent<PlayArea>();
     area->min = Vector2{-CityLayout::HALF_SIZE};
     area->max = Vector2{CityLayout::HALF_SIZE};
+    if (ground)
+        area->ground = ground->GetComponent<Collider>();
 
     GameObject* border = GameObject::Create("Border");
     border->layer = CityLayers::GROUND_LAYER;

@@ -77,7 +77,7 @@ void Build() {
     GameObject* obstacles = GameObject::Create(OBSTACLES);
     for (const CityProp& prop : CityLayout::Props())
         CityObstacle::Create(prop, obstacles->GetTransform());
-    CityBorder::Build();
+    CityBorder::Build(ground);
     Markers();
     BuildMatchParts();
 }

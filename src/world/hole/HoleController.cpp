@@ -88,9 +88,9 @@ void HoleController::OnTriggerStay(Collider* other) {
     if (go->layer == SwallowNames::ObstacleLayer()) {
         if (MatchState::HolesFrozen())
             return;
-        // Too big to claim, unless it has tipped into the opening all the same and sunk below the
-        // ground: then it is in, and counts like anything else that fell.
-        bool sunk = other->GetBounds().max.y < GetTransform()->GetPosition().y;
+        // Too big to claim, unless it has tipped into the opening all the same and is sinking into
+        // the pit: then it is in, and counts like anything else that fell.
+        bool sunk = other->GetBounds().min.y < GetTransform()->GetPosition().y - SINKING_DEPTH;
         if (obstacle->GetSize() >= holeSize && !sunk)
             return;
         if (!obstacle->hole)

@@ -22,6 +22,8 @@ public:
     static constexpr float SIZE_SCALE = 1.1401755f;
     static constexpr float GROW_TIME = 0.5f;
     static constexpr float SHRINK_TIME = 0.2f;
+    // An object whose bottom is this far below the ground inside the opening is falling in.
+    static constexpr float SINKING_DEPTH = 0.5f;
 
     int holeIndex = 0;
     float speed = 5.0f;

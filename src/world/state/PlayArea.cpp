@@ -1,5 +1,8 @@
 #include "world/state/PlayArea.h"
 
+#include "engine/core/Bounds.h"
+#include "engine/physics/Collider.h"
+
 #include <algorithm>
 
 void PlayArea::Awake() {
@@ -21,6 +24,11 @@ float ClampAxis(float v, float lo, float hi, float radius) {
 
 Vector3 PlayArea::Clamp(const Vector3& p, float radius) const {
     return {ClampAxis(p.x, min.x, max.x, radius), p.y, ClampAxis(p.z, min.y, max.y, radius)};
+}
+
+float PlayArea::GroundHeight() const {
+    Collider* c = ground.Get();
+    return c ? c->GetBounds().max.y : 0.0f;
 }
 
 Vector3 PlayArea::KeepInside(const Vector3& p, float radius) {
