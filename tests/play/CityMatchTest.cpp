@@ -1,7 +1,11 @@
 #include "CityMatch.h"
 
 #include "content/city/CityLayout.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "play/SwallowLedger.h"
 #include "world/hole/Obstacle.h"
 
@@ -100,4 +104,51 @@ TEST(CityMatch, AHoleSteeredAtTheEdgeForTwentySecondsStaysInside) {
         EXPECT_LE(worst, 0.01f) << "an opening crossed the edge of town";
         EXPECT_GT(reached, -0.5f) << "the player's hole did reach the edge";
     }
+}
+
+// The points carried in Single float over the player's hole wherever it goes on the screen.
+TEST(CityMatch, ThePointsLabelFollowsTheHole) {
+    CityMatch m(GameMode::Single);
+    m.StartClock({1.0f, 0.0f});
+    Text* label = m.canvas->currentPointText.Get();
+    ASSERT_TRUE(label->GetGameObject()->IsActiveInHierarchy());
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto expected = [&] {
+        PlayerController* p = m.Player();
+        Vector3 above = p->GetTransform()->GetPosition() + Vec3::up * (0.8f * p->GetSize());
+        return Vector2(camera->WorldToScreenPoint(above));
+    };
+    Vector2 start = Vector2(label->GetTransform()->GetPosition());
+    for (Vector2 stick : {Vector2{1.0f, 0.0f}, Vector2{0.0f, -1.0f}}) {
+        m.Push(stick);
+        m.h.RunFor(2.0f);
+        // Let go and let the label settle on the standing hole.
+        m.canvas->joystick->PointerUp(1);
+        m.h.RunFor(1.5f);
+        Vector2 at = Vector2(label->GetTransform()->GetPosition());
+        EXPECT_LT(glm::length(at - expected()), 12.0f) << "label at " << at.x << ", " << at.y;
+        EXPECT_GT(at.x, 0.0f);
+        EXPECT_LT(at.x, static_cast<float>(Screen::width));
+    }
+    EXPECT_GT(glm::length(Vector2(label->GetTransform()->GetPosition()) - start), 1.0f) << "it left its first place";
+}
+
+// The frames-per-second label is a development aid: off in a match until F3, and F3 again hides it.
+TEST(CityMatch, TheFramesPerSecondLabelShowsOnlyWithF3) {
+    CityMatch m(GameMode::Battle);
+    InputSystem::Install(m.h.engine);
+    m.h.RunFor(2.0f);
+    EXPECT_FALSE(m.canvas->IsFpsShown());
+    for (bool shown : {true, false}) {
+        Input::Queue(InputEvent::Key(KeyCode::F3, true));
+        m.h.Step();
+        Input::Queue(InputEvent::Key(KeyCode::F3, false));
+        m.h.RunFor(1.2f);
+        EXPECT_EQ(m.canvas->IsFpsShown(), shown);
+        if (shown) {
+            EXPECT_EQ(m.canvas->textFps->text.rfind("FPS: ", 0), 0u) << m.canvas->textFps->text;
+        }
+    }
+    Input::Reset();
 }

@@ -71,6 +71,8 @@ public:
     Ref<Text> robotTime;
     Ref<Slider> loadingBar;
     Ref<Text> progressText;
+    // The panel around the robot countdown, shown in Single only.
+    Ref<GameObject> robotClock;
     // Until the result dialogs arrive both modes end on this plain dialog, which returns home.
     Ref<GameObject> dialogMatchOver;
 
@@ -123,6 +125,8 @@ public:
     void OpenLoadingAds(bool isOpen);
     void LoadScene(int sceneId);
 
+    // Whether the frames-per-second label is on (F3 switches it).
+    bool IsFpsShown() const;
     // Shows or hides the steering joystick and the fortress progress panel.
     void ShowJoystick(bool isActive);
     void ShowFortressUI(bool isActive);

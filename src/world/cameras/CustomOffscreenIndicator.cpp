@@ -4,12 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "world/cameras/CustomIndicator.h"
 #include "world/cameras/CustomTarget.h"
 #include "world/state/MatchState.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 void CustomOffscreenIndicator::Awake() {
     cam = Camera::Main();
@@ -43,6 +46,30 @@ void CustomOffscreenIndicator::GetArrowIndicatorPositionAndAngle(Vector3& screen
     screenPosition.z = 0.0f;
 }
 
+Vector3 CustomOffscreenIndicator::SpreadAlongEdge(Vector3 p, const std::vector<Vector3>& taken, float gap,
+                                                  const Vector3& centre, const Vector3& bounds) {
+    if (gap <= 0.0f)
+        return p;
+    // On a side edge the arrow slides up and down it, on the top or bottom edge across it.
+    bool side = std::abs(std::abs(p.x - centre.x) - bounds.x) < std::abs(std::abs(p.y - centre.y) - bounds.y);
+    auto clash = [&](const Vector3& q) {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&](const Vector3& t) { return std::abs(t.x - q.x) < gap && std::abs(t.y - q.y) < gap; });
+    };
+    float lo = side ? centre.y - bounds.y : centre.x - bounds.x;
+    float hi = side ? centre.y + bounds.y : centre.x + bounds.x;
+    float start = side ? p.y : p.x;
+    // The nearest free place, trying one step further each way in turn.
+    for (int step = 0; step <= 2 * MAX_SPREAD_STEPS; step++) {
+        float offset = gap * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+        float along = std::clamp(start + offset, lo, hi);
+        Vector3 q = side ? Vector3{p.x, along, p.z} : Vector3{along, p.y, p.z};
+        if (!clash(q))
+            return q;
+    }
+    return p;
+}
+
 bool CustomOffscreenIndicator::IsTargetVisible(const Vector3& p) {
     return p.z > 0.0f && p.x > 0.0f && p.y > 0.0f && p.x < static_cast<float>(Screen::width) &&
            p.y < static_cast<float>(Screen::height);
@@ -63,6 +90,16 @@ void CustomOffscreenIndicator::LateUpdate() {
     Vector3 screen = GetScreenPosition(cam.Get(), target->GetTransform()->GetPosition());
     float angle = 0.0f;
     GetArrowIndicatorPositionAndAngle(screen, angle, screenCentre, screenBounds);
+    // Arrows placed earlier in this frame are kept clear of, so that several rivals off the same
+    // side each get their own place (and their names stay readable).
+    static std::vector<Vector3> placed;
+    static int placedFrame = -1;
+    if (placedFrame != Time::frameCount) {
+        placed.clear();
+        placedFrame = Time::frameCount;
+    }
+    screen = SpreadAlongEdge(screen, placed, spacing, screenCentre, screenBounds);
+    placed.push_back(screen);
     widget->SetArrowRotation(Quat::Euler(0.0f, 0.0f, angle * Mathf::Rad2Deg));
     widget->SetTextRotation(Quat::Identity());
     widget->GetTransform()->SetPosition(screen);
