@@ -117,11 +117,11 @@ CanvasManager* BuildMatchHud() {
     // The countdown to the robot says what it counts (Single only).
     Image* robotClock = UiFactory::CreatePanel(c, "RobotClock", At(AnchorPreset::Top, {0, -195}, {360, 64}), BACKING);
     hud->robotClock = robotClock->GetGameObject();
-    UiFactory::CreateText(T(robotClock), "Caption", "Robot in", 36, At(AnchorPreset::Left, {110, 0}, {200, 60}),
-                          Vector4{1.0f}, TextAnchor::MiddleCenter, true);
+    UiFactory::CreateText(T(robotClock), "Caption", "Robot in", 36, At(AnchorPreset::Center, {-55, 0}, {200, 60}),
+                          Vector4{1.0f}, TextAnchor::MiddleRight, true);
     hud->robotTime =
-        UiFactory::CreateText(T(robotClock), "RobotTime", "", 44, At(AnchorPreset::Right, {-80, 0}, {140, 60}), ORANGE,
-                              TextAnchor::MiddleCenter, true);
+        UiFactory::CreateText(T(robotClock), "RobotTime", "", 44, At(AnchorPreset::Center, {105, 0}, {120, 60}), ORANGE,
+                              TextAnchor::MiddleLeft, true);
     hud->robotClock->SetActive(false);
     // A development aid: F3 shows it.
     hud->textFps =
@@ -175,9 +175,9 @@ CanvasManager* BuildMatchHud() {
         return panel->GetGameObject();
     };
     // The fortress reminder stays up for long: it sits under the clock, out of the middle of the view.
-    Image* fortressHint = UiFactory::CreatePanel(c, "TutorBuildFortress", At(AnchorPreset::Top, {0, -440}, {820, 92}),
+    Image* fortressHint = UiFactory::CreatePanel(c, "TutorBuildFortress", At(AnchorPreset::Top, {0, -440}, {960, 92}),
                                                  Vector4{0.1f, 0.4f, 0.8f, 0.85f});
-    Readable(UiFactory::CreateText(T(fortressHint), "Text", "Bring your points to the fortress!", 44, Fill(),
+    Readable(UiFactory::CreateText(T(fortressHint), "Text", "Bring your points to the fortress!", 40, Fill(),
                                    Vector4{1.0f}, TextAnchor::MiddleCenter, true));
     fortressHint->GetGameObject()->SetActive(false);
     hud->tutorBuildFortress = fortressHint->GetGameObject();

@@ -6,12 +6,14 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "world/cameras/CustomIndicator.h"
 #include "world/cameras/CustomTarget.h"
 #include "world/state/MatchState.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 void CustomOffscreenIndicator::Awake() {
@@ -52,22 +54,33 @@ Vector3 CustomOffscreenIndicator::SpreadAlongEdge(Vector3 p, const std::vector<V
         return p;
     // On a side edge the arrow slides up and down it, on the top or bottom edge across it.
     bool side = std::abs(std::abs(p.x - centre.x) - bounds.x) < std::abs(std::abs(p.y - centre.y) - bounds.y);
-    auto clash = [&](const Vector3& q) {
-        return std::any_of(taken.begin(), taken.end(),
-                           [&](const Vector3& t) { return std::abs(t.x - q.x) < gap && std::abs(t.y - q.y) < gap; });
+    // How close the nearest taken place comes, measured the way the gap is.
+    auto nearest = [&](const Vector3& q) {
+        float d = std::numeric_limits<float>::max();
+        for (const Vector3& t : taken)
+            d = std::min(d, std::max(std::abs(t.x - q.x), std::abs(t.y - q.y)));
+        return d;
     };
     float lo = side ? centre.y - bounds.y : centre.x - bounds.x;
     float hi = side ? centre.y + bounds.y : centre.x + bounds.x;
     float start = side ? p.y : p.x;
-    // The nearest free place, trying one step further each way in turn.
+    // The nearest free place, trying one step further each way in turn; on a crowded edge, the
+    // place that crowds the others least.
+    Vector3 best = p;
+    float bestRoom = -1.0f;
     for (int step = 0; step <= 2 * MAX_SPREAD_STEPS; step++) {
         float offset = gap * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
         float along = std::clamp(start + offset, lo, hi);
         Vector3 q = side ? Vector3{p.x, along, p.z} : Vector3{along, p.y, p.z};
-        if (!clash(q))
+        float room = nearest(q);
+        if (room >= gap)
             return q;
+        if (room > bestRoom) {
+            bestRoom = room;
+            best = q;
+        }
     }
-    return p;
+    return best;
 }
 
 bool CustomOffscreenIndicator::IsTargetVisible(const Vector3& p) {
@@ -98,7 +111,10 @@ void CustomOffscreenIndicator::LateUpdate() {
         placed.clear();
         placedFrame = Time::frameCount;
     }
-    screen = SpreadAlongEdge(screen, placed, spacing, screenCentre, screenBounds);
+    // The spacing is in the HUD's own units; the arrows stand in screen pixels.
+    Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();
+    float gap = spacing * (canvas ? canvas->GetScaleFactor() : 1.0f);
+    screen = SpreadAlongEdge(screen, placed, gap, screenCentre, screenBounds);
     placed.push_back(screen);
     widget->SetArrowRotation(Quat::Euler(0.0f, 0.0f, angle * Mathf::Rad2Deg));
     widget->SetTextRotation(Quat::Identity());
