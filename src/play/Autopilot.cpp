@@ -44,6 +44,8 @@ void Autopilot::AnswerDialogs() {
         canvas->btnTimeOutCancel->onClick.Invoke();
         dialogsAnswered++;
     }
+    if (resultChoice.Answer(*canvas))
+        dialogsAnswered++;
 }
 
 bool Autopilot::Keep(Obstacle* current, const Vector3& at, float size) {

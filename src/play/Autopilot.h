@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "play/ResultChoice.h"
 
 #include <vector>
 
@@ -10,7 +11,8 @@ class Obstacle;
 
 // Plays the player's hole for headless runs as a casual player would: drags the on-screen joystick
 // towards the nearest object the hole can swallow and keeps to it until the hole has it, steers
-// clear of larger holes, and presses the dialogs' plain buttons. It gives a target up when it
+// clear of larger holes, and presses the dialogs' plain buttons (on the result dialog, the rewarded
+// bonus when `resultChoice.takeBonus` asks for it). It gives a target up when it
 // stops getting closer, or when the hole had it and it came back out (it did not fit), and tries
 // those again once the hole has grown.
 class Autopilot : public Component {
@@ -24,6 +26,7 @@ public:
     Ref<Obstacle> target;
     int dialogsAnswered = 0;
     int targetsGivenUp = 0;
+    ResultChoice resultChoice;
 
     void Update() override;
 

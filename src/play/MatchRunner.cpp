@@ -13,7 +13,6 @@
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/NetworkReachability.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -21,6 +20,8 @@
 #include "play/Autopilot.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudText.h"
+#include "screens/results/WinGameBattleController.h"
+#include "screens/results/WinGameSingleController.h"
 #include "services/save/DataGame.h"
 #include "world/hole/HoleController.h"
 #include "world/hole/Obstacle.h"
@@ -58,9 +59,25 @@ int LiveObstacles(ComponentRoster<Obstacle>& obstacles) {
         std::count_if(all.begin(), all.end(), [](const Ref<Obstacle>& o) { return o && !o->IsDestroyRequested(); }));
 }
 
-bool MatchOver() {
+WinGameController* ResultOf(GameMode mode) {
     CanvasManager* canvas = CanvasManager::instance.Get();
-    return canvas && canvas->dialogMatchOver && canvas->dialogMatchOver->IsActiveSelf();
+    if (!canvas)
+        return nullptr;
+    if (mode == GameMode::Battle)
+        return canvas->winGameBattleController.Get();
+    return canvas->winGameSingleController.Get();
+}
+
+bool ResultOpen(GameMode mode) {
+    WinGameController* result = ResultOf(mode);
+    return result && result->Dialog() && result->Dialog()->IsActiveSelf();
+}
+
+// The run ends once the result has paid; without the autopilot nobody answers, so it ends when the
+// dialog opens.
+bool RunOver(const MatchRunOptions& options) {
+    WinGameController* result = ResultOf(options.mode);
+    return result && (result->payout.paid || (!options.autoplay && ResultOpen(options.mode)));
 }
 
 // Before the first move the clock has not started: it shows no time yet.
@@ -126,9 +143,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     report.mode = options.mode == GameMode::Battle ? "battle" : "single";
     report.seed = options.seed;
 
-    // A headless match keeps nothing, and the local ad service needs no network.
-    PlayerPrefs::Open(":memory:");
+    // The local ad service needs no network.
     DataGame::SetMode(options.mode);
+    report.result.coinsBefore = DataGame::GetCurrentCoin();
+    report.result.gemsBefore = DataGame::GetCurrentGem();
     Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
     Screen::width = 1080;
     Screen::height = 1920;
@@ -142,7 +160,7 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
             BuildScope scope;
             BuildWorld(options);
             if (options.autoplay)
-                GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+                GameObject::Create("Autopilot")->AddComponent<Autopilot>()->resultChoice.takeBonus = options.takeBonus;
         }
         engine.Step(1);
         ComponentRoster<Obstacle> obstacles;
@@ -152,9 +170,11 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         report.objectsAtStart = LiveObstacles(obstacles);
         int lastSecond = 0;
         bool clockStarted = false;
-        while (!MatchOver() && Time::time < options.maxGameSeconds) {
+        bool opened = false;
+        while (!RunOver(options) && Time::time < options.maxGameSeconds) {
             engine.Step(1);
             ledger.Observe(obstacles.Items());
+            opened = opened || ResultOpen(options.mode);
             GameManager* gm = GameManager::instance.Get();
             clockStarted = clockStarted || (gm && gm->isPlay);
             int second = static_cast<int>(Time::time);
@@ -165,22 +185,45 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                         ProgressLine(*gm, clockStarted, second, report.objectsAtStart - LiveObstacles(obstacles)));
             }
         }
-        report.finished = MatchOver();
+        report.finished = opened || ResultOpen(options.mode);
         report.swallows = ledger.Counts();
         report.leaderboard = FinalLeaderboard();
+        if (WinGameController* result = ResultOf(options.mode)) {
+            report.result.paid = result->payout.paid;
+            report.result.reward = result->reward;
+            report.result.bonus = result->payout.bonus;
+            report.result.multiplier = result->payout.multiplier;
+            report.result.coinsPaid = result->payout.amount;
+        }
+        if (GameManager* gm = GameManager::instance.Get(); gm && gm->IsOver() && gm->Result().eatenBy)
+            report.result.eatenBy = gm->Result().eatenBy->name;
         report.gameSeconds = static_cast<int>(Time::time);
         report.objectsSwallowed = report.objectsAtStart - LiveObstacles(obstacles);
         if (GameManager* gm = GameManager::instance.Get()) {
-            gm->SortHoles();
-            for (HoleController* hole : MatchHoles(*gm))
-                report.holes.push_back(HoleReport{hole->holeIndex, hole->GetPlayerName(), hole->score, SizeLevel(*hole),
-                                                  hole->kill, gm->gameMode == GameMode::Battle ? hole->rank : 1,
-                                                  hole->isDead});
+            if (!gm->IsOver())
+                gm->SortHoles();
+            for (HoleController* hole : MatchHoles(*gm)) {
+                HoleReport row{hole->holeIndex, hole->GetPlayerName(),
+                               hole->score,     SizeLevel(*hole),
+                               hole->kill,      gm->gameMode == GameMode::Battle ? hole->rank : 1};
+                row.eaten = hole->isDead;
+                // After the end the report shows the standings the result dialog showed.
+                if (gm->IsOver())
+                    for (const HoleStanding& s : gm->Result().standings)
+                        if (s.holeIndex == row.holeIndex) {
+                            row.score = s.score;
+                            row.kills = s.kills;
+                            row.rank = s.rank;
+                        }
+                report.holes.push_back(row);
+            }
             std::sort(report.holes.begin(), report.holes.end(),
                       [](const HoleReport& a, const HoleReport& b) { return a.holeIndex < b.holeIndex; });
         }
     }
     Network::Force(std::nullopt);
+    report.result.coinsAfter = DataGame::GetCurrentCoin();
+    report.result.gemsAfter = DataGame::GetCurrentGem();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return report;
 }
@@ -209,5 +252,16 @@ std::string MatchReportJson(const MatchReport& report) {
     j["leaderboard"] = nlohmann::ordered_json::array();
     for (const LeaderboardRow& row : report.leaderboard)
         j["leaderboard"].push_back({{"name", row.name}, {"points", row.points}});
+    const ResultReport& r = report.result;
+    j["result"] = {{"paid", r.paid},
+                   {"reward", r.reward},
+                   {"bonus", r.bonus},
+                   {"multiplier", r.multiplier},
+                   {"coinsPaid", r.coinsPaid},
+                   {"coinsBefore", r.coinsBefore},
+                   {"coinsAfter", r.coinsAfter},
+                   {"gemsBefore", r.gemsBefore},
+                   {"gemsAfter", r.gemsAfter},
+                   {"eatenBy", r.eatenBy}};
     return j.dump(2);
 }

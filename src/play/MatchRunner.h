@@ -12,13 +12,16 @@
 enum class MatchWorld { City, BenchmarkArena };
 const char* MatchWorldName(MatchWorld world);
 
-// One whole match played headless, as fast as the machine allows.
+// One whole match played headless, as fast as the machine allows, up to the result's payout. It
+// uses the player-preferences store that is current, so the balances it pays last when that store
+// is a file.
 struct MatchRunOptions {
     MatchWorld world = MatchWorld::City;
     GameMode mode = GameMode::Battle;
     unsigned seed = 1;
     int obstacles = 1200; // the benchmark arena only; the City brings its own
     bool autoplay = true;
+    bool takeBonus = false;        // the autopilot takes the result's rewarded bonus, not the plain reward
     float maxGameSeconds = 600.0f; // a match that never ends stops here
     // Called once per game second with a progress line.
     std::function<void(const std::string&)> progress;
@@ -40,18 +43,33 @@ struct LeaderboardRow {
     int points = 0;
 };
 
+// What the result dialog offered and paid, and the balances around it.
+struct ResultReport {
+    bool paid = false;
+    int reward = 0;          // the plain reward offered
+    bool bonus = false;      // taken through the rewarded video
+    float multiplier = 1.0f; // the factor taken (1 for the plain reward)
+    int coinsPaid = 0;
+    int coinsBefore = 0;
+    int coinsAfter = 0;
+    int gemsBefore = 0;
+    int gemsAfter = 0;
+    std::string eatenBy; // Battle: the hole that swallowed the player's, or ""
+};
+
 struct MatchReport {
     std::string world;
     std::string mode;
     unsigned seed = 0;
     int gameSeconds = 0;
-    bool finished = false; // the match-over dialog opened
+    bool finished = false; // the result dialog opened
     int objectsAtStart = 0;
     int objectsSwallowed = 0;
     SwallowCounts swallows;
     std::vector<HoleReport> holes;
     std::vector<LeaderboardRow> leaderboard; // Battle: the final leaderboard, first place first
-    double wallSeconds = 0.0;                // not part of the JSON report: it differs from run to run
+    ResultReport result;
+    double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
 };
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options);

@@ -34,8 +34,8 @@ public:
     Signal<HoleController*> scoreChanged;
     // An eaten hole has shrunk away and is about to vanish.
     Signal<HoleController*> holeVanished;
-    // The player's hole was eaten.
-    Signal<PlayerController*> playerEaten;
+    // The player's hole was eaten, and by which hole (none when unknown).
+    Signal<PlayerController*, HoleController*> playerEaten;
     // A bottom sensor counted a swallowed object for its hole, just before destroying it.
     Signal<Obstacle*, HoleController*> obstacleCounted;
 

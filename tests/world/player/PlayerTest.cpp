@@ -6,7 +6,9 @@
 #include "world/hole/SwallowNames.h"
 #include "world/pools/PoolingTexts.h"
 
+#include "screens/results/WinGameBattleController.h"
 #include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -250,7 +252,7 @@ TEST(PlayerEaten, BeingEatenInBattleOpensTheResultAndStopsTheClock) {
     f.h.Step(2);
     ASSERT_TRUE(f.gm->startTimeCountIE.IsRunning());
     f.player->Eaten();
-    EXPECT_TRUE(f.canvas->dialogMatchOver->IsActiveSelf());
+    EXPECT_TRUE(f.canvas->winGameBattleController->dialogBattleWin->IsActiveSelf());
     EXPECT_FALSE(f.gm->startTimeCountIE.IsRunning());
     EXPECT_TRUE(f.gm->isMove) << "the opponents play on behind the dialog";
     EXPECT_FALSE(f.gm->isPlay);
