@@ -55,6 +55,13 @@ void EventOutbox::Add(nlohmann::json record) {
     wake.notify_all();
 }
 
+std::vector<nlohmann::json> EventOutbox::Waiting(size_t max) {
+    std::vector<nlohmann::json> records;
+    for (const auto& item : queue.Peek(max))
+        records.push_back(nlohmann::json::parse(item.payload, nullptr, false));
+    return records;
+}
+
 void EventOutbox::StartSending() {
     std::lock_guard lock(mutex);
     if (worker.joinable())

@@ -43,6 +43,8 @@ public:
     void StartSending();
     void StopSending();
     size_t Pending() { return queue.Size(); }
+    // The oldest `max` records still waiting, oldest first.
+    std::vector<nlohmann::json> Waiting(size_t max);
     const OutboxSettings& Settings() const { return settings; }
     // Batches delivered and attempts that failed since this outbox opened.
     int64_t DeliveredBatches() const { return delivered.load(); }
