@@ -42,8 +42,12 @@ void AdManager::Init() {
     sdk->networkStateTracking = true;
     sdk->clientSideCallbacks = true;
     sdk->adaptersDebug = false;
+    // Each wrapper subscribes its events and then loads, once the facade holds it: a failed load
+    // starts its retry through the facade.
     _banner = std::make_unique<ISBanner>(*this);
+    _banner->LoadBanner();
     _interstitial = std::make_unique<ISInterstitial>(*this);
+    _interstitial->LoadInterstitialAd();
     _rewarded = std::make_unique<ISRewarded>(*this);
 }
 

@@ -20,7 +20,6 @@ ISBanner::ISBanner(AdManager& adsClient) : _adsClient(adsClient) {
     connections.push_back(e.bannerScreenPresented.Connect([] { AdLog::Info("I got BannerAdScreenPresentedEvent"); }));
     connections.push_back(e.bannerScreenDismissed.Connect([] { AdLog::Info("I got BannerAdScreenDismissedEvent"); }));
     connections.push_back(e.bannerLeftApplication.Connect([] { AdLog::Info("I got BannerAdLeftApplicationEvent"); }));
-    LoadBanner();
 }
 
 void ISBanner::LoadBanner() {

@@ -29,7 +29,6 @@ ISInterstitial::ISInterstitial(AdManager& adsClient) : _adsClient(adsClient) {
         LocalAdNetwork::Instance()->LoadInterstitial();
         AdManager::Instance()->SetLastTimeShowed();
     }));
-    LoadInterstitialAd();
 }
 
 bool ISInterstitial::IsLoaded() const {

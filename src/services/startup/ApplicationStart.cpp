@@ -62,6 +62,7 @@ void ApplicationStart::RegisterAppFlyer() {
 }
 
 void ApplicationStart::OnLowMemory() {
+    Debug::Log("Low memory: unloading unused assets");
     Resources::UnloadUnusedAssets();
 }
 
