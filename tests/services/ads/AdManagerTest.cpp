@@ -1,4 +1,5 @@
 #include "AdsFixture.h"
+#include "services/ads/GDPRPopup.h"
 #include "services/save/DataManager.h"
 
 TEST(AdFacade, TheRemoteSwitchOffStopsVideosInterstitialsAndBannerToggling) {
@@ -125,4 +126,35 @@ TEST(AdFacade, AnInterstitialThatFailsToLoadIsRetriedAfterFiveSeconds) {
     EXPECT_EQ(f.net->interstitialLoads, 3) << "not ready: a load is asked for instead";
     EXPECT_TRUE(f.net->shownPlacements.empty());
     EXPECT_FALSE(AdmobAppOpenService::Instance()->CanShow) << "until the next close of a full-screen ad";
+}
+
+TEST(AdFacade, PauseAndConsentAreForwardedToTheAdService) {
+    AdsFixture f;
+    f.Ads();
+    f.h.engine.SendApplicationPause(true);
+    EXPECT_TRUE(f.net->paused);
+    EXPECT_TRUE(f.h.log.Contains("Ads-script: OnApplicationPause = True"));
+    f.h.engine.SendApplicationPause(false);
+    EXPECT_FALSE(f.net->paused);
+    f.h.prefs.SetInt("IronSource_Consent", 0);
+    f.Ads()->SetConsent();
+    EXPECT_FALSE(f.net->consent);
+    f.h.prefs.SetInt("IronSource_Consent", 1);
+    f.Ads()->SetConsent();
+    EXPECT_TRUE(f.net->consent);
+    EXPECT_TRUE(f.net->integrationValidated) << "validated once the service reported its start";
+    EXPECT_FALSE(f.net->adaptersDebug);
+    EXPECT_EQ(f.net->adUnits, (std::vector<std::string>{"REWARDED_VIDEO", "INTERSTITIAL", "BANNER"}));
+}
+
+TEST(AdFacade, TheConsentPopupPassesTheChoiceAndHides) {
+    AdsFixture f;
+    auto* popup = f.h.Create("Consent")->AddComponent<GDPRPopup>();
+    popup->OnClikNoAgree();
+    EXPECT_FALSE(f.net->consent);
+    EXPECT_FALSE(popup->GetGameObject()->IsActiveSelf());
+    popup->GetGameObject()->SetActive(true);
+    popup->OnClickAgree();
+    EXPECT_TRUE(f.net->consent);
+    EXPECT_FALSE(popup->GetGameObject()->IsActiveSelf());
 }
