@@ -1,6 +1,5 @@
 #include "services/util/StringUtils.h"
 
-
 bool StringUtils::CheckNullOrEmpty(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
