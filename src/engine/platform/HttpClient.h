@@ -13,6 +13,7 @@ struct HttpRequest {
     std::vector<std::string> headers; // "Name: value"
     double timeoutSeconds = 10.0;
     size_t maxBodyBytes = 1 << 20;
+    std::string caFile; // certificates to trust instead of the system's ("" = the system's)
 };
 
 struct HttpResponse {

@@ -143,12 +143,16 @@ TEST_F(OutboxFiles, RecordsQueuedBeforeAKillArriveAfterTheRestart) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // The game: it queues three events with a collector that it never gets to reach.
+        // The game: its analytics facade reports three events, which wait for a collector that the
+        // game never gets to reach.
         {
             OutboxSettings s;
             s.collectorUrl = "http://127.0.0.1:9/collect";
-            EventOutbox outbox(db, s);
-            AddEvents(outbox, 3);
+            EventOutbox::Open(db, s);
+            UserLogServer::Reset();
+            UserLogServer::LogServer().InitComplete(true);
+            for (int i = 0; i < 3; i++)
+                UserLogServer::LogServer().LogEvent("event_" + std::to_string(i));
             char byte = 1;
             if (write(ready[1], &byte, 1) != 1)
                 _exit(3);
