@@ -16,6 +16,7 @@ struct CommandLine {
     std::string scene;                        // scene to open by name ("" = the default)
     std::string mode;                         // headless match: "single" or "battle" ("" = no match)
     bool autoplay = false;                    // headless match: the autopilot plays the player's hole
+    bool autoplayBonus = false;               // the autopilot takes the result's rewarded bonus
     std::string reportPath;                   // headless match: where the JSON report goes ("" = standard output only)
     std::string configPath;                   // the game's configuration file ("" = the default in the config folder)
     std::vector<std::string> configOverrides; // "KEY=VALUE" settings over the file's

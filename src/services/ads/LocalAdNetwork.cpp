@@ -15,6 +15,8 @@ void LocalAdNetwork::ShowRewardedVideo(const std::string& where) {
         events.rewardedShowFailed.Emit(AdError{NO_FILL, "No rewarded video to show"});
         return;
     }
+    if (showing == Showing::Interstitial)
+        EndShow();
     showing = Showing::Rewarded;
     placement = where;
     shownSeconds = 0.0f;

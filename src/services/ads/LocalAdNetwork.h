@@ -42,7 +42,9 @@ public:
     void SetConsent(bool value) { consent = value; }
     void OnApplicationPauseForward(bool isPaused) { paused = isPaused; }
 
-    bool IsRewardedVideoAvailable() const { return rewardedFill && showing == Showing::None; }
+    // A video is at hand unless one is playing. An interstitial still on screen gives way to it: a
+    // player cannot reach a button under a drawn card, so this happens only in headless runs.
+    bool IsRewardedVideoAvailable() const { return rewardedFill && showing != Showing::Rewarded; }
     void ShowRewardedVideo(const std::string& placement);
     bool IsInterstitialReady() const { return interstitialReady && showing == Showing::None; }
     void LoadInterstitial();

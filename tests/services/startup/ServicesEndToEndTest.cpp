@@ -58,7 +58,8 @@ TEST(ServicesEndToEnd, StartUpReleasesAnalyticsToTheCollectorAndAppliesTheRemote
     ASSERT_TRUE(WaitFor([&] {
         h.Step(1);
         std::lock_guard lock(mutex);
-        return std::count(received.begin(), received.end(), "rewarded_video_show") == 2;
+        return std::count(received.begin(), received.end(), "rewarded_video_show") == 2 &&
+               std::count(received.begin(), received.end(), "push_token") == 1;
     })) << ::testing::PrintToString(received);
     std::vector<std::string> names;
     {
@@ -68,7 +69,6 @@ TEST(ServicesEndToEnd, StartUpReleasesAnalyticsToTheCollectorAndAppliesTheRemote
     auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
     EXPECT_LT(at("attribution_start"), at("monetize_show_video_reward"));
     EXPECT_LT(at("monetize_show_video_reward"), static_cast<long>(names.size()));
-    EXPECT_NE(std::find(names.begin(), names.end(), "push_token"), names.end());
     EXPECT_TRUE(h.log.Contains("Firebase initialize : True"));
 
     // The fetched switch now holds ads back.
