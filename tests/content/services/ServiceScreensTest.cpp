@@ -4,6 +4,8 @@
 #include "content/services/ServiceScreens.h"
 #include "content/Content.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
@@ -245,4 +247,34 @@ TEST(CanvasScalerUI, AWideLayoutMatchesTheHeightAndATallOneTheWidth) {
         ui->SetScale();
         EXPECT_EQ(canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight, 0.5f);
     }
+}
+
+TEST(DevelopmentPanel, F2OpensAndClosesItAcrossSceneLoads) {
+    Harness h;
+    InputSystem::Install(h.engine);
+    ResetServices();
+    SceneManager::RegisterBuildScene(0, "Home", [] {});
+    SceneManager::RegisterBuildScene(1, "Match", [] {});
+    ServiceScreens::BuildDevelopmentPanel();
+    auto* panel = FindObjectOfType<DevelopmentPanel>();
+    ASSERT_NE(panel, nullptr);
+    auto press = [&] {
+        Input::Queue(InputEvent::Key(DevelopmentPanel::TOGGLE_KEY, true));
+        h.Step(1);
+        Input::Queue(InputEvent::Key(DevelopmentPanel::TOGGLE_KEY, false));
+        h.Step(1);
+    };
+    SceneManager::LoadScene(0);
+    h.Step(1);
+    press();
+    EXPECT_TRUE(panel->panel->IsActiveSelf());
+    SceneManager::LoadScene(1);
+    h.Step(2);
+    ASSERT_EQ(FindObjectOfType<DevelopmentPanel>(), panel) << "the panel lives across scene loads";
+    EXPECT_TRUE(panel->panel->IsActiveSelf());
+    press();
+    EXPECT_FALSE(panel->panel->IsActiveSelf());
+    Input::Reset();
+    SceneManager::ClearBuildList();
+    EventOutbox::Close();
 }
