@@ -1,6 +1,6 @@
-// A whole headless Battle match: 90 s on the clock, nine holes, 1,200 swallowable objects, the
-// autopilot at the joystick. Reports the wall time per game second, how much faster than real time
-// the match ran, and the process's peak resident memory.
+// Whole headless matches with the autopilot at the joystick: on each world players play (City, Pirate,
+// ScifiCity, both modes) and on the generated benchmark arena (Battle, 1,200 objects). Reports the wall
+// time per game second, how much faster than real time the match ran, and the process's peak memory.
 #include "engine/core/Debug.h"
 #include "play/MatchRunner.h"
 
@@ -15,14 +15,15 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-void BM_BattleMatch(benchmark::State& state) {
+void Run(benchmark::State& state, MatchWorld world, GameMode mode, int obstacles) {
     Debug::SetConsoleEnabled(false);
     MatchReport report;
     for (auto _ : state) {
         MatchRunOptions options;
-        options.mode = GameMode::Battle;
+        options.world = world;
+        options.mode = mode;
         options.seed = 1;
-        options.obstacles = static_cast<int>(state.range(0));
+        options.obstacles = obstacles;
         report = RunHeadlessMatch(options);
         benchmark::DoNotOptimize(report.objectsSwallowed);
     }
@@ -35,32 +36,34 @@ void BM_BattleMatch(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
-} // namespace
-
-BENCHMARK(BM_BattleMatch)->Arg(1200)->Iterations(1)->Unit(benchmark::kSecond);
-
-namespace {
-
-// A whole match on a world's level (0 City, 1 Pirate, 2 ScifiCity), Battle or Single, with the level's
-// own props.
-void BM_WorldMatch(benchmark::State& state) {
-    Debug::SetConsoleEnabled(false);
-    MatchReport report;
-    for (auto _ : state) {
-        MatchRunOptions options;
-        options.world = static_cast<int>(state.range(0));
-        options.mode = state.range(1) ? GameMode::Battle : GameMode::Single;
-        options.seed = 1;
-        report = RunHeadlessMatch(options);
-        benchmark::DoNotOptimize(report.objectsSwallowed);
-    }
-    state.SetLabel(report.world + " " + report.mode);
-    state.counters["game_s"] = report.gameSeconds;
-    state.counters["x_real_time"] = report.wallSeconds > 0.0 ? report.gameSeconds / report.wallSeconds : 0.0;
-    state.counters["objects"] = report.objectsAtStart;
-    state.counters["swallowed"] = report.objectsSwallowed;
+void BM_CityBattle(benchmark::State& state) {
+    Run(state, MatchWorld::City, GameMode::Battle, 0);
+}
+void BM_CitySingle(benchmark::State& state) {
+    Run(state, MatchWorld::City, GameMode::Single, 0);
+}
+void BM_PirateBattle(benchmark::State& state) {
+    Run(state, MatchWorld::Pirate, GameMode::Battle, 0);
+}
+void BM_PirateSingle(benchmark::State& state) {
+    Run(state, MatchWorld::Pirate, GameMode::Single, 0);
+}
+void BM_ScifiCityBattle(benchmark::State& state) {
+    Run(state, MatchWorld::ScifiCity, GameMode::Battle, 0);
+}
+void BM_ScifiCitySingle(benchmark::State& state) {
+    Run(state, MatchWorld::ScifiCity, GameMode::Single, 0);
+}
+void BM_ArenaBattle(benchmark::State& state) {
+    Run(state, MatchWorld::BenchmarkArena, GameMode::Battle, static_cast<int>(state.range(0)));
 }
 
 } // namespace
 
-BENCHMARK(BM_WorldMatch)->ArgsProduct({{0, 1, 2}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CityBattle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CitySingle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PirateBattle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PirateSingle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScifiCityBattle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScifiCitySingle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ArenaBattle)->Arg(1200)->Iterations(1)->Unit(benchmark::kSecond);

@@ -17,7 +17,7 @@ int RunHeadlessPlay(const CommandLine& cl) {
     options.seed = cl.seed.value_or(1);
     options.autoplay = cl.autoplay;
     // The world chosen in the shop, unless the command line names one for this run.
-    options.world = cl.world.empty() ? DataGame::GetCurrentWorld() : Worlds::FromKey(cl.world);
+    options.world = MatchWorldOf(cl.world.empty() ? DataGame::GetCurrentWorld() : Worlds::FromKey(cl.world));
     options.takeBonus = cl.autoplayBonus;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     // The game's own log stays out of the progress lines; errors still show.

@@ -14,10 +14,10 @@ TEST(WorldPlay, EveryWorldPlaysBothModesToTheEnd) {
             MatchRunOptions options;
             options.mode = mode;
             options.seed = 5;
-            options.world = world;
+            options.world = MatchWorldOf(world);
             MatchReport report = RunHeadlessMatch(options);
             std::string what = report.world + " " + report.mode;
-            EXPECT_EQ(report.world, world == 0 ? "city" : world == 1 ? "pirate" : "scifi");
+            EXPECT_EQ(report.world, world == 0 ? "City" : world == 1 ? "Pirate" : "ScifiCity");
             EXPECT_TRUE(report.finished) << what;
             EXPECT_TRUE(report.result.paid) << what;
             EXPECT_GT(report.objectsAtStart, 300) << what;

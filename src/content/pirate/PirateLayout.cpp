@@ -216,6 +216,12 @@ std::shared_ptr<Mesh> Ground() {
         for (float t = -4.0f; t < d.length; t += 1.0f)
             Strip(b, d.from + d.dir * t, d.from + d.dir * (t + 0.85f), d.width, 0.02f,
                   static_cast<int>(t + 4.0f) % 2 ? Palette::Shade(PLANKS, 0.88f) : PLANKS);
+    // A line of floats on the water marks the edge of play.
+    for (int side = 0; side < 4; side++) {
+        Vector3 a = Polar(HALF_SIZE * 1.41421356f, 45.0f + 90.0f * side);
+        Vector3 c = Polar(HALF_SIZE * 1.41421356f, 135.0f + 90.0f * side);
+        Strip(b, a, c, 0.8f, 0.04f, Colors::Hex(0xf4ecd8));
+    }
     auto mesh = b.Build();
     WorldLevel::SortTopFirst(*mesh);
     return mesh;

@@ -192,6 +192,12 @@ std::shared_ptr<Mesh> Ground() {
     // Little parks inside the park sectors.
     for (int s = 2; s < 8; s += 3)
         Disc(b, Polar((INNER_RING + OUTER_RING) * 0.5f, s * 45.0f + 22.5f), 11.0f, 0.012f, PARK, 24);
+    // A glowing border marks the edge of play.
+    for (int side = 0; side < 4; side++) {
+        Vector3 a = Polar(HALF_SIZE * 1.41421356f, 45.0f + 90.0f * side);
+        Vector3 c = Polar(HALF_SIZE * 1.41421356f, 135.0f + 90.0f * side);
+        Strip(b, a, c, 0.8f, 0.04f, GLOW_PINK);
+    }
     auto mesh = b.Build();
     WorldLevel::SortTopFirst(*mesh);
     return mesh;

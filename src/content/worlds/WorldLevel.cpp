@@ -1,5 +1,6 @@
 #include "content/worlds/WorldLevel.h"
 
+#include "content/city/CityBorder.h"
 #include "content/city/CityLayers.h"
 #include "content/city/CityMaterials.h"
 #include "content/city/CityScene.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "world/state/PlayArea.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +32,20 @@ void SortTopFirst(Mesh& mesh) {
         mesh.indices.insert(mesh.indices.end(), t.begin(), t.end());
     mesh.MarkChanged();
 }
+
+namespace {
+// The edge of the level: the square the holes keep to, and the unseen walls that keep loose objects in.
+void Edge(const WorldLevelDef& def, GameObject* ground) {
+    GameObject* areaObject = GameObject::Create("PlayArea");
+    auto* area = areaObject->AddComponent<PlayArea>();
+    area->min = Vector2{-def.halfSize};
+    area->max = Vector2{def.halfSize};
+    area->ground = ground->GetComponent<Collider>();
+    GameObject* border = GameObject::Create("Border");
+    border->layer = CityLayers::GROUND_LAYER;
+    CityBorder::AddWalls(border, def.halfSize);
+}
+} // namespace
 
 void Build(const WorldLevelDef& def) {
     CityLayers::Define();
@@ -63,6 +79,8 @@ void Build(const WorldLevelDef& def) {
     auto* navigation = ground->AddComponent<NavMeshSurface>();
     navigation->geometry.AddGroundRectangle({-def.halfSize, -def.halfSize}, {def.halfSize, def.halfSize}, 0.0f);
     navigation->BuildNavMesh();
+
+    Edge(def, ground);
 
     GameObject* obstacles = GameObject::Create(CityScene::OBSTACLES);
     for (const WorldProp& prop : def.props)

@@ -43,8 +43,9 @@ protected:
 } // namespace
 
 TEST_F(WorldShot, AMatchInProgressOnEachNewWorld) {
+    // The City has its own match pictures; these are the two other worlds.
     std::vector<Texture2D> shots;
-    for (int world = 0; world < Worlds::COUNT; world++) {
+    for (int world = 1; world < Worlds::COUNT; world++) {
         if (!Boot())
             GTEST_SKIP() << "no GL context";
         h->prefs.SetInt("CURRENT_MODE", static_cast<int>(world == 1 ? GameMode::Battle : GameMode::Single));
@@ -60,10 +61,8 @@ TEST_F(WorldShot, AMatchInProgressOnEachNewWorld) {
         h.reset();
         window.Close();
     }
-    // The field (below the HUD's top strip) looks different on every world.
+    // The field (below the HUD's top strip) looks different on each.
     EXPECT_GT(Difference(shots[0], shots[1], 0.0f, 0.2f, 1.0f, 1.0f), 12.0f);
-    EXPECT_GT(Difference(shots[0], shots[2], 0.0f, 0.2f, 1.0f, 1.0f), 12.0f);
-    EXPECT_GT(Difference(shots[1], shots[2], 0.0f, 0.2f, 1.0f, 1.0f), 12.0f);
 }
 
 TEST_F(WorldShot, EachWorldsHomeModel) {

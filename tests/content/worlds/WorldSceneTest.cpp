@@ -17,6 +17,7 @@
 #include "world/player/PlayerController.h"
 #include "world/player/SwallowEffects.h"
 #include "world/pools/PoolingObstaclesBuild.h"
+#include "world/state/PlayArea.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -106,6 +107,12 @@ TEST(Worlds, EachWorldIsACompleteLevelOfItsOwn) {
         ASSERT_NE(GameObject::Find("FortressPosition"), nullptr) << c.scene;
         ASSERT_NE(GameObject::Find("FightPos"), nullptr) << c.scene;
         ASSERT_NE(GameManager::instance.Get(), nullptr) << c.scene;
+        // The holes keep to the level's square, and every prop stands inside it.
+        ASSERT_NE(PlayArea::instance.Get(), nullptr) << c.scene;
+        for (Obstacle* o : FindObjectsOfType<Obstacle>()) {
+            Vector3 p = PlayArea::instance->Clamp(o->GetTransform()->GetPosition(), 0.0f);
+            EXPECT_LT(glm::length(p - o->GetTransform()->GetPosition()), 0.01f) << o->GetGameObject()->name;
+        }
         // A new hole starts on open ground: no prop within 2 m of a spawn point.
         for (int i = 0; i < spawns->GetTransform()->GetChildCount(); i++) {
             Vector3 at = spawns->GetTransform()->GetChild(i)->GetPosition();

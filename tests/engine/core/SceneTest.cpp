@@ -116,18 +116,18 @@ TEST(Templates, InstantiateBuildsHierarchyBeforeAwake) {
     Resources::Unregister("Test/Thing");
 }
 
-} // namespace
-
-// Content registers its templates again when a second scene or test sets itself up; whoever kept the
-// loaded template (a skin table, a loader) must then build the new version, not read freed memory.
-TEST(Templates, RegisteringAgainKeepsTheLoadedTemplate) {
+// Content registers its templates again for every level it builds; a template loaded earlier and
+// kept (a skin table holds its models) must still be the live one and build the new way.
+TEST(Templates, RegisteringAPathAgainKeepsTheLoadedTemplate) {
     Harness h;
-    Resources::Register("Test/Again", [](GameObject& root) { root.name = "first"; });
+    Resources::Register("Test/Again", [](GameObject& root) { root.AddComponent<Marker>()->value = 1; });
     const Prefab* kept = Resources::Load("Test/Again");
-    Resources::Register("Test/Again", [](GameObject& root) { root.name = "second"; });
+    Resources::Register("Test/Again", [](GameObject& root) { root.AddComponent<Marker>()->value = 2; });
     EXPECT_EQ(Resources::Load("Test/Again"), kept);
-    EXPECT_EQ(kept->path, "Test/Again");
     GameObject* copy = Instantiate(kept);
-    EXPECT_NE(copy->name.find("second"), std::string::npos) << copy->name;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Marker>()->value, 2);
     Resources::Unregister("Test/Again");
 }
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "screens/freegems/CountdownText.h"
 #include "screens/freegems/DailyTime.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "services/save/DataGame.h"
 #include "services/save/PackedTime.h"
 #include "support/Harness.h"
@@ -51,7 +52,7 @@ struct FreeGems {
     int Claims() const { return h.prefs.GetInt("FREE_GEM", DataGame::MAX_FREE_GEM); }
     // Presses the button and lets the video play out.
     void Claim(ShowResult result = ShowResult::Finished) {
-        AdManager::Instance()->rewardedResult = result;
+        LocalAdNetwork::Instance()->headlessOutcome = result;
         Gem()->btnFreeGem->onClick.Invoke();
         h.RunFor(1.0f);
     }
