@@ -1,7 +1,9 @@
-// The City with nine roaming holes at 1280 x 720, drawn by the real renderer offscreen
-// (SDL_VIDEODRIVER=offscreen is set when nothing else is asked for). Each iteration is one frame;
-// the counters split its time into simulation (input, physics, swallowing, updates) and rendering
-// (culling, batching, drawing, read-back sync), and give the draw calls and triangles per frame.
+// The City with nine roaming holes, drawn by the real renderer offscreen (SDL_VIDEODRIVER=offscreen is
+// set when nothing else is asked for). Each iteration is one frame; the counters split its time into
+// simulation (input, physics, swallowing, updates) and rendering (culling, batching, drawing, read-back
+// sync), give the draw calls and triangles per frame and the frames per second of wall time.
+// With BENCH_SCREENSHOTS=<folder> the last frame of each drawn run is written there as a PNG, so that
+// two builds can be compared at the same moment.
 #include "content/Content.h"
 #include "content/city/CityLayout.h"
 #include "engine/core/Debug.h"
@@ -18,8 +20,10 @@
 #include "world/hole/HoleController.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <memory>
 
 namespace {
@@ -41,14 +45,14 @@ struct CityRun {
     RenderSystem* renderer = nullptr;
     CityHoles holes;
 
-    bool Start(bool draw, int samples) {
+    bool Start(bool draw, int width, int height, int samples) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Debug::SetConsoleEnabled(false);
         engine = std::make_unique<Engine>();
         if (draw) {
             Window::Options options;
-            options.width = 1280;
-            options.height = 720;
+            options.width = width;
+            options.height = height;
             options.hidden = true;
             if (!window.Open(options))
                 return false;
@@ -81,13 +85,21 @@ struct CityRun {
 
 void RunFrames(benchmark::State& state, bool draw) {
     CityRun run;
-    if (!run.Start(draw, static_cast<int>(state.range(0)))) {
+    int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    int samples = static_cast<int>(state.range(2));
+    if (!run.Start(draw, width, height, samples)) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
+    const char* shots = std::getenv("BENCH_SCREENSHOTS");
     double simulation = 0.0, rendering = 0.0, draws = 0.0, triangles = 0.0;
     int eaten = 0;
+    int64_t left = state.max_iterations;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
     for (auto _ : state) {
+        if (--left == 0 && run.renderer && shots && *shots)
+            run.renderer->RequestScreenshot(fmt::format("{}/city_{}x{}_msaa{}.png", shots, width, height, samples));
         run.engine->Step(1);
         if (run.renderer) {
             const FrameStats& s = run.renderer->Stats();
@@ -100,6 +112,7 @@ void RunFrames(benchmark::State& state, bool draw) {
     for (HoleController* h : run.holes.level.holes)
         eaten += h->score;
     double n = static_cast<double>(state.iterations());
+    state.counters["fps"] = n / std::chrono::duration<double>(Clock::now() - start).count();
     if (run.renderer) {
         state.counters["simulation_ms"] = simulation / n;
         state.counters["render_ms"] = rendering / n;
@@ -117,6 +130,14 @@ void BM_CityNineHolesHeadless(benchmark::State& state) {
 }
 } // namespace
 
-// The argument is the number of samples per pixel that smooth the edges (4 in the window).
-BENCHMARK(BM_CityNineHolesDrawn)->Unit(benchmark::kMillisecond)->Iterations(300)->Arg(4)->Arg(0);
-BENCHMARK(BM_CityNineHolesHeadless)->Unit(benchmark::kMillisecond)->Iterations(300)->Arg(0);
+// The arguments are the frame's width and height and the number of samples per pixel that smooth the
+// edges (4 in the window); the phone's portrait frame is 720 x 1280.
+BENCHMARK(BM_CityNineHolesDrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->ArgNames({"w", "h", "msaa"})
+    ->Args({1280, 720, 4})
+    ->Args({1280, 720, 0})
+    ->Args({720, 1280, 4})
+    ->Args({720, 1280, 0});
+BENCHMARK(BM_CityNineHolesHeadless)->Unit(benchmark::kMillisecond)->Iterations(300)->Args({0, 0, 0});
