@@ -2,20 +2,28 @@
 // set when nothing else is asked for). Each iteration is one frame; the counters split its time into
 // simulation (input, physics, swallowing, updates) and rendering (culling, batching, drawing, read-back
 // sync), give the draw calls and triangles per frame and the frames per second of wall time.
+// BM_HomeScreenIdle runs the idle home screen through the game's own loop (frame, swap, then the
+// pacer's sleep) and reports the CPU time of the whole process, rasteriser threads included, per
+// second of wall time: 1.0 is one core kept busy. Its arguments: whether the pacer runs (0 is the
+// loop as it was, trusting a vertical sync that offscreen drawing does not have) and the samples per
+// pixel (-1: the renderer's own choice).
 // With BENCH_SCREENSHOTS=<folder> the last frame of each drawn run is written there as a PNG, so that
 // two builds can be compared at the same moment.
 #include "content/Content.h"
 #include "content/city/CityLayout.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEventPump.h"
+#include "engine/ui/UiSystem.h"
 #include "support/levels/CityHoles.h"
 #include "world/hole/HoleController.h"
 
@@ -25,6 +33,9 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <memory>
+#include <string>
+#include <thread>
+#include <time.h>
 
 namespace {
 // Drives a hole round a circle through the town.
@@ -59,7 +70,8 @@ struct CityRun {
             engine->AddSystem<WindowEventPump>(&window);
             renderer = engine->AddSystem<RenderSystem>(&window);
             renderer->present = false;
-            renderer->msaaSamples = samples;
+            if (samples >= 0)
+                renderer->msaaSamples = samples;
             if (!renderer->IsReady())
                 return false;
         }
@@ -92,7 +104,8 @@ void RunFrames(benchmark::State& state, bool draw) {
         return;
     }
     const char* shots = std::getenv("BENCH_SCREENSHOTS");
-    double simulation = 0.0, rendering = 0.0, draws = 0.0, triangles = 0.0;
+    double simulation = 0.0, rendering = 0.0, preparing = 0.0, draws = 0.0, triangles = 0.0;
+    PassStats passes[RENDER_PASS_COUNT];
     int eaten = 0;
     int64_t left = state.max_iterations;
     using Clock = std::chrono::steady_clock;
@@ -105,8 +118,15 @@ void RunFrames(benchmark::State& state, bool draw) {
             const FrameStats& s = run.renderer->Stats();
             simulation += s.simulationMs;
             rendering += s.renderMs;
+            preparing += s.prepareMs;
             draws += s.drawCalls;
             triangles += s.triangles;
+            for (int p = 0; p < RENDER_PASS_COUNT; p++) {
+                passes[p].drawCalls += s.passes[p].drawCalls;
+                passes[p].triangles += s.passes[p].triangles;
+                passes[p].cpuMs += s.passes[p].cpuMs;
+                passes[p].gpuMs += s.passes[p].gpuMs;
+            }
         }
     }
     for (HoleController* h : run.holes.level.holes)
@@ -116,8 +136,19 @@ void RunFrames(benchmark::State& state, bool draw) {
     if (run.renderer) {
         state.counters["simulation_ms"] = simulation / n;
         state.counters["render_ms"] = rendering / n;
+        state.counters["prepare_ms"] = preparing / n;
         state.counters["draw_calls"] = draws / n;
         state.counters["triangles"] = triangles / n;
+        // Per pass, named by their initials: ss still shadows, ms moving shadows, op opaque, st see-through,
+        // ov overlay.
+        const char* initials[RENDER_PASS_COUNT] = {"ss", "ms", "op", "st", "ov"};
+        for (int p = 0; p < RENDER_PASS_COUNT; p++) {
+            std::string k = initials[p];
+            state.counters[k + "_draws"] = passes[p].drawCalls / n;
+            state.counters[k + "_tris"] = passes[p].triangles / n;
+            state.counters[k + "_cpu_ms"] = passes[p].cpuMs / n;
+            state.counters[k + "_gpu_ms"] = passes[p].gpuMs / n;
+        }
     }
     state.counters["points_eaten"] = eaten;
 }
@@ -128,10 +159,65 @@ void BM_CityNineHolesDrawn(benchmark::State& state) {
 void BM_CityNineHolesHeadless(benchmark::State& state) {
     RunFrames(state, false);
 }
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_HomeScreenIdle(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Debug::SetConsoleEnabled(false);
+    Window window;
+    Window::Options options;
+    options.hidden = true;
+    if (!window.Open(options)) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    Engine engine;
+    engine.AddSystem<WindowEventPump>(&window);
+    engine.AddSystem<ParticleSimulation>();
+    PhysicsWorld::Install(engine);
+    UiSystem* ui = UiSystem::Install(engine);
+    RenderSystem* renderer = engine.AddSystem<RenderSystem>(&window);
+    renderer->AddOverlaySource(ui);
+    bool paced = state.range(0) != 0;
+    if (state.range(1) >= 0)
+        renderer->msaaSamples = static_cast<int>(state.range(1));
+    RegisterContent();
+    SceneManager::LoadScene("Gameplay");
+    Application::targetFrameRate = 60;
+    using Clock = FramePacer::Clock;
+    FramePacer pacer;
+    Clock::time_point last = Clock::now();
+    for (int i = 0; i < 30; i++) { // loading settles
+        engine.Frame(1.0f / 60.0f);
+        last = Clock::now();
+    }
+    double cpu = ProcessCpuSeconds();
+    Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        Clock::time_point now = Clock::now();
+        engine.Frame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (!paced)
+            continue;
+        if (auto until = pacer.After(Clock::now(), Application::targetFrameRate, window.SwapWaits()))
+            std::this_thread::sleep_until(*until);
+    }
+    double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["cores"] = (ProcessCpuSeconds() - cpu) / wall;
+    state.counters["fps"] = static_cast<double>(state.iterations()) / wall;
+    state.counters["render_ms"] = renderer->Stats().renderMs;
+    state.counters["vsync_kept"] = window.SwapWaits() && !pacer.SyncIgnored() ? 1 : 0;
+}
 } // namespace
 
 // The arguments are the frame's width and height and the number of samples per pixel that smooth the
-// edges (4 in the window); the phone's portrait frame is 720 x 1280.
+// edges (4 in the window; -1 leaves the renderer's own choice for its quality); the phone's portrait
+// frame is 720 x 1280.
 BENCHMARK(BM_CityNineHolesDrawn)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300)
@@ -139,5 +225,13 @@ BENCHMARK(BM_CityNineHolesDrawn)
     ->Args({1280, 720, 4})
     ->Args({1280, 720, 0})
     ->Args({720, 1280, 4})
-    ->Args({720, 1280, 0});
+    ->Args({720, 1280, 0})
+    ->Args({720, 1280, -1});
+BENCHMARK(BM_HomeScreenIdle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->ArgNames({"paced", "msaa"})
+    ->Args({0, 4})
+    ->Args({1, -1});
 BENCHMARK(BM_CityNineHolesHeadless)->Unit(benchmark::kMillisecond)->Iterations(300)->Args({0, 0, 0});

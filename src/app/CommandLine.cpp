@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/render/RenderQuality.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -61,6 +63,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             cl.autoplay = true;
         } else if (arg == "--report") {
             value(cl.reportPath);
+        } else if (arg == "--quality") {
+            if (value(v)) {
+                if (RenderQuality::ParseLevel(v))
+                    cl.quality = v;
+                else
+                    cl.errors.push_back("--quality takes auto, software or full, not '" + v + "'");
+            }
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
@@ -82,5 +91,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME      scene to open (default: City)\n"
            "  --mode single|battle  headless: play one match in that mode\n"
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
-           "  --report FILE     headless match: also write the JSON report to FILE\n";
+           "  --report FILE     headless match: also write the JSON report to FILE\n"
+           "  --quality auto|software|full  drawing quality (default auto: software on a software\n"
+           "                    renderer such as llvmpipe, full on a GPU)\n";
 }

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -10,6 +11,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEventPump.h"
@@ -51,18 +53,14 @@ int Screenshot(Engine& engine, RenderSystem& renderer, const CommandLine& cl) {
 void Play(Engine& engine, Window& window) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    FramePacer pacer;
     while (!window.QuitRequested() && !engine.IsQuitRequested()) {
         Clock::time_point start = Clock::now();
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         engine.Frame(dt);
-        // Without vertical sync, hold the asked-for frame rate by sleeping off the rest of the frame.
-        if (Application::vSyncCount <= 0 && Application::targetFrameRate > 0) {
-            auto budget = std::chrono::duration<double>(1.0 / Application::targetFrameRate);
-            auto spent = Clock::now() - start;
-            if (spent < budget)
-                std::this_thread::sleep_for(budget - spent);
-        }
+        if (auto until = pacer.After(Clock::now(), Application::targetFrameRate, window.SwapWaits()))
+            std::this_thread::sleep_until(*until);
     }
     engine.SendApplicationQuit();
 }
@@ -81,6 +79,8 @@ int RunWindowed(const CommandLine& cl) {
     if (cl.seed)
         Random::InitState(*cl.seed);
     bool shot = !cl.screenshot.empty();
+    if (auto level = RenderQuality::ParseLevel(cl.quality))
+        RenderQuality::requested = *level;
     Window window;
     Window::Options options;
     options.hidden = shot;

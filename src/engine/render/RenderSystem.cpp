@@ -20,10 +20,17 @@ RenderSystem::RenderSystem(Window* window) : window(window) {
     }
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     ShaderProgram::useEsDialect = version && std::string_view(version).find("OpenGL ES") != std::string_view::npos;
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software = RenderQuality::IsSoftwareRenderer(name ? name : "");
+    bool low = UsesSoftwareQuality(RenderQuality::requested);
+    quality = RenderQuality::For(low);
+    msaaSamples = quality.msaaSamples;
+    Debug::Log(fmt::format("Renderer: {} ({} rasteriser), {} quality", name ? name : "unknown",
+                           software ? "software" : "GPU", low ? "software" : "full"));
     target = std::make_unique<RenderTarget>();
     scene = std::make_unique<SceneRenderer>();
     overlay = std::make_unique<OverlayRenderer>();
-    ready = scene->Init() && overlay->Init();
+    ready = scene->Init(quality) && overlay->Init();
     if (!ready)
         Debug::LogError("Renderer: the GL programs did not build; running without drawing");
     keyListener = window->AddEventListener([this](const SDL_Event& e) {
@@ -46,6 +53,22 @@ void RenderSystem::RemoveOverlaySource(IOverlaySource* source) {
     std::erase(sources, source);
 }
 
+bool RenderSystem::UsesSoftwareQuality(RenderQuality::Level level) const {
+    return level == RenderQuality::Level::Auto ? software : level == RenderQuality::Level::Software;
+}
+
+void RenderSystem::SetQuality(RenderQuality::Level level) {
+    quality = RenderQuality::For(UsesSoftwareQuality(level));
+    msaaSamples = quality.msaaSamples;
+    if (ready)
+        scene->SetQuality(quality);
+}
+
+void RenderSystem::SetStaticBatching(bool on) {
+    if (scene)
+        scene->batchStatic = on;
+}
+
 void RenderSystem::RequestScreenshot(std::string path) {
     screenshotPath = std::move(path);
     screenshotWritten = false;
@@ -66,7 +89,7 @@ void RenderSystem::Render() {
         stats.simulationMs = std::chrono::duration<double, std::milli>(start - frameStart).count();
     if (!ready)
         return;
-    stats.drawCalls = stats.triangles = stats.objects = 0;
+    profiler.BeginFrame(stats);
     int width = std::max(1, window->DrawableWidth());
     int height = std::max(1, window->DrawableHeight());
     Screen::width = width;
@@ -76,12 +99,14 @@ void RenderSystem::Render() {
         return;
     }
     target->Bind();
-    scene->Render(width, height, stats);
+    scene->Render(width, height, stats, profiler);
+    profiler.Begin(RenderPass::Overlay, stats);
     batch.Clear();
     for (IOverlaySource* source : sources)
         source->FillOverlay(batch, width, height);
     statsOverlay.FillOverlay(batch, width, height);
     overlay->Draw(batch, width, height, scene->Textures(), stats);
+    profiler.End(stats);
     target->Present();
     if (captureRequested)
         ReadBack();
