@@ -70,8 +70,10 @@ struct CityRun {
             engine->AddSystem<WindowEventPump>(&window);
             renderer = engine->AddSystem<RenderSystem>(&window);
             renderer->present = false;
-            if (samples >= 0)
+            if (samples >= 0) {
                 renderer->msaaSamples = samples;
+                renderer->sceneScale = 1.0f;
+            }
             if (!renderer->IsReady())
                 return false;
         }
@@ -95,6 +97,12 @@ struct CityRun {
     }
 };
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void RunFrames(benchmark::State& state, bool draw) {
     CityRun run;
     int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
@@ -110,6 +118,7 @@ void RunFrames(benchmark::State& state, bool draw) {
     int64_t left = state.max_iterations;
     using Clock = std::chrono::steady_clock;
     Clock::time_point start = Clock::now();
+    double cpu = ProcessCpuSeconds();
     for (auto _ : state) {
         if (--left == 0 && run.renderer && shots && *shots)
             run.renderer->RequestScreenshot(fmt::format("{}/city_{}x{}_msaa{}.png", shots, width, height, samples));
@@ -133,6 +142,8 @@ void RunFrames(benchmark::State& state, bool draw) {
         eaten += h->score;
     double n = static_cast<double>(state.iterations());
     state.counters["fps"] = n / std::chrono::duration<double>(Clock::now() - start).count();
+    // All threads' CPU time per frame, rasteriser threads included: steadier than wall time on a busy machine.
+    state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpu) * 1000.0 / n;
     if (run.renderer) {
         state.counters["simulation_ms"] = simulation / n;
         state.counters["render_ms"] = rendering / n;
@@ -158,12 +169,6 @@ void BM_CityNineHolesDrawn(benchmark::State& state) {
 }
 void BM_CityNineHolesHeadless(benchmark::State& state) {
     RunFrames(state, false);
-}
-
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void BM_HomeScreenIdle(benchmark::State& state) {
@@ -216,7 +221,8 @@ void BM_HomeScreenIdle(benchmark::State& state) {
 } // namespace
 
 // The arguments are the frame's width and height and the number of samples per pixel that smooth the
-// edges (4 in the window; -1 leaves the renderer's own choice for its quality); the phone's portrait
+// edges (4 in the window), with the scene at the frame's full size; -1 leaves both to the renderer's
+// quality (on a software rasteriser: no samples, the scene at three quarters). The phone's portrait
 // frame is 720 x 1280.
 BENCHMARK(BM_CityNineHolesDrawn)
     ->Unit(benchmark::kMillisecond)

@@ -10,6 +10,7 @@ RenderQuality RenderQuality::For(bool software) {
         q.stillShadowSize = 2048;
         q.movingShadowSize = 1024;
         q.shadowTaps = 1;
+        q.sceneScale = 0.75f;
     }
     return q;
 }

@@ -14,6 +14,9 @@ struct RenderQuality {
     int stillShadowSize = 4096;  // the cached map of what stands still, twice the moving map's reach
     int movingShadowSize = 2048; // redrawn each frame around the camera's focus
     int shadowTaps = 4;          // depth comparisons per shaded pixel (each already filtered 2 x 2)
+    // The 3D scene's size against the frame's: every shaded pixel costs the CPU on a software
+    // rasteriser, so it draws the scene at three quarters and scales it up; the overlay stays sharp.
+    float sceneScale = 1.0f;
 
     static RenderQuality For(bool software);
     // Whether the GL_RENDERER string names a software rasteriser.

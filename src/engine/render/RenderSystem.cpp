@@ -25,6 +25,7 @@ RenderSystem::RenderSystem(Window* window) : window(window) {
     bool low = UsesSoftwareQuality(RenderQuality::requested);
     quality = RenderQuality::For(low);
     msaaSamples = quality.msaaSamples;
+    sceneScale = quality.sceneScale;
     Debug::Log(fmt::format("Renderer: {} ({} rasteriser), {} quality", name ? name : "unknown",
                            software ? "software" : "GPU", low ? "software" : "full"));
     target = std::make_unique<RenderTarget>();
@@ -60,6 +61,7 @@ bool RenderSystem::UsesSoftwareQuality(RenderQuality::Level level) const {
 void RenderSystem::SetQuality(RenderQuality::Level level) {
     quality = RenderQuality::For(UsesSoftwareQuality(level));
     msaaSamples = quality.msaaSamples;
+    sceneScale = quality.sceneScale;
     if (ready)
         scene->SetQuality(quality);
 }
@@ -94,13 +96,14 @@ void RenderSystem::Render() {
     int height = std::max(1, window->DrawableHeight());
     Screen::width = width;
     Screen::height = height;
-    if (!target->Ensure(width, height, msaaSamples)) {
+    if (!target->Ensure(width, height, msaaSamples, sceneScale)) {
         ready = false;
         return;
     }
     target->Bind();
-    scene->Render(width, height, stats, profiler);
+    scene->Render(target->SceneWidth(), target->SceneHeight(), stats, profiler);
     profiler.Begin(RenderPass::Overlay, stats);
+    target->BeginOverlay();
     batch.Clear();
     for (IOverlaySource* source : sources)
         source->FillOverlay(batch, width, height);

@@ -52,6 +52,7 @@ public:
     bool present = true;
     // Samples per pixel of the frame; the quality sets it, a benchmark may change it after.
     int msaaSamples = 4;
+    float sceneScale = 1.0f;
 
     // Whether the GL renderer is a software rasteriser, and the quality drawn with.
     bool IsSoftwareRenderer() const { return software; }

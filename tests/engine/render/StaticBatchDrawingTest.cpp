@@ -108,3 +108,32 @@ TEST_F(MergedBoxes, AThingTakenOutOfItsBatchIsDrawnWhereItIs) {
         TearDown();
     }
 }
+
+// The shadows of what stands still are drawn once and then only mended where something left; what moves
+// casts into its own map each frame. The passes' counts add up to the frame's.
+TEST_F(MergedBoxes, StillShadowsAreDrawnOnceAndMendedWhereSomethingLeaves) {
+    if (!Build())
+        GTEST_SKIP() << "no GL context";
+    const FrameStats& stats = renderer->Stats();
+    auto draws = [&](RenderPass pass) { return stats.Pass(pass).drawCalls; };
+    Capture();
+    Capture();
+    EXPECT_EQ(draws(RenderPass::StillShadows), 0) << "cached";
+    EXPECT_EQ(draws(RenderPass::MovingShadows), 0) << "nothing moves";
+    boxes[0]->GetTransform()->SetPosition({0, 0, 0});
+    const Texture2D& moved = Capture();
+    EXPECT_EQ(draws(RenderPass::StillShadows), 1) << "mended where the box stood";
+    EXPECT_EQ(draws(RenderPass::MovingShadows), 1) << "the box, now on its own";
+    int sum = 0, triangles = 0;
+    for (const PassStats& p : stats.passes) {
+        sum += p.drawCalls;
+        triangles += p.triangles;
+    }
+    EXPECT_EQ(sum, stats.drawCalls);
+    EXPECT_EQ(triangles, stats.triangles);
+    // No shadow is left where the box stood: the ground there is as bright as open ground.
+    Color old = Around(moved, -6.0f, -4.2f), open = Around(moved, -3.0f, 3.0f);
+    EXPECT_NEAR(PixelStats::Luminance(old), PixelStats::Luminance(open), 0.03f);
+    Capture();
+    EXPECT_EQ(draws(RenderPass::StillShadows), 0);
+}
