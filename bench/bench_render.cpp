@@ -6,7 +6,7 @@
 // pacer's sleep) and reports the CPU time of the whole process, rasteriser threads included, per
 // second of wall time: 1.0 is one core kept busy. Its arguments: whether the pacer runs (0 is the
 // loop as it was, trusting a vertical sync that offscreen drawing does not have) and the samples per
-// pixel (-1: the renderer's own choice).
+// pixel (-1: the renderer's own choice). Paced, frames that would look like the last are left out.
 // With BENCH_SCREENSHOTS=<folder> the last frame of each drawn run is written there as a PNG, so that
 // two builds can be compared at the same moment.
 #include "content/Content.h"
@@ -189,6 +189,7 @@ void BM_HomeScreenIdle(benchmark::State& state) {
     RenderSystem* renderer = engine.AddSystem<RenderSystem>(&window);
     renderer->AddOverlaySource(ui);
     bool paced = state.range(0) != 0;
+    renderer->skipUnchangedFrames = paced; // the loop as it was drew every frame
     if (state.range(1) >= 0)
         renderer->msaaSamples = static_cast<int>(state.range(1));
     RegisterContent();
@@ -209,14 +210,14 @@ void BM_HomeScreenIdle(benchmark::State& state) {
         last = now;
         if (!paced)
             continue;
-        if (auto until = pacer.After(Clock::now(), Application::targetFrameRate, window.SwapWaits()))
+        bool swapped = window.SwapWaits() && !renderer->SkippedLastFrame();
+        if (auto until = pacer.After(Clock::now(), Application::targetFrameRate, swapped))
             std::this_thread::sleep_until(*until);
     }
     double wall = std::chrono::duration<double>(Clock::now() - start).count();
     state.counters["cores"] = (ProcessCpuSeconds() - cpu) / wall;
     state.counters["fps"] = static_cast<double>(state.iterations()) / wall;
     state.counters["render_ms"] = renderer->Stats().renderMs;
-    state.counters["vsync_kept"] = window.SwapWaits() && !pacer.SyncIgnored() ? 1 : 0;
 }
 } // namespace
 

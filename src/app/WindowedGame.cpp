@@ -50,7 +50,7 @@ int Screenshot(Engine& engine, RenderSystem& renderer, const CommandLine& cl) {
     return renderer.ScreenshotWritten() ? 0 : 1;
 }
 
-void Play(Engine& engine, Window& window) {
+void Play(Engine& engine, Window& window, const RenderSystem& renderer) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     FramePacer pacer;
@@ -59,7 +59,9 @@ void Play(Engine& engine, Window& window) {
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         engine.Frame(dt);
-        if (auto until = pacer.After(Clock::now(), Application::targetFrameRate, window.SwapWaits()))
+        // A frame left out for looking like the last one did not wait for the display.
+        bool swapped = window.SwapWaits() && !renderer.SkippedLastFrame();
+        if (auto until = pacer.After(Clock::now(), Application::targetFrameRate, swapped))
             std::this_thread::sleep_until(*until);
     }
     engine.SendApplicationQuit();
@@ -110,6 +112,6 @@ int RunWindowed(const CommandLine& cl) {
         return Screenshot(engine, *renderer, cl);
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
-    Play(engine, window);
+    Play(engine, window, *renderer);
     return 0;
 }

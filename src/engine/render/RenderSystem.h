@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/Color.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/FrameStatsOverlay.h"
 #include "engine/render/OverlayBatch.h"
@@ -54,6 +55,11 @@ public:
     int msaaSamples = 4;
     float sceneScale = 1.0f;
 
+    // Whether the last frame was left out because it would have looked exactly like the one before (a
+    // still screen with nothing but the overlay): nothing was drawn or swapped, so the loop must pace
+    // itself.
+    bool SkippedLastFrame() const { return skipped; }
+    bool skipUnchangedFrames = true;
     // Whether the GL renderer is a software rasteriser, and the quality drawn with.
     bool IsSoftwareRenderer() const { return software; }
     const RenderQuality& Quality() const { return quality; }
@@ -65,12 +71,22 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     void ReadBack();
+    bool SameAsLastFrame(int width, int height);
     bool UsesSoftwareQuality(RenderQuality::Level level) const;
     Window* window;
     std::unique_ptr<RenderTarget> target;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<OverlayRenderer> overlay;
     OverlayBatch batch;
+    OverlayBatch lastBatch;
+    struct Shown {
+        int width = 0, height = 0;
+        Color background{0.0f};
+        std::vector<uint64_t> textureVersions;
+        int framesSkipped = 0;
+        bool valid = false;
+    } shown;
+    bool skipped = false;
     PassProfiler profiler;
     RenderQuality quality;
     bool software = false;
