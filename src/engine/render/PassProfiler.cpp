@@ -50,7 +50,10 @@ void PassProfiler::BeginFrame(FrameStats& stats) {
             continue;
         GLuint64 ns = 0;
         glGetQueryObjectui64v(queries[frame][p], GL_QUERY_RESULT, &ns);
-        stats.passes[p].gpuMs = static_cast<double>(ns) / 1.0e6;
+        // Some drivers (llvmpipe among them) now and then answer with nonsense: a frame is not seconds long.
+        double ms = static_cast<double>(ns) / 1.0e6;
+        if (ms < 1000.0)
+            stats.passes[p].gpuMs = ms;
         issued[frame][p] = false;
     }
 }

@@ -209,10 +209,8 @@ void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, cons
     visibleBatches.clear();
     const auto& merged = batches.Batches();
     for (size_t b = 0; b < merged.size(); b++)
-        if (merged[b].members > 0 && view.Intersects(merged[b].bounds)) {
+        if (merged[b].members > 0 && view.Intersects(merged[b].bounds))
             visibleBatches.push_back(b);
-            objectsDrawn += merged[b].members;
-        }
     // Near to far, so that the depth test spares the pixels hidden behind nearer blocks.
     std::sort(visibleBatches.begin(), visibleBatches.end(), [&](size_t a, size_t b) {
         return Vec3::Distance(eye, merged[a].bounds.Center()) < Vec3::Distance(eye, merged[b].bounds.Center());
@@ -414,13 +412,36 @@ void SceneRenderer::UpdateStillShadows(const ShadowReach& moving, const Vector3&
     EndShadowDrawing();
 }
 
-void SceneRenderer::DrawBatches(FrameStats& stats) {
+void SceneRenderer::DrawBatches(const Frustum& view, FrameStats& stats) {
     const auto& merged = batches.Batches();
     for (size_t b : visibleBatches) {
         const StaticBatches::Batch& batch = merged[b];
+        // The runs of parts in view, joined where they follow one another.
+        runCounts.clear();
+        runOffsets.clear();
+        int triangles = 0;
+        uint32_t runEnd = UINT32_MAX;
+        for (const StaticBatches::Batch::Part& part : batch.parts) {
+            if (!view.Intersects(part.bounds))
+                continue;
+            triangles += static_cast<int>(part.indexCount / 3);
+            stats.objects++;
+            if (part.firstIndex == runEnd) {
+                runCounts.back() += static_cast<GLsizei>(part.indexCount);
+            } else {
+                runCounts.push_back(static_cast<GLsizei>(part.indexCount));
+                runOffsets.push_back(reinterpret_cast<const void*>(part.firstIndex * sizeof(uint32_t)));
+            }
+            runEnd = part.firstIndex + part.indexCount;
+        }
+        if (runCounts.empty())
+            continue;
         SetMaterial(*batch.material);
         glBindVertexArray(meshes.Get(batch.mesh).vao);
-        DrawGroup(*batch.mesh, 0, identityInstance, 1, stats);
+        BindInstances(identityInstance);
+        glMultiDrawElements(GL_TRIANGLES, runCounts.data(), GL_UNSIGNED_INT, runOffsets.data(),
+                            static_cast<GLsizei>(runCounts.size()));
+        stats.Count(1, triangles);
     }
 }
 
@@ -629,7 +650,7 @@ void SceneRenderer::Render(int width, int height, FrameStats& stats, PassProfile
     glDisable(GL_BLEND);
     SetFrameUniforms(*camera, viewProj, lightViewProj, sun, moving, stillCast);
     MarkOpenings(stats);
-    DrawBatches(stats);
+    DrawBatches(Frustum::FromMatrix(viewProj), stats);
     for (size_t i = 0; i < opaqueUsed; i++) {
         Group& g = opaqueGroups[i];
         SetMaterial(*g.material);

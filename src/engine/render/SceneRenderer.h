@@ -16,6 +16,7 @@
 class Camera;
 class Light;
 class PassProfiler;
+struct Frustum;
 
 // Draws the 3D scene of the main camera: shadows from the sun, the merged meshes of what stands still
 // (StaticBatches), the other opaque renderers grouped by mesh and material into instanced draws, the pits
@@ -114,7 +115,7 @@ private:
     void DrawPits(FrameStats& stats);
     void MarkOpenings(FrameStats& stats);
     void DrawParticles(const Camera& camera, const Matrix4x4& viewProj, FrameStats& stats);
-    void DrawBatches(FrameStats& stats);
+    void DrawBatches(const Frustum& view, FrameStats& stats);
     Sun ReadSun() const;
     ShadowReach FitShadow(const Camera& camera) const;
     static Matrix4x4 LightMatrix(const ShadowReach& reach, const Vector3& sunDirection, int size);
@@ -133,6 +134,8 @@ private:
     StaticBatches batches;
     StillShadowState still;
     std::vector<size_t> visibleBatches;
+    std::vector<int> runCounts;
+    std::vector<const void*> runOffsets;
     size_t identityInstance = 0;
     unsigned particleVao = 0;
     unsigned particleVbo = 0;

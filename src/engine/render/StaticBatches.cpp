@@ -4,6 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 bool StaticBatches::Batchable(const MeshRenderer& r) {
     if (r.staticGroup < 0 || !r.IsListed() || r.IsDestroyRequested() || !r.mesh || r.mesh->indices.empty() ||
@@ -150,10 +152,21 @@ void StaticBatches::Refresh(size_t b) {
     const std::vector<uint32_t>& baked = bakedIndices[b];
     mesh.indices.clear();
     batch.members = 0;
+    batch.parts.clear();
+    std::vector<const Member*> in;
+    for (const Member& m : members)
+        if (m.batch == b && m.in)
+            in.push_back(&m);
+    // Row by row of 8 m cells: what a view leaves in sight then lies in a few runs.
+    auto cell = [](const Member* m) {
+        Vector3 c = m->bounds.Center();
+        return std::pair{std::floor(c.z / 8.0f), std::floor(c.x / 8.0f)};
+    };
+    std::stable_sort(in.begin(), in.end(), [&](const Member* a, const Member* c) { return cell(a) < cell(c); });
     bool first = true;
-    for (const Member& m : members) {
-        if (m.batch != b || !m.in)
-            continue;
+    for (const Member* mp : in) {
+        const Member& m = *mp;
+        batch.parts.push_back(Batch::Part{static_cast<uint32_t>(mesh.indices.size()), m.indexCount, m.bounds});
         mesh.indices.insert(mesh.indices.end(), baked.begin() + m.firstIndex,
                             baked.begin() + m.firstIndex + m.indexCount);
         batch.bounds = first

@@ -33,6 +33,14 @@ public:
         std::shared_ptr<Mesh> mesh;
         Bounds bounds; // of the members in it now
         int members = 0;
+        // Each member's run of `mesh->indices`, in the order they lie there (near ones together), so that
+        // the renderer can leave out what is out of view and still draw the batch in one call.
+        struct Part {
+            uint32_t firstIndex = 0;
+            uint32_t indexCount = 0;
+            Bounds bounds;
+        };
+        std::vector<Part> parts;
     };
 
     // Takes in renderers that have stood still and lets go of those that changed; call once a frame

@@ -2,6 +2,7 @@
 #include "RenderFixture.h"
 #include "content/kit/MeshBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -136,4 +137,20 @@ TEST_F(MergedBoxes, StillShadowsAreDrawnOnceAndMendedWhereSomethingLeaves) {
     EXPECT_NEAR(PixelStats::Luminance(old), PixelStats::Luminance(open), 0.03f);
     Capture();
     EXPECT_EQ(draws(RenderPass::StillShadows), 0);
+}
+
+// Of a merged mesh only the things in view are drawn, still in one call.
+TEST_F(MergedBoxes, OnlyTheMergedThingsInViewAreDrawn) {
+    if (!Build())
+        GTEST_SKIP() << "no GL context";
+    Capture();
+    const PassStats& opaque = renderer->Stats().Pass(RenderPass::Opaque);
+    int all = opaque.triangles;
+    int box = static_cast<int>(boxes[0]->mesh->TriangleCount());
+    // The camera moved right: the boxes at x = -6 are out of view.
+    Camera::Main()->GetTransform()->SetPosition({12.0f, 20.0f, 0.0f});
+    Capture();
+    EXPECT_EQ(opaque.drawCalls, 2) << "the ground and one draw for the boxes in view";
+    EXPECT_EQ(opaque.triangles, all - 2 * box);
+    EXPECT_EQ(renderer->Stats().objects, 3) << "two boxes and the ground";
 }
