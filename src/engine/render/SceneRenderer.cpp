@@ -446,7 +446,7 @@ void SceneRenderer::DrawBatches(const Frustum& view, FrameStats& stats) {
 }
 
 void SceneRenderer::SetFrameUniforms(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
-                                     const Sun& sun, bool moving, bool still_) {
+                                     const Sun& sun, bool moving, bool stillMap) {
     for (ShaderProgram* program : {&surface, &cutout}) {
         program->Use();
         program->Set("uViewProj", viewProj);
@@ -457,7 +457,7 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const Matrix4x4& view
         program->Set("uAmbSky", Vector3(sun.ambientSky));
         program->Set("uAmbGround", Vector3(sun.ambientGround));
         program->Set("uShadowStrength", sun.shadowStrength);
-        program->Set("uShadows", (moving ? 1 : 0) | (still_ ? 2 : 0));
+        program->Set("uShadows", (moving ? 1 : 0) | (stillMap ? 2 : 0));
         program->Set("uShadowTexel", 1.0f / std::max(1, movingShadow.Size()));
         program->Set("uStillShadowTexel", 1.0f / std::max(1, stillShadow.Size()));
         program->Set("uShadowTaps", quality.shadowTaps);

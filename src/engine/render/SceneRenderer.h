@@ -109,7 +109,7 @@ private:
     void UpdateStillShadows(const ShadowReach& moving, const Vector3& sunDirection, FrameStats& stats);
     void DrawStillCasters(const Bounds* region, FrameStats& stats);
     void SetFrameUniforms(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
-                          const Sun& sun, bool moving, bool still);
+                          const Sun& sun, bool moving, bool stillMap);
     void SetMaterial(const Material& material);
     void DrawGroup(const Mesh& mesh, int subMesh, size_t firstInstance, size_t count, FrameStats& stats);
     void DrawPits(FrameStats& stats);
