@@ -224,7 +224,8 @@ void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, cons
         const Matrix4x4& model = t->LocalToWorldMatrix();
         Bounds box = TransformBounds(r->mesh->GetBounds(), model);
         bool visible = view.Intersects(box);
-        bool castsShadow = shadows && r->castShadows && light.Intersects(box);
+        // Wholly under the ground (falling through an opening), a thing shades only the unlit pit.
+        bool castsShadow = shadows && r->castShadows && box.max.y > 0.0f && light.Intersects(box);
         if (!visible && !castsShadow)
             continue;
         if (visible)
