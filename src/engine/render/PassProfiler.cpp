@@ -24,6 +24,8 @@ PassProfiler::~PassProfiler() {
 }
 
 bool PassProfiler::Ready() {
+    if (!gpuTiming)
+        return false;
     if (state == 0) {
         while (glGetError() != GL_NO_ERROR) {
         }

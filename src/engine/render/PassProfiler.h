@@ -13,6 +13,9 @@ public:
     PassProfiler(const PassProfiler&) = delete;
     PassProfiler& operator=(const PassProfiler&) = delete;
 
+    // Off: CPU times only. A software rasteriser has no GPU to time, and its timer queries make it
+    // draw the frame in pieces.
+    bool gpuTiming = true;
     // Collects finished GPU times into `stats` and starts a frame.
     void BeginFrame(FrameStats& stats);
     void Begin(RenderPass pass, FrameStats& stats);

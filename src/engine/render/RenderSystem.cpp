@@ -24,6 +24,7 @@ RenderSystem::RenderSystem(Window* window) : window(window) {
     ShaderProgram::useEsDialect = version && std::string_view(version).find("OpenGL ES") != std::string_view::npos;
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     software = RenderQuality::IsSoftwareRenderer(name ? name : "");
+    profiler.gpuTiming = !software;
     bool low = UsesSoftwareQuality(RenderQuality::requested);
     quality = RenderQuality::For(low);
     msaaSamples = quality.msaaSamples;
