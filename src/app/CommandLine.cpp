@@ -72,6 +72,11 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 else
                     cl.errors.push_back("--quality takes auto, software or full, not '" + v + "'");
             }
+        } else if (arg == "--config") {
+            value(cl.configPath);
+        } else if (arg == "--set") {
+            if (value(v))
+                cl.configOverrides.push_back(v);
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
@@ -96,6 +101,10 @@ std::string CommandLine::Usage() {
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
            "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
            "  --report FILE     headless match: also write the JSON report to FILE\n"
+           "  --config FILE     the game's configuration (default: $XDG_CONFIG_HOME/sinkhole/sinkhole.conf,\n"
+           "                    else ~/.config/sinkhole/sinkhole.conf)\n"
+           "  --set KEY=VALUE   override one configuration key (collector, remote_config, remote_config_timeout,\n"
+           "                    app_open_ids, ad_app_key, attribution_app_id, attribution_dev_key)\n"
            "  --quality auto|software|full  drawing quality (default auto: software on a software\n"
            "                    renderer such as llvmpipe, full on a GPU)\n";
 }
