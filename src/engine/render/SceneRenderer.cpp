@@ -201,6 +201,7 @@ void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, cons
     opaqueIndex.clear();
     shadowIndex.clear();
     opaqueUsed = shadowUsed = 0;
+    movingCasters = false;
     seeThrough.clear();
     objectsDrawn = 0;
     Frustum view = Frustum::FromMatrix(viewProj);
@@ -245,9 +246,13 @@ void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, cons
             else if (visible)
                 GroupFor(opaqueIndex, opaqueGroups, opaqueUsed, r->mesh, sub, m)
                     .instances.push_back(Instance{model, Colors::white});
-            if (castsShadow && !transparent && m->shader == ShaderKind::Lit)
+            if (castsShadow && !transparent && m->shader == ShaderKind::Lit) {
                 GroupFor(shadowIndex, shadowGroups, shadowUsed, r->mesh, sub, nullptr)
                     .instances.push_back(Instance{model, Colors::white});
+                movingBox =
+                    movingCasters ? Bounds{glm::min(movingBox.min, box.min), glm::max(movingBox.max, box.max)} : box;
+                movingCasters = true;
+            }
         }
     }
     std::sort(seeThrough.begin(), seeThrough.end(),
@@ -462,6 +467,7 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const Matrix4x4& view
         program->Set("uShadowTexel", 1.0f / std::max(1, movingShadow.Size()));
         program->Set("uStillShadowTexel", 1.0f / std::max(1, stillShadow.Size()));
         program->Set("uShadowTaps", quality.shadowTaps);
+        program->Set("uMovingRect", movingRect);
         program->Set("uCameraPos", camera.GetTransform()->GetPosition());
         program->Set("uFogColor", Vector3(camera.backgroundColor));
         program->Set("uFogRange", Vector2{fogStart, fogEnd});
@@ -633,6 +639,20 @@ void SceneRenderer::Render(int width, int height, FrameStats& stats, PassProfile
     glFrontFace(GL_CW); // left-handed world: outward faces wind clockwise on screen
     glCullFace(GL_BACK);
     bool moving = shadows && shadowUsed > 0;
+    if (moving) {
+        // Where the moving map holds anything: the shadows of what moves fall nowhere else, so the
+        // other pixels need not look it up.
+        Vector2 lo{1e9f}, hi{-1e9f};
+        for (int corner = 0; corner < 8; corner++) {
+            Vector3 p{corner & 1 ? movingBox.max.x : movingBox.min.x, corner & 2 ? movingBox.max.y : movingBox.min.y,
+                      corner & 4 ? movingBox.max.z : movingBox.min.z};
+            Vector4 q = lightViewProj * Vector4(p, 1.0f);
+            lo = glm::min(lo, Vector2(q) * 0.5f + 0.5f);
+            hi = glm::max(hi, Vector2(q) * 0.5f + 0.5f);
+        }
+        float margin = 4.0f / std::max(1, movingShadow.Size());
+        movingRect = Vector4{lo.x - margin, lo.y - margin, hi.x + margin, hi.y + margin};
+    }
     bool stillCast = shadows && !batches.Batches().empty();
     if (stillCast) {
         profiler.Begin(RenderPass::StillShadows, stats);

@@ -134,6 +134,9 @@ private:
     StaticBatches batches;
     StillShadowState still;
     std::vector<size_t> visibleBatches;
+    bool movingCasters = false;
+    Bounds movingBox;
+    Vector4 movingRect{0.0f}; // the moving casters in the moving map: x0, y0, x1, y1 in 0..1
     std::vector<int> runCounts;
     std::vector<const void*> runOffsets;
     size_t identityInstance = 0;

@@ -55,6 +55,7 @@ uniform int uShadows; // 1: what moves, 2: what stands still, 3: both
 uniform float uShadowTexel;
 uniform float uStillShadowTexel;
 uniform int uShadowTaps; // 1 or 4
+uniform vec4 uMovingRect; // where the moving map holds casters: x0, y0, x1, y1
 uniform highp sampler2DShadow uShadowMap;
 uniform highp sampler2DShadow uStillShadowMap;
 uniform int uCut;
@@ -86,8 +87,11 @@ float Shadow(vec3 n) {
     float lit = 1.0;
     if ((uShadows & 2) != 0)
         lit = ShadowIn(uStillShadowMap, vStillLightPos, uStillShadowTexel, bias);
-    if ((uShadows & 1) != 0 && lit > 0.0)
-        lit = min(lit, ShadowIn(uShadowMap, vLightPos, uShadowTexel, bias));
+    if ((uShadows & 1) != 0 && lit > 0.0) {
+        vec2 m = vLightPos.xy / vLightPos.w * 0.5 + 0.5;
+        if (all(greaterThanEqual(m, uMovingRect.xy)) && all(lessThanEqual(m, uMovingRect.zw)))
+            lit = min(lit, ShadowIn(uShadowMap, vLightPos, uShadowTexel, bias));
+    }
     return lit;
 }
 

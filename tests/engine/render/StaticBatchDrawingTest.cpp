@@ -135,6 +135,9 @@ TEST_F(MergedBoxes, StillShadowsAreDrawnOnceAndMendedWhereSomethingLeaves) {
     // No shadow is left where the box stood: the ground there is as bright as open ground.
     Color old = Around(moved, -6.0f, -4.2f), open = Around(moved, -3.0f, 3.0f);
     EXPECT_NEAR(PixelStats::Luminance(old), PixelStats::Luminance(open), 0.03f);
+    // The box casts where it is now, from the moving map.
+    Color shade = Around(moved, 0.5f, 1.9f);
+    EXPECT_LT(PixelStats::Luminance(shade), PixelStats::Luminance(open) - 0.1f);
     Capture();
     EXPECT_EQ(draws(RenderPass::StillShadows), 0);
 }
