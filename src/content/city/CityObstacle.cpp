@@ -6,11 +6,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 
+#include <iterator>
+
 namespace CityObstacle {
+
+namespace {
+// The block a point lies in, counting the streets below it on each axis: the renderer merges what
+// stands still block by block, so a block out of view costs nothing.
+int BlockOf(const Vector3& p) {
+    int column = 0, row = 0;
+    for (float street : CityLayout::STREETS) {
+        column += p.x > street ? 1 : 0;
+        row += p.z > street ? 1 : 0;
+    }
+    return row * (static_cast<int>(std::size(CityLayout::STREETS)) + 1) + column;
+}
+} // namespace
 
 GameObject* Create(const CityProp& prop, Transform* parent) {
     return WorldObstacle::Create(CityPropName(prop.kind), CityPropMesh(prop), CityPropPoints(prop), prop.position,
-                                 prop.yaw, parent);
+                                 prop.yaw, BlockOf(prop.position), parent);
 }
 
 void AddGroundBody(GameObject* ground) {

@@ -84,7 +84,7 @@ void Build(const WorldLevelDef& def) {
 
     GameObject* obstacles = GameObject::Create(CityScene::OBSTACLES);
     for (const WorldProp& prop : def.props)
-        WorldObstacle::Create(prop, obstacles->GetTransform());
+        WorldObstacle::Create(prop, def.halfSize, obstacles->GetTransform());
 
     GameObject* spawns = GameObject::Create(CityScene::SPAWN_PARENT);
     int i = 0;

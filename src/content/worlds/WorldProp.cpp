@@ -20,13 +20,13 @@ int PointsBySize(const Mesh& mesh) {
 }
 
 GameObject* Create(const std::string& name, const std::shared_ptr<Mesh>& mesh, int points, const Vector3& position,
-                   float yaw, Transform* parent) {
+                   float yaw, int staticGroup, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
     go->tag = CityLayers::OBSTACLE;
     go->layer = CityLayers::OBSTACLE_LAYER;
     go->GetTransform()->SetPosition(position);
     go->GetTransform()->SetEulerAngles({0.0f, yaw, 0.0f});
-    go->AddComponent<MeshRenderer>(mesh, CityMaterials::Props());
+    go->AddComponent<MeshRenderer>(mesh, CityMaterials::Props())->staticGroup = staticGroup;
     // A box around the whole prop: what a hole measures, and what falls.
     BoxCollider* box = go->AddComponent<BoxCollider>();
     box->SetSize(glm::max(mesh->GetBounds().Size(), Vector3{0.05f}));
@@ -38,8 +38,17 @@ GameObject* Create(const std::string& name, const std::shared_ptr<Mesh>& mesh, i
     return go;
 }
 
-GameObject* Create(const WorldProp& prop, Transform* parent) {
-    return Create(prop.name, prop.mesh, PointsBySize(*prop.mesh), prop.position, prop.yaw, parent);
+int GroupOf(const Vector3& p, float halfSize) {
+    constexpr float CELL = 36.0f;
+    int cells = std::max(1, static_cast<int>(std::ceil(2.0f * halfSize / CELL)));
+    int column = std::clamp(static_cast<int>((p.x + halfSize) / CELL), 0, cells - 1);
+    int row = std::clamp(static_cast<int>((p.z + halfSize) / CELL), 0, cells - 1);
+    return row * cells + column;
+}
+
+GameObject* Create(const WorldProp& prop, float halfSize, Transform* parent) {
+    return Create(prop.name, prop.mesh, PointsBySize(*prop.mesh), prop.position, prop.yaw,
+                  GroupOf(prop.position, halfSize), parent);
 }
 
 } // namespace WorldObstacle

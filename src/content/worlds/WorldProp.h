@@ -22,8 +22,11 @@ namespace WorldObstacle {
 // is worth far more than a car but not thousands of bins.
 int PointsBySize(const Mesh& mesh);
 // The scene object of one swallowable prop: its look, tag and layer, and what a hole needs to measure
-// and swallow it.
+// and swallow it. The renderer may merge the props of one `staticGroup` while they stand still.
 GameObject* Create(const std::string& name, const std::shared_ptr<Mesh>& mesh, int points, const Vector3& position,
-                   float yaw, Transform* parent);
-GameObject* Create(const WorldProp& prop, Transform* parent);
+                   float yaw, int staticGroup, Transform* parent);
+// A prop of a square level of `halfSize`, merged with the others of its 36-metre square of the level.
+GameObject* Create(const WorldProp& prop, float halfSize, Transform* parent);
+// The 36-metre square of a square level of `halfSize` that `p` stands in.
+int GroupOf(const Vector3& p, float halfSize);
 } // namespace WorldObstacle

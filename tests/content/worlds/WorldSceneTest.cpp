@@ -109,10 +109,15 @@ TEST(Worlds, EachWorldIsACompleteLevelOfItsOwn) {
         ASSERT_NE(GameManager::instance.Get(), nullptr) << c.scene;
         // The holes keep to the level's square, and every prop stands inside it.
         ASSERT_NE(PlayArea::instance.Get(), nullptr) << c.scene;
+        // ... and the renderer may merge the props that stand still, square by square.
+        std::set<int> groups;
         for (Obstacle* o : FindObjectsOfType<Obstacle>()) {
             Vector3 p = PlayArea::instance->Clamp(o->GetTransform()->GetPosition(), 0.0f);
             EXPECT_LT(glm::length(p - o->GetTransform()->GetPosition()), 0.01f) << o->GetGameObject()->name;
+            groups.insert(o->GetComponent<MeshRenderer>()->staticGroup);
         }
+        EXPECT_EQ(groups.count(-1), 0u) << c.scene;
+        EXPECT_GE(groups.size(), 16u) << c.scene;
         // A new hole starts on open ground: no prop within 2 m of a spawn point.
         for (int i = 0; i < spawns->GetTransform()->GetChildCount(); i++) {
             Vector3 at = spawns->GetTransform()->GetChild(i)->GetPosition();
