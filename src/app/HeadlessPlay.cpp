@@ -14,6 +14,7 @@ int RunHeadlessPlay(const CommandLine& cl) {
     options.mode = cl.mode == "single" ? GameMode::Single : GameMode::Battle;
     options.seed = cl.seed.value_or(1);
     options.autoplay = cl.autoplay;
+    options.maxFrames = cl.frames;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     // The game's own log stays out of the progress lines; errors still show.
     bool console = Debug::IsConsoleEnabled();
@@ -38,5 +39,7 @@ int RunHeadlessPlay(const CommandLine& cl) {
             return 1;
         }
     }
-    return report.finished ? 0 : 1;
+    // A run cut short by --frames did what was asked.
+    bool stoppedAsAsked = cl.frames > 0 && report.frames >= cl.frames;
+    return report.finished || stoppedAsAsked ? 0 : 1;
 }

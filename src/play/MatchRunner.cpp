@@ -100,11 +100,14 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>();
         }
         engine.Step(1);
+        report.frames = 1;
         ComponentRoster<Obstacle> obstacles;
         report.objectsAtStart = LiveObstacles(obstacles);
         int lastSecond = 0;
-        while (!MatchOver() && Time::time < options.maxGameSeconds) {
+        while (!MatchOver() && Time::time < options.maxGameSeconds &&
+               (options.maxFrames <= 0 || report.frames < options.maxFrames)) {
             engine.Step(1);
+            report.frames++;
             int second = static_cast<int>(Time::time);
             if (second != lastSecond) {
                 lastSecond = second;

@@ -13,6 +13,7 @@ struct MatchRunOptions {
     int obstacles = 1200;
     bool autoplay = true;
     float maxGameSeconds = 600.0f; // a match that never ends stops here
+    int maxFrames = 0;             // stop after this many frames (0 = no limit)
     // Called once per game second with a progress line.
     std::function<void(const std::string&)> progress;
 };
@@ -34,6 +35,7 @@ struct MatchReport {
     int objectsAtStart = 0;
     int objectsSwallowed = 0;
     std::vector<HoleReport> holes;
+    int frames = 0;           // frames stepped, the first included
     double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
 };
 
