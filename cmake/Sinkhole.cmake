@@ -38,6 +38,10 @@ function(sinkhole_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    if(SINKHOLE_SANITIZE)
+        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/sanitizer/KeepLibrariesLoaded.cpp)
+        target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
+    endif()
     # Test names start with the program name, so `ctest -R ui_tests` picks one area.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
                          PROPERTIES ENVIRONMENT "${SINKHOLE_TEST_ENVIRONMENT}")

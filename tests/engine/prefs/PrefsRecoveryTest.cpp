@@ -252,7 +252,8 @@ TEST_F(PrefsFileTest, ALockedFileIsLeftAloneAndItsValuesAreCarriedIntoMemory) {
     EXPECT_EQ(PrefsStore(path).GetInt("COIN"), 77);
 }
 
-// A second copy of the game on the same file plays in memory; the first one keeps its file.
+// A second copy of the game on the same file plays in memory from what the first one has saved so far
+// (still only in its write-ahead log); the first one keeps its file.
 TEST_F(PrefsFileTest, ASecondStoreOnAnOpenFilePlaysInMemory) {
     auto path = (dir / "prefs.db").string();
     std::optional<PrefsStore> first(std::in_place, path);
@@ -261,6 +262,7 @@ TEST_F(PrefsFileTest, ASecondStoreOnAnOpenFilePlaysInMemory) {
         LogCapture log;
         PrefsStore second(path);
         EXPECT_FALSE(second.IsPersistent());
+        EXPECT_EQ(second.GetInt("COIN"), 10) << "the saved coins are not lost to the second copy";
         second.SetInt("COIN", 99);
         EXPECT_EQ(second.GetInt("COIN"), 99);
         EXPECT_EQ(log.Errors().size(), 1u);
