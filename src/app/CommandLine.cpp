@@ -66,6 +66,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (arg == "--autoplay") {
             cl.autoplay = true;
+        } else if (arg == "--autoplay-bonus") {
+            cl.autoplayBonus = true;
         } else if (arg == "--report") {
             value(cl.reportPath);
         } else {
@@ -80,8 +82,9 @@ std::string CommandLine::Usage() {
            "  --help            show this help\n"
            "  --headless        run without a window: with --mode a match, else the demonstration\n"
            "  --demo            play the headless demonstration of the runtime\n"
-           "  --data PATH       saved-state database (default: $XDG_DATA_HOME/sinkhole/prefs.db,\n"
-           "                    else ~/.local/share/sinkhole/prefs.db; ':memory:' keeps nothing)\n"
+           "  --data PATH       saved-state database, windowed and headless alike (default:\n"
+           "                    $XDG_DATA_HOME/sinkhole/prefs.db, else ~/.local/share/sinkhole/prefs.db;\n"
+           "                    ':memory:' keeps nothing)\n"
            "  --seed N          seed of the random draws, for a repeatable run\n"
            "  --frames N        headless match or demonstration: stop after N frames;\n"
            "                    with --screenshot: frames before the shot\n"
@@ -90,6 +93,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME      window or screenshot: scene to open (default: City)\n"
            "  --mode single|battle  with --headless: play one match in that mode\n"
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
+           "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
            "  --report FILE     headless match: also write the JSON report to FILE\n"
            "An option that would do nothing in the chosen run is refused (exit code 2).\n";
 }

@@ -46,6 +46,7 @@ constexpr OptionUse USES[] = {
     {"--scene", {true, false, false, true, true}, "it chooses the scene of a screenshot or of the windowed game"},
     {"--mode", {true, true, false, false, false}, "it needs --headless"},
     {"--autoplay", {true, true, false, false, false}, "it needs --headless --mode"},
+    {"--autoplay-bonus", {true, true, false, false, false}, "it needs --headless --mode --autoplay"},
     {"--report", {true, true, false, false, false}, "it needs --headless --mode"},
     {"--screenshot", {true, false, false, true, false}, "it renders in a window, so not with --headless or --demo"},
 };
@@ -96,6 +97,8 @@ void CommandLine::Check(const std::vector<std::string>& knownScenes) {
     for (const OptionUse& use : USES)
         if (given.count(use.option) && !use.runs[static_cast<size_t>(run)])
             errors.push_back(fmt::format("{} does nothing in {}: {}", use.option, RunName(run), use.where));
+    if (run == Run::HeadlessMatch && autoplayBonus && !autoplay)
+        errors.push_back("--autoplay-bonus does nothing without --autoplay: only the autopilot chooses a reward");
     if (!scene.empty() && std::find(knownScenes.begin(), knownScenes.end(), scene) == knownScenes.end()) {
         std::string known;
         for (const std::string& name : knownScenes)

@@ -27,6 +27,8 @@ public:
     void PlaySizeUp();
     void PlayWin();
     void PlayLose();
+    void PlayCoinIncrease(bool isPlay);
+    void PlayGemIncrease(bool isPlay);
     int Count(const std::string& sound) const;
 
 private:
