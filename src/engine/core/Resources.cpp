@@ -19,8 +19,13 @@ std::string Prefab::Name() const {
 }
 
 void Resources::Register(std::string path, std::function<void(GameObject& root)> build) {
-    auto prefab = std::make_unique<Prefab>(Prefab{path, std::move(build)});
-    Registry()[std::move(path)] = std::move(prefab);
+    // A path registered again keeps its template and takes the new builder, so that every pointer
+    // handed out by Load stays valid (content registers itself again when a test or the app asks twice).
+    std::unique_ptr<Prefab>& slot = Registry()[path];
+    if (slot)
+        slot->build = std::move(build);
+    else
+        slot = std::make_unique<Prefab>(Prefab{std::move(path), std::move(build)});
 }
 
 void Resources::Unregister(std::string_view path) {
