@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessPlay.h"
 #include "app/RuntimeDemo.h"
+#include "app/ServicesBoot.h"
 #include "app/WindowedGame.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
@@ -26,6 +27,7 @@ std::vector<std::string> KnownScenes() {
 
 int main(int argc, char** argv) {
     CommandLine cl = CommandLine::Parse(argc, argv);
+    LoadGameConfig(cl, cl.errors);
     if (cl.errors.empty() && !cl.help)
         cl.Check(KnownScenes());
     if (!cl.errors.empty()) {

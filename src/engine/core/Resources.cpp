@@ -19,13 +19,14 @@ std::string Prefab::Name() const {
 }
 
 void Resources::Register(std::string path, std::function<void(GameObject& root)> build) {
-    // A path registered again keeps its template and takes the new builder, so that every pointer
-    // handed out by Load stays valid (content registers itself again when a test or the app asks twice).
-    std::unique_ptr<Prefab>& slot = Registry()[path];
-    if (slot)
-        slot->build = std::move(build);
-    else
-        slot = std::make_unique<Prefab>(Prefab{std::move(path), std::move(build)});
+    // Registering a path again keeps its template object: whoever loaded it holds it still.
+    auto it = Registry().find(path);
+    if (it != Registry().end()) {
+        it->second->build = std::move(build);
+        return;
+    }
+    auto prefab = std::make_unique<Prefab>(Prefab{path, std::move(build)});
+    Registry()[std::move(path)] = std::move(prefab);
 }
 
 void Resources::Unregister(std::string_view path) {

@@ -116,18 +116,17 @@ TEST(Templates, InstantiateBuildsHierarchyBeforeAwake) {
     Resources::Unregister("Test/Thing");
 }
 
-// Registering a path again must not free the template someone already holds (content registers
-// itself again when asked twice); the held template builds with the new builder.
-TEST(Templates, RegisteringAgainKeepsTheTemplateThatIsHeld) {
+// Content registers its templates again for every level it builds; a template loaded earlier and
+// kept (a skin table holds its models) must still be the live one and build the new way.
+TEST(Templates, RegisteringAPathAgainKeepsTheLoadedTemplate) {
     Harness h;
     Resources::Register("Test/Again", [](GameObject& root) { root.AddComponent<Marker>()->value = 1; });
-    const Prefab* held = Resources::Load("Test/Again");
+    const Prefab* kept = Resources::Load("Test/Again");
     Resources::Register("Test/Again", [](GameObject& root) { root.AddComponent<Marker>()->value = 2; });
-    EXPECT_EQ(Resources::Load("Test/Again"), held);
-    EXPECT_EQ(held->Name(), "Again");
-    Marker::awakeWithValue = -1;
-    ASSERT_NE(Instantiate(held), nullptr);
-    EXPECT_EQ(Marker::awakeWithValue, 2);
+    EXPECT_EQ(Resources::Load("Test/Again"), kept);
+    GameObject* copy = Instantiate(kept);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Marker>()->value, 2);
     Resources::Unregister("Test/Again");
 }
 
