@@ -84,6 +84,7 @@ TEST_F(CommandLineRun, OptionsThatWouldDoNothingAreRefused) {
         {{"--headless", "--mode", "battle", "--report", work.string()}, "it is a folder"},
         {{"--report", (work / "r.json").string()}, "--report does nothing in the windowed game"},
         {{"--autoplay"}, "--autoplay does nothing in the windowed game"},
+        {{"--headless", "--mode", "battle", "--quality", "full"}, "--quality does nothing in a headless match"},
         {{"--headless", "--mode", "single", "--autoplay-bonus"}, "--autoplay-bonus does nothing without --autoplay"},
         {{"--frames", "10"}, "--frames does nothing in the windowed game"},
         {{"--frames", "0"}, "--frames takes a whole number from 1 to 100000000, not '0'"},
