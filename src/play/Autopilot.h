@@ -3,13 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "play/SingleAutopilot.h"
 
 #include <vector>
 
 class Obstacle;
 
 // Plays the player's hole for headless runs: drags the on-screen joystick towards the nearest
-// object the hole can swallow, steers clear of larger holes, and presses the dialogs' plain buttons.
+// object the hole can swallow, steers clear of larger holes, and presses the dialogs' plain buttons;
+// in Single mode it also carries points to the fortress and fights the robot (SingleAutopilot).
 class Autopilot : public Component {
 public:
     static constexpr int POINTER = 77;
@@ -31,4 +33,5 @@ private:
     float retarget = 0.0f;
     float targetSeconds = 0.0f;
     Vector3 heading{0.0f};
+    SingleAutopilot single;
 };

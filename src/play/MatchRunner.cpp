@@ -1,5 +1,6 @@
 #include "play/MatchRunner.h"
 
+#include "bossfight/fortress/BuildFortress.h"
 #include "content/arena/ArenaLevel.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/ComponentRoster.h"
@@ -81,8 +82,11 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     report.mode = options.mode == GameMode::Battle ? "battle" : "single";
     report.seed = options.seed;
 
-    // A headless match keeps nothing, and the local ad service needs no network.
+    // A headless match keeps nothing, as if the program had just started, and the local ad service
+    // needs no network.
     PlayerPrefs::Open(":memory:");
+    BuildFortress::DAMEPERSEC = BuildFortress::START_DAMEPERSEC;
+    BuildFortress::WEAPONPERTIME = BuildFortress::START_WEAPONPERTIME;
     DataGame::SetMode(options.mode);
     Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
     Screen::width = 1080;
@@ -99,11 +103,14 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
             if (options.autoplay)
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>();
         }
+        SingleReportWatch singleWatch;
+        singleWatch.Begin();
         engine.Step(1);
         ComponentRoster<Obstacle> obstacles;
         report.objectsAtStart = LiveObstacles(obstacles);
         int lastSecond = 0;
-        while (!MatchOver() && Time::time < options.maxGameSeconds) {
+        // Real seconds: a fight frozen for a press that never comes still ends.
+        while (!MatchOver() && Time::unscaledTime < options.maxGameSeconds) {
             engine.Step(1);
             int second = static_cast<int>(Time::time);
             if (second != lastSecond) {
@@ -123,6 +130,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                                                   hole->kill, gm->gameMode == GameMode::Battle ? hole->rank : 1});
             std::sort(report.holes.begin(), report.holes.end(),
                       [](const HoleReport& a, const HoleReport& b) { return a.holeIndex < b.holeIndex; });
+            if (gm->gameMode == GameMode::Single) {
+                singleWatch.Finish(*gm);
+                report.single = singleWatch.Report();
+            }
         }
     }
     Network::Force(std::nullopt);
@@ -146,5 +157,7 @@ std::string MatchReportJson(const MatchReport& report) {
                               {"sizeLevel", h.sizeLevel},
                               {"kills", h.kills},
                               {"rank", h.rank}});
+    if (report.single)
+        j["single"] = SingleReportJson(*report.single);
     return j.dump(2);
 }

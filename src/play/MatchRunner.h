@@ -1,8 +1,10 @@
 #pragma once
 
+#include "play/SingleReport.h"
 #include "services/types/GameMode.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,8 @@ struct MatchReport {
     int objectsAtStart = 0;
     int objectsSwallowed = 0;
     std::vector<HoleReport> holes;
-    double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
+    std::optional<SingleReport> single; // Single mode only
+    double wallSeconds = 0.0;           // not part of the JSON report: it differs from run to run
 };
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options);

@@ -33,16 +33,32 @@ TEST(HeadlessPlay, ABattleMatchEndsAndTheSameSeedGivesTheSameReport) {
     EXPECT_EQ(MatchReportJson(second), MatchReportJson(first));
 }
 
-TEST(HeadlessPlay, ASingleMatchEndsWhereTheRobotWouldArrive) {
+TEST(HeadlessPlay, ASingleMatchBuildsTheFortressAndFightsTheRobotToTheEnd) {
     MatchRunOptions options;
     options.mode = GameMode::Single;
     options.seed = 2;
-    options.obstacles = 300;
+    options.obstacles = 1200; // enough to carry the fortress past its first levels
     MatchReport report = RunHeadlessMatch(options);
     ASSERT_TRUE(report.finished);
     ASSERT_EQ(report.holes.size(), 1u);
-    // The clock runs 119 to 60 and 59 to 30 (each run's first tick is at once), after the opening.
-    EXPECT_GE(report.gameSeconds, 88);
-    EXPECT_LE(report.gameSeconds, 92);
-    EXPECT_NE(MatchReportJson(report).find("\"mode\": \"single\""), std::string::npos);
+    // Both halves of the clock (90 s) come before the robot even lands.
+    EXPECT_GT(report.gameSeconds, 92);
+    ASSERT_TRUE(report.single.has_value());
+    const SingleReport& single = *report.single;
+    EXPECT_GT(single.pointsToFortress, 0) << "the autopilot carries its points to the fortress";
+    EXPECT_GT(single.fortressLevel, 0);
+    EXPECT_EQ(single.robotLevel, 1) << "a headless match starts from a fresh saved state";
+    ASSERT_GE(single.robotHealthAtFight, 0) << "the final fight began";
+    EXPECT_TRUE(single.outcome == "won" || single.outcome == "lost") << single.outcome;
+    if (single.outcome == "won") {
+        EXPECT_EQ(single.gemsPaid, 3);
+        EXPECT_EQ(single.robotHealthAtEnd, 0);
+    } else {
+        EXPECT_EQ(single.gemsPaid, 0);
+        EXPECT_GT(single.robotHealthAtEnd, 0);
+    }
+    std::string json = MatchReportJson(report);
+    EXPECT_NE(json.find("\"mode\": \"single\""), std::string::npos);
+    EXPECT_NE(json.find("\"outcome\": \"" + single.outcome + "\""), std::string::npos);
+    EXPECT_EQ(MatchReportJson(RunHeadlessMatch(options)), json) << "the same seed plays the same match";
 }

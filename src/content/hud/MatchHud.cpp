@@ -1,5 +1,8 @@
 #include "content/hud/MatchHud.h"
 
+#include "bossfight/robot/RobotUI.h"
+#include "content/hud/RobotHealthPanel.h"
+
 #include "bossfight/fortress/FortressProgressUI.h"
 #include "bossfight/weapons/WeaponType.h"
 #include "engine/core/GameObject.h"
@@ -133,6 +136,8 @@ CanvasManager* BuildMatchHud() {
         panel->SetActive(false);
     }
 
+    hud->robotUI = BuildRobotHealthPanel(c);
+
     // Tutorials and banners.
     Image* tutorMove =
         UiFactory::CreateImage(c, "TutorMove", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 520}, {220, 220}));
@@ -201,6 +206,8 @@ CanvasManager* BuildMatchHud() {
     Image* over = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {900, 1000}), PANEL);
     UiFactory::CreateText(T(over), "Title", "The match is over", 66, At(AnchorPreset::Top, {0, -80}, {840, 110}), GOLD,
                           TextAnchor::MiddleCenter, true);
+    hud->matchOverText = UiFactory::CreateText(T(over), "Outcome", "", 52, At(AnchorPreset::Top, {0, -190}, {840, 90}),
+                                               Vector4{1.0f}, TextAnchor::MiddleCenter, true);
     RectTransform* finalBoard =
         UiFactory::CreateRect(T(over), "LeaderBoardFinal", At(AnchorPreset::Top, {0, -160}, {800, 540}));
     hud->leaderBoardParentFinal = finalBoard->GetGameObject();

@@ -1,18 +1,24 @@
 #include "content/match/MatchLevel.h"
 
+#include "bossfight/robot/RobotController.h"
 #include "content/city/CityLayers.h"
 #include "content/city/CityMaterials.h"
 #include "content/hud/MatchHud.h"
+#include "content/templates/FortressTemplates.h"
 #include "content/templates/HoleTemplates.h"
 #include "content/templates/MatchTemplates.h"
+#include "content/templates/RobotTemplates.h"
 #include "content/templates/SkinTemplates.h"
+#include "engine/camera/CameraNoise.h"
 #include "engine/camera/FramingTransposer.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
 #include "match/flow/GameManager.h"
 #include "world/cameras/CameraController.h"
+#include "world/cameras/CameraShake.h"
 #include "world/opponents/ScriptablePlayerNameData.h"
 #include "world/player/PlayerController.h"
 #include "world/resources/HoleGameResources.h"
@@ -31,6 +37,7 @@ VirtualCamera* RigCamera(Transform* parent, const char* name, float distance, bo
     auto* body = go->AddComponent<FramingTransposer>();
     body->cameraDistance = distance;
     body->xDamping = body->yDamping = body->zDamping = 0.6f;
+    go->AddComponent<CameraNoise>(); // still until the robot shakes the ground
     go->SetActive(active);
     return camera;
 }
@@ -47,7 +54,36 @@ void ConfigureMatchPhysics() {
     for (int other :
          {CityLayers::OBSTACLE_LAYER, CityLayers::GROUND_LAYER, CityLayers::HOLE_LAYER, HOLE_RIM_LAYER_INDEX})
         Physics::IgnoreLayerCollision(HOLE_RIM_LAYER_INDEX, other, true);
+    // Projectiles leave through the fortress's walls and the hole's rim and never meet each other.
+    Layers::Define(FORTRESS_LAYER_INDEX, FORTRESS_LAYER);
+    Layers::Define(WEAPON_LAYER_INDEX, WEAPON_LAYER);
+    for (int other : {FORTRESS_LAYER_INDEX, WEAPON_LAYER_INDEX, HOLE_RIM_LAYER_INDEX, CityLayers::HOLE_LAYER})
+        Physics::IgnoreLayerCollision(WEAPON_LAYER_INDEX, other, true);
 }
+
+namespace {
+// Where the robot waits, high up and well behind the fortress as seen from the fight position:
+// its two-second flight ends near enough to walk in.
+Vector3 RobotStart(Transform* fortress, Transform* fight) {
+    Vector3 at = fortress ? fortress->GetPosition() : Vector3{0.0f};
+    Vector3 from = fight ? fight->GetPosition() : at - Vector3{0.0f, 0.0f, 1.0f};
+    Vector3 away{at.x - from.x, 0.0f, at.z - from.z};
+    away = glm::length(away) > 0.001f ? glm::normalize(away) : Vector3{0.0f, 0.0f, 1.0f};
+    return at + away * 80.0f + Vector3{0.0f, 60.0f, 0.0f};
+}
+
+// The fight camera stands behind the hole's fight position, looking over it at the fortress.
+void PlaceFightCamera(VirtualCamera* camera, Transform* fortress, Transform* fight) {
+    if (!camera || !fortress || !fight)
+        return;
+    Vector3 at = fight->GetPosition();
+    Vector3 way{fortress->GetPosition().x - at.x, 0.0f, fortress->GetPosition().z - at.z};
+    way = glm::length(way) > 0.001f ? glm::normalize(way) : Vector3{0.0f, 0.0f, 1.0f};
+    Transform* t = camera->GetTransform();
+    t->SetPosition(at - way * 45.0f + Vector3{0.0f, 40.0f, 0.0f});
+    t->LookAt(at + way * 35.0f + Vector3{0.0f, 12.0f, 0.0f});
+}
+} // namespace
 
 void BuildMatchParts() {
     ConfigureMatchPhysics();
@@ -62,17 +98,32 @@ void BuildMatchParts() {
     GameObject* rig = GameObject::Create("CameraRig");
     auto* controller = rig->AddComponent<CameraController>();
     VirtualCamera* match = RigCamera(rig->GetTransform(), "CamMatch", MATCH_CAMERA_DISTANCE, true);
-    controller->cameras = {match, RigCamera(rig->GetTransform(), "CamRobotArrive", 70.0f, false),
+    controller->cameras = {match, RigCamera(rig->GetTransform(), "CamRobotArrive", 110.0f, false),
                            RigCamera(rig->GetTransform(), "CamRobotFight", 60.0f, false)};
+
+    rig->AddComponent<CameraShake>();
 
     CanvasManager* hud = BuildMatchHud();
     (void)hud;
+
+    // The robot waits in the level, inactive, until the match calls it in.
+    Transform* fortressAt = Marker("FortressPosition");
+    Transform* fightAt = Marker("FightPos");
+    RobotController* robot = nullptr;
+    if (const Prefab* prefab = Resources::Load(ROBOT_PATH)) {
+        GameObject* go = Instantiate(prefab, RobotStart(fortressAt, fightAt), Quat::Identity());
+        go->SetActive(false);
+        robot = go->GetComponent<RobotController>();
+        controller->cameras[1]->follow = go->GetTransform();
+    }
+    PlaceFightCamera(controller->cameras[2].Get(), fortressAt, fightAt);
 
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* gm = managerObject->AddComponent<GameManager>();
     gm->camController = controller;
     gm->cam = match;
     gm->spawnPosParent = Marker("SpawnPos");
-    gm->fortressPosition = Marker("FortressPosition");
-    gm->fightPos = Marker("FightPos");
+    gm->fortressPosition = fortressAt;
+    gm->fightPos = fightAt;
+    gm->robot = robot;
 }

@@ -22,6 +22,7 @@ GameManager::GameManager() {
     scoreChangedConnection = scoreChanged.Connect([this](HoleController*) { OnScoreChanged(); });
     holeVanishedConnection = holeVanished.Connect([this](HoleController*) { CheckHoles(); });
     playerEatenConnection = playerEaten.Connect([this](PlayerController*) { OnPlayerEaten(); });
+    ListenToRobot();
 }
 GameManager::~GameManager() = default;
 
@@ -69,7 +70,7 @@ void GameManager::Init() {
         // The projectile pool must come first: the first pool made registers as the projectile pool.
         Place(HoleGameResources::GetPoolingWeapon(), at);
         Place(HoleGameResources::GetPoolingHit(), at);
-        (void)fortress; // the fortress's own behaviour arrives with the boss fight
+        PlaceFortress(fortress);
         SetGameConfig();
         time = SINGLE_TIME;
     } else if (gameMode == GameMode::Battle) {

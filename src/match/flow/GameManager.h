@@ -31,8 +31,6 @@ public:
     static constexpr int SINGLE_TIME = 120;
     static constexpr int BONUS_TIME = 30;
     static constexpr int HOLE_COLOR_COUNT = 9;
-    // Seconds left on the running clock, mirrored at every tick; the robot reads it.
-    static inline int CURRENT_TIME = 0;
 
     // Scene references, set by the level builder.
     Ref<CameraController> camController;
@@ -55,6 +53,8 @@ public:
     RoutineHandle startTimeCountIE;
     std::vector<RoutineHandle> dealDamageIE;
     std::vector<WeaponLimit> weaponLimits;
+    // How many weapon buttons the HUD has; it says so when it sets them up.
+    int weaponButtonCount = 0;
 
     GameManager();
     ~GameManager() override;
@@ -104,6 +104,7 @@ public:
     void StopDamage();
     void Lightning();
     void SetTimeScale(float scale);
+    void DealDamage(WeaponType type);
     void PlayerDead();
 
 private:
@@ -117,8 +118,15 @@ private:
     void SetGameConfig();
     Routine startPlaying();
     Routine startTimeCount(int seconds);
+    void ListenToRobot();
+    void PlaceFortress(GameObject* fortress);
+    Routine fightRobot();
+    Routine fightPlayer();
+    Routine dealDamage(int type);
+    Routine playerDead();
 
     Connection scoreChangedConnection;
     Connection holeVanishedConnection;
     Connection playerEatenConnection;
+    std::vector<Connection> robotConnections;
 };

@@ -18,6 +18,7 @@ class HalfTimeCount;
 class PoolingKill;
 class PoolingPoint;
 class PoolingSizeUp;
+class RobotUI;
 class Slider;
 class Text;
 class Transform;
@@ -26,7 +27,7 @@ class Transform;
 // player's hole report and shows it; its buttons call down into the match controller, the player's
 // hole and the ad facade. Its work is spread over files of one concern each (HudLeaderboard,
 // HudDialogs, HudRewards, HudTutorials, HudWeapons, HudSceneLoading, HudDevelopment, and
-// HudMatchListener for the subscriptions).
+// HudMatchListener and HudBossListener for the subscriptions).
 class CanvasManager : public Component {
 public:
     static inline Ref<CanvasManager> instance;
@@ -73,6 +74,9 @@ public:
     Ref<Text> progressText;
     // Until the result dialogs arrive both modes end on this plain dialog, which returns home.
     Ref<GameObject> dialogMatchOver;
+    // The line under its title: how a Single match ended.
+    Ref<Text> matchOverText;
+    Ref<RobotUI> robotUI;
 
     // Built by Init.
     std::vector<Ref<Button>> buttonsFight;
@@ -122,6 +126,8 @@ public:
     void OpenNoInternet(bool isOpen);
     void OpenLoadingAds(bool isOpen);
     void LoadScene(int sceneId);
+    // The saved gem balance (the currency counter will animate it).
+    void SetGem(int gem);
 
     // Shows or hides the steering joystick and the fortress progress panel.
     void ShowJoystick(bool isActive);
@@ -135,6 +141,11 @@ public:
 
 private:
     void ListenToMatch();
+    void ListenToBoss();
+    void ShowWeaponsOffered(int level);
+    void SetWeaponCount(int index, int count);
+    void DisableWeapon(int index);
+    void EndBossFight(bool robotDefeated);
     void InitLeaderBoards();
     void InitButtonsFight();
     void OnStickIdle();

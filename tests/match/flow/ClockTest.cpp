@@ -80,7 +80,7 @@ TEST(MatchClock, SingleSecondHalfAnnouncesTheRobotOnceEachAndStopsAt30) {
     EXPECT_TRUE(m.gm->isRobot);
     EXPECT_FALSE(m.gm->isMove);
     EXPECT_FALSE(m.gm->startTimeCountIE.IsRunning()) << "the robot's arrival ends the clock";
-    EXPECT_TRUE(Shown(m.canvas->dialogMatchOver)) << "until the robot fight arrives the match ends here";
+    EXPECT_TRUE(Shown(m.canvas->dialogMatchOver)) << "a level without its robot ends the match where it would come";
 }
 
 TEST(MatchClock, BattleRunsBothHalvesThenTimeOutThenTheResult) {
