@@ -88,7 +88,7 @@ void BuildFortressObject(GameObject& root) {
     upgrades->SetActive(false);
     auto* pool = upgrades->AddComponent<PoolingObject>();
     pool->objectToPool = Resources::Load(UPGRADE_EFFECT_PATH);
-    pool->amountToPool = 2;
+    pool->amountToPool = 3; // a swap every second level: three cover the quickest climb
     upgrades->SetActive(true);
 
     auto* animator = root.AddComponent<Animator>();
