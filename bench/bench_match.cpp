@@ -1,5 +1,6 @@
-// A whole headless Battle match: 90 s on the clock, nine holes, 1,200 swallowable objects, the
-// autopilot at the joystick. Reports the wall time per game second, how much faster than real time
+// Whole headless matches with the autopilot at the joystick: Battle (90 s on the clock, nine holes)
+// and Single (120 s on the clock, then the fortress's fire and the final fight with the robot), on
+// 1,200 swallowable objects. Reports the wall time per game second, how much faster than real time
 // the match ran, and the process's peak resident memory.
 #include "engine/core/Debug.h"
 #include "play/MatchRunner.h"
@@ -15,12 +16,12 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-void BM_BattleMatch(benchmark::State& state) {
+void RunMatch(benchmark::State& state, GameMode mode) {
     Debug::SetConsoleEnabled(false);
     MatchReport report;
     for (auto _ : state) {
         MatchRunOptions options;
-        options.mode = GameMode::Battle;
+        options.mode = mode;
         options.seed = 1;
         options.obstacles = static_cast<int>(state.range(0));
         report = RunHeadlessMatch(options);
@@ -35,6 +36,14 @@ void BM_BattleMatch(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
+void BM_BattleMatch(benchmark::State& state) {
+    RunMatch(state, GameMode::Battle);
+}
+void BM_SingleMatch(benchmark::State& state) {
+    RunMatch(state, GameMode::Single);
+}
+
 } // namespace
 
 BENCHMARK(BM_BattleMatch)->Arg(1200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SingleMatch)->Arg(1200)->Iterations(1)->Unit(benchmark::kSecond);

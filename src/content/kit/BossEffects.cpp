@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "world/pools/AutoDisable.h"
 
 #include <memory>
 
@@ -67,6 +68,7 @@ GameObject* LightningBolt(Transform* parent, float height) {
     GameObject* shape = GameObject::Create("Bolt", go->GetTransform());
     shape->GetTransform()->SetLocalScale(Vector3{1.0f, height, 1.0f});
     shape->AddComponent<MeshRenderer>(bolt, Glow("Lightning", Color{0.8f, 0.9f, 1.0f, 1.0f}))->castShadows = false;
+    shape->AddComponent<AutoDisable>(); // the flash; its sparks and fire play on
     Particles(go->GetTransform(), "Sparks", Kind::Lightning, 6.0f);
     Particles(go->GetTransform(), "Explosion", Kind::Explosion, 8.0f, Color{1.0f, 0.55f, 0.15f, 1.0f});
     return go;

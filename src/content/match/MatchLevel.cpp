@@ -62,26 +62,38 @@ void ConfigureMatchPhysics() {
 }
 
 namespace {
-// Where the robot waits, high up and well behind the fortress as seen from the fight position:
-// its two-second flight ends near enough to walk in.
-Vector3 RobotStart(Transform* fortress, Transform* fight) {
-    Vector3 at = fortress ? fortress->GetPosition() : Vector3{0.0f};
-    Vector3 from = fight ? fight->GetPosition() : at - Vector3{0.0f, 0.0f, 1.0f};
-    Vector3 away{at.x - from.x, 0.0f, at.z - from.z};
-    away = glm::length(away) > 0.001f ? glm::normalize(away) : Vector3{0.0f, 0.0f, 1.0f};
-    return at + away * 80.0f + Vector3{0.0f, 60.0f, 0.0f};
+// The robot comes in beside the fortress, across the line from the fight position, on the side
+// nearer the level's middle, so that it lands inside the level and the fight camera sees it.
+Vector3 RobotSide(const Vector3& fortress, const Vector3& fight) {
+    Vector3 line{fortress.x - fight.x, 0.0f, fortress.z - fight.z};
+    line = glm::length(line) > 0.001f ? glm::normalize(line) : Vector3{0.0f, 0.0f, 1.0f};
+    Vector3 side{line.z, 0.0f, -line.x};
+    return glm::dot(side, Vector3{-fortress.x, 0.0f, -fortress.z}) < 0.0f ? -side : side;
 }
 
-// The fight camera stands behind the hole's fight position, looking over it at the fortress.
+Vector3 At(Transform* marker, const Vector3& otherwise) {
+    return marker ? marker->GetPosition() : otherwise;
+}
+
+// High up, 70 to the side: its two-second flight ends about 55 from the fortress.
+Vector3 RobotStart(Transform* fortress, Transform* fight) {
+    Vector3 at = At(fortress, Vector3{0.0f});
+    return at + RobotSide(at, At(fight, at - Vector3{0.0f, 0.0f, 1.0f})) * 70.0f + Vector3{0.0f, 60.0f, 0.0f};
+}
+
+// The fight camera stands behind and above the hole's fight position and looks between the
+// fortress and where the robot attacks it, so the robot's march on the hole stays in view.
 void PlaceFightCamera(VirtualCamera* camera, Transform* fortress, Transform* fight) {
     if (!camera || !fortress || !fight)
         return;
-    Vector3 at = fight->GetPosition();
-    Vector3 way{fortress->GetPosition().x - at.x, 0.0f, fortress->GetPosition().z - at.z};
+    Vector3 hole = fight->GetPosition();
+    Vector3 robot = fortress->GetPosition() + RobotSide(fortress->GetPosition(), hole) * 40.0f;
+    Vector3 middle = (hole + robot) * 0.5f;
+    Vector3 way{middle.x - hole.x, 0.0f, middle.z - hole.z};
     way = glm::length(way) > 0.001f ? glm::normalize(way) : Vector3{0.0f, 0.0f, 1.0f};
     Transform* t = camera->GetTransform();
-    t->SetPosition(at - way * 45.0f + Vector3{0.0f, 40.0f, 0.0f});
-    t->LookAt(at + way * 35.0f + Vector3{0.0f, 12.0f, 0.0f});
+    t->SetPosition(hole - way * 55.0f + Vector3{0.0f, 45.0f, 0.0f});
+    t->LookAt(middle + Vector3{0.0f, 10.0f, 0.0f});
 }
 } // namespace
 

@@ -13,7 +13,12 @@ void CanvasManager::ListenToBoss() {
     FortressSignals& fortress = BuildFortress::signals;
     auto keep = [this](Connection c) { matchConnections.push_back(std::move(c)); };
 
-    keep(match.robotArrivedHint.Connect([this](bool shown) { PlayTutorRobotArrived(shown); }));
+    keep(match.robotArrivedHint.Connect([this](bool shown) {
+        // The robot's hint takes the building hint's place.
+        if (shown)
+            PlayTutorBuildFortress(false);
+        PlayTutorRobotArrived(shown);
+    }));
     keep(match.fortressPanel.Connect([this](bool shown) { ShowFortressUI(shown); }));
     keep(match.fightHint.Connect([this](bool shown) { PlayTutorFightBoss(shown); }));
     keep(match.clickHint.Connect([this](bool shown) { StartTutorClick(shown); }));

@@ -51,7 +51,10 @@ TEST(WeaponHit, AProjectileThatStrikesTheRobotHurtsItShowsItsHitAndIsSpentAtOnce
     for (auto& e : PoolingHit::instance->poolWeaponType[2]->pooledObjects)
         if (e->IsActiveSelf()) {
             Vector3 at = e->GetTransform()->GetPosition();
-            EXPECT_NEAR(at.z, r.f.robot->GetTransform()->GetPosition().z - 5.0f, 2.5f);
+            // At the front face, within a step's travel of the shot: not at the robot's middle.
+            float face = r.f.robot->GetTransform()->GetPosition().z - 5.0f;
+            EXPECT_LT(at.z, face + 0.5f);
+            EXPECT_GT(at.z, face - 6.0f);
             EXPECT_LT(e->GetTransform()->Up().z, -0.9f) << "turned onto the contact's normal, out of the front";
         }
 }

@@ -1,22 +1,9 @@
 // Offscreen screenshots of a Single and a Battle match in progress, HUD included, with the real
 // renderer. The pictures land in the build folder (match_single.png, match_battle.png).
-#include "content/arena/ArenaLevel.h"
-#include "engine/camera/CameraSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/NetworkReachability.h"
-#include "engine/render/PngFile.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
-#include "engine/render/WindowEventPump.h"
-#include "engine/tween/TweenSystem.h"
+#include "content/match/ShotStage.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "match/flow/GameManager.h"
-#include "play/Autopilot.h"
 #include "screens/hud/CanvasManager.h"
-#include "support/Harness.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,49 +27,13 @@ float Difference(const Texture2D& a, const Texture2D& b, float x0, float y0, flo
 
 class MatchShot : public ::testing::Test {
 protected:
-    void TearDown() override {
-        h.reset();
-        window.Close();
-        Network::Force(std::nullopt);
-    }
-
     bool Play(GameMode mode, float seconds) {
-        Window::Options options;
-        options.width = 360;
-        options.height = 640;
-        options.hidden = true;
-        options.resizable = false;
-        h = std::make_unique<Harness>();
-        if (!window.Open(options))
+        if (!stage.Open(mode, 600, true))
             return false;
-        Screen::width = 360;
-        Screen::height = 640;
-        h->engine.AddSystem<WindowEventPump>(&window);
-        renderer = h->engine.AddSystem<RenderSystem>(&window);
-        renderer->present = false;
-        if (!renderer->IsReady())
-            return false;
-        renderer->AddOverlaySource(UiSystem::Install(h->engine));
-        PhysicsWorld::Install(h->engine);
-        TweenSystem::Install(h->engine);
-        CameraSystem::Install(h->engine);
-        Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
-        h->prefs.SetInt("CURRENT_MODE", static_cast<int>(mode));
-        {
-            BuildScope scope;
-            ArenaLevel::Build(600, 4);
-            GameObject::Create("Autopilot")->AddComponent<Autopilot>();
-        }
-        h->RunFor(seconds);
+        stage.h->RunFor(seconds);
         return true;
     }
-
-    Texture2D Capture() {
-        renderer->RequestCapture();
-        h->Step(1);
-        const Texture2D* image = renderer->GetCapture();
-        return image ? *image : Texture2D{};
-    }
+    Texture2D Capture() { return stage.Capture(); }
 
     // The picture with the HUD, then the same frame without it: the HUD must show where it stands.
     void Check(const char* file) {
@@ -104,9 +55,7 @@ protected:
             << "the middle of the field stays clear";
     }
 
-    Window window;
-    std::unique_ptr<Harness> h;
-    RenderSystem* renderer = nullptr;
+    ShotStage stage;
 };
 
 } // namespace
