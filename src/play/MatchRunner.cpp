@@ -70,6 +70,8 @@ std::string ProgressLine(GameManager& gm, int second, int swallowed) {
                                        [](HoleController* a, HoleController* b) { return a->score < b->score; });
         if (leader != holes.end())
             line += fmt::format(" | leader {} {}", (*leader)->GetPlayerName(), (*leader)->score);
+    } else {
+        line += SingleProgress(gm);
     }
     return line + fmt::format(" | swallowed {}", swallowed);
 }

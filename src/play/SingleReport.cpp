@@ -2,8 +2,11 @@
 
 #include "bossfight/fortress/BuildFortress.h"
 #include "bossfight/robot/RobotController.h"
+#include "engine/core/GameObject.h"
 #include "match/flow/GameManager.h"
 #include "services/save/DataGame.h"
+
+#include <fmt/format.h>
 
 namespace {
 int RobotHealth() {
@@ -46,4 +49,14 @@ nlohmann::ordered_json SingleReportJson(const SingleReport& r) {
     j["outcome"] = r.outcome;
     j["gemsPaid"] = r.gemsPaid;
     return j;
+}
+
+std::string SingleProgress(GameManager& gm) {
+    std::string line;
+    if (BuildFortress* fortress = gm.buildFortress.Get())
+        line += fmt::format(" | fortress L{} {} pts", fortress->GetCurrentSize(), fortress->GetPoint());
+    if (RobotController* robot = gm.robot.Get(); robot && robot->GetGameObject()->IsActiveSelf())
+        line += fmt::format(" | robot {}/{}", static_cast<int>(robot->GetHealth()),
+                            static_cast<int>(robot->GetMaxHealth()));
+    return line;
 }

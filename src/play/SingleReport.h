@@ -35,3 +35,5 @@ private:
 };
 
 nlohmann::ordered_json SingleReportJson(const SingleReport& report);
+// The fortress and the robot for a progress line: " | fortress L2 92 pts | robot 1400/2000".
+std::string SingleProgress(GameManager& gm);

@@ -45,6 +45,8 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
+    // Left while the robot's arrival or the final fight held the game frozen: the next scene runs.
+    Time::timeScale = 1.0f;
     if (instance.Get() == this)
         instance.Reset();
     if (MatchState::instance.Get() == this)
