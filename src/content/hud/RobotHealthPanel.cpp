@@ -9,7 +9,7 @@
 #include "engine/ui/UiFactory.h"
 
 RobotUI* BuildRobotHealthPanel(Transform* canvas) {
-    Image* panel = UiFactory::CreatePanel(canvas, "RobotUI", UiPlace{AnchorPreset::Top, {0, -420}, {760, 130}},
+    Image* panel = UiFactory::CreatePanel(canvas, "RobotUI", UiPlace{AnchorPreset::Top, {0, -480}, {760, 130}},
                                           Vector4{0.0f, 0.0f, 0.0f, 0.55f});
     auto* ui = panel->GetGameObject()->AddComponent<RobotUI>();
     UiFactory::CreateText(panel->GetTransform(), "Title", "Robot", 34, UiPlace{AnchorPreset::Top, {0, -28}, {700, 44}},
