@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "play/ResultChoice.h"
 #include "play/SingleAutopilot.h"
 
 #include <vector>
@@ -10,8 +11,8 @@
 class Obstacle;
 
 // Plays the player's hole for headless runs: drags the on-screen joystick towards the nearest
-// object the hole can swallow, steers clear of larger holes, and presses the dialogs' plain buttons;
-// in Single mode it also carries points to the fortress and fights the robot (SingleAutopilot).
+// object the hole can swallow, steers clear of larger holes, and presses the dialogs' plain buttons
+// (on the result dialog, the rewarded bonus when `resultChoice.takeBonus` asks for it).
 class Autopilot : public Component {
 public:
     static constexpr int POINTER = 77;
@@ -21,6 +22,7 @@ public:
 
     Ref<Obstacle> target;
     int dialogsAnswered = 0;
+    ResultChoice resultChoice;
 
     void Update() override;
 

@@ -1,7 +1,10 @@
+#include "../engine/prefs/PrefsTestDir.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "play/MatchRunner.h"
 #include "support/Harness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 // Whole headless matches with the autopilot: they end on their own, and a seed decides everything.
@@ -12,6 +15,8 @@ TEST(HeadlessPlay, ABattleMatchEndsAndTheSameSeedGivesTheSameReport) {
     options.obstacles = 300;
     int lines = 0;
     options.progress = [&](const std::string&) { lines++; };
+    // Each run on a fresh store, so that the balances in the reports start alike.
+    PlayerPrefs::Open(PrefsStore::MEMORY);
     MatchReport first = RunHeadlessMatch(options);
     ASSERT_TRUE(first.finished);
     EXPECT_GE(first.gameSeconds, 90);
@@ -28,9 +33,23 @@ TEST(HeadlessPlay, ABattleMatchEndsAndTheSameSeedGivesTheSameReport) {
     EXPECT_GT(first.objectsSwallowed, 0);
     EXPECT_GT(first.holes[0].score, 0) << "the autopilot swallows things";
 
+    // The plain reward was taken and paid: the rank reward plus 50 per kill.
+    const ResultReport& paid = first.result;
+    EXPECT_TRUE(paid.paid);
+    EXPECT_FALSE(paid.bonus);
+    EXPECT_EQ(paid.multiplier, 1.0f);
+    const int rankRewards[] = {1000, 800, 600, 400, 200};
+    int rank = first.holes[0].rank;
+    EXPECT_EQ(paid.reward, rankRewards[std::min(rank, 5) - 1] + 50 * first.holes[0].kills);
+    EXPECT_EQ(paid.coinsBefore, 0);
+    EXPECT_EQ(paid.coinsPaid, paid.reward);
+    EXPECT_EQ(paid.coinsAfter, paid.reward);
+
     options.progress = nullptr;
+    PlayerPrefs::Open(PrefsStore::MEMORY);
     MatchReport second = RunHeadlessMatch(options);
     EXPECT_EQ(MatchReportJson(second), MatchReportJson(first));
+    PlayerPrefs::Close();
 }
 
 TEST(HeadlessPlay, ASingleMatchBuildsTheFortressAndFightsTheRobotToTheEnd) {
@@ -38,7 +57,9 @@ TEST(HeadlessPlay, ASingleMatchBuildsTheFortressAndFightsTheRobotToTheEnd) {
     options.mode = GameMode::Single;
     options.seed = 2;
     options.obstacles = 1200; // enough to carry the fortress past its first levels
+    PlayerPrefs::Open(PrefsStore::MEMORY);
     MatchReport report = RunHeadlessMatch(options);
+    PlayerPrefs::Close();
     ASSERT_TRUE(report.finished);
     ASSERT_EQ(report.holes.size(), 1u);
     // Both halves of the clock (90 s) come before the robot even lands.
@@ -47,12 +68,15 @@ TEST(HeadlessPlay, ASingleMatchBuildsTheFortressAndFightsTheRobotToTheEnd) {
     const SingleReport& single = *report.single;
     EXPECT_GT(single.pointsToFortress, 0) << "the autopilot carries its points to the fortress";
     EXPECT_GT(single.fortressLevel, 0);
-    EXPECT_EQ(single.robotLevel, 1) << "a headless match starts from a fresh saved state";
+    EXPECT_EQ(single.robotLevel, 1) << "a fresh saved state meets the first robot";
     ASSERT_GE(single.robotHealthAtFight, 0) << "the final fight began";
     EXPECT_TRUE(single.outcome == "won" || single.outcome == "lost") << single.outcome;
+    EXPECT_TRUE(report.result.paid);
     if (single.outcome == "won") {
         EXPECT_EQ(single.gemsPaid, 3);
         EXPECT_EQ(single.robotHealthAtEnd, 0);
+        EXPECT_GT(report.result.reward, 0) << "a defeated robot pays in full";
+        EXPECT_EQ(report.result.gemsAfter, report.result.gemsBefore + 3);
     } else {
         EXPECT_EQ(single.gemsPaid, 0);
         EXPECT_GT(single.robotHealthAtEnd, 0);
@@ -60,5 +84,42 @@ TEST(HeadlessPlay, ASingleMatchBuildsTheFortressAndFightsTheRobotToTheEnd) {
     std::string json = MatchReportJson(report);
     EXPECT_NE(json.find("\"mode\": \"single\""), std::string::npos);
     EXPECT_NE(json.find("\"outcome\": \"" + single.outcome + "\""), std::string::npos);
+    PlayerPrefs::Open(PrefsStore::MEMORY);
     EXPECT_EQ(MatchReportJson(RunHeadlessMatch(options)), json) << "the same seed plays the same match";
+    PlayerPrefs::Close();
+}
+
+// Two matches in a row on one saved-data file: the second starts with the coins the first paid, and
+// the autopilot asked for the bonus takes the video's multiplied reward.
+class HeadlessStore : public PrefsFileTest {};
+
+TEST_F(HeadlessStore, TheSecondMatchStartsWithTheCoinsTheFirstPaid) {
+    std::string file = (dir / "prefs.db").string();
+    MatchRunOptions options;
+    options.mode = GameMode::Battle;
+    options.seed = 5;
+    options.obstacles = 300;
+    PlayerPrefs::Open(file);
+    MatchReport first = RunHeadlessMatch(options);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(first.result.paid);
+    EXPECT_EQ(first.result.coinsBefore, 0);
+    EXPECT_GE(first.result.coinsAfter, 200) << "every rank pays";
+
+    options.seed = 6;
+    options.takeBonus = true;
+    PlayerPrefs::Open(file);
+    MatchReport second = RunHeadlessMatch(options);
+    PlayerPrefs::Close();
+    EXPECT_EQ(second.result.coinsBefore, first.result.coinsAfter);
+    ASSERT_TRUE(second.result.paid);
+    EXPECT_TRUE(second.result.bonus);
+    EXPECT_GE(second.result.multiplier, 2.0f);
+    EXPECT_EQ(second.result.coinsAfter, second.result.coinsBefore + second.result.coinsPaid);
+    EXPECT_EQ(second.result.coinsPaid,
+              static_cast<int>(std::nearbyint(second.result.multiplier * static_cast<float>(second.result.reward))));
+
+    PrefsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("COIN"), second.result.coinsAfter);
+    EXPECT_EQ(reopened.GetInt("HOLE_BUY_0"), 1) << "the level's DataGame wrote the first-start keys";
 }

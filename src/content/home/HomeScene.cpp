@@ -1,5 +1,6 @@
 #include "content/home/HomeScene.h"
 
+#include "content/currency/CurrencyLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "screens/home/HomeCounters.h"
 #include "services/save/DataGame.h"
 
 namespace HomeScene {
@@ -28,12 +30,20 @@ void ShowMode(Button* single, Button* battle) {
 } // namespace
 
 void Build() {
+    // The saved state's keeper: the first start of the game owns item 0 of each shop category.
+    GameObject::Create("DataGame")->AddComponent<DataGame>();
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<Camera>()->backgroundColor = Colors::Hex(0x2b3a67);
 
     GameObject* canvas = UiFactory::CreateCanvas("HomeCanvas", Vector2{1080.0f, 1920.0f}, 0.0f, 0);
     Transform* c = canvas->GetTransform();
+    using CurrencyLayout::Placement;
+    auto* counters = canvas->AddComponent<HomeCounters>();
+    counters->coinCounter = CurrencyLayout::Build(
+        c, Currency::Coin, Placement{{-30, -40}, {0, -200}, IconRule::HomeCoins, LandingSound::None, false, false});
+    counters->gemCounter = CurrencyLayout::Build(
+        c, Currency::Gem, Placement{{-30, -150}, {0, -200}, IconRule::Gems, LandingSound::Gem, false, false});
     UiFactory::CreateText(c, "Title", "SINKHOLE", 140, UiPlace{AnchorPreset::Top, {0, -360}, {1000, 200}},
                           Vector4{1.0f, 0.84f, 0.25f, 1.0f}, TextAnchor::MiddleCenter, true);
     UiFactory::CreateText(c, "ModeLabel", "Mode", 56, UiPlace{AnchorPreset::Center, {0, 230}, {600, 90}});

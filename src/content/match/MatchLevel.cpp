@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
 #include "match/flow/GameManager.h"
+#include "services/save/DataGame.h"
 #include "world/cameras/CameraController.h"
 #include "world/cameras/CameraShake.h"
 #include "world/opponents/ScriptablePlayerNameData.h"
@@ -100,6 +101,8 @@ void PlaceFightCamera(VirtualCamera* camera, Transform* fortress, Transform* fig
 void BuildMatchParts() {
     ConfigureMatchPhysics();
     RegisterMatchTemplates();
+    // The saved state's keeper: the first start of the game owns item 0 of each shop category.
+    GameObject::Create("DataGame")->AddComponent<DataGame>();
 
     GameObject* loaderObject = GameObject::Create("HoleGameResources");
     auto* loader = loaderObject->AddComponent<HoleGameResources>();

@@ -25,6 +25,13 @@ void GameManager::ListenToRobot() {
     robotConnections.push_back(r.walking.Connect([this] { StartDamage(); }));
     robotConnections.push_back(r.lightningStruck.Connect([this] { Lightning(); }));
     robotConnections.push_back(r.holeReached.Connect([this] { PlayerDead(); }));
+    // The robot's fall or its final attack: the result pays for the share of it destroyed.
+    robotConnections.push_back(r.endGame.Connect([this](bool) {
+        if (RobotController* boss = robot.Get())
+            EndRobotFight(boss->GetHealth(), boss->GetMaxHealth());
+        else
+            EndMatch();
+    }));
 }
 
 void GameManager::PlaceFortress(GameObject* fortress) {

@@ -2,7 +2,6 @@
 // tells it about the robot phase and the final fight's weapon buttons.
 #include "bossfight/fortress/BuildFortress.h"
 #include "bossfight/robot/RobotController.h"
-#include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
 #include "screens/hud/CanvasManager.h"
 #include "services/save/DataGame.h"
@@ -36,16 +35,4 @@ void CanvasManager::ListenToBoss() {
     keep(robot.created.Connect([this](RobotController& r) { r.robotUI = robotUI; }));
     keep(robot.kicking.Connect([this] { OpenButtonsFight(false); }));
     keep(robot.gemsPaid.Connect([this](int gems) { SetGem(DataGame::GetCurrentGem() + gems); }));
-    keep(robot.endGame.Connect([this](bool robotDefeated) { EndBossFight(robotDefeated); }));
-}
-
-void CanvasManager::SetGem(int gem) {
-    DataGame::SetCurrentGem(gem);
-}
-
-// Until the result dialogs arrive the plain end dialog says how the fight ended.
-void CanvasManager::EndBossFight(bool robotDefeated) {
-    if (Text* line = matchOverText.Get())
-        line->text = robotDefeated ? "You defeated the robot!" : "The robot kicked your hole!";
-    OpenWinGame(true);
 }

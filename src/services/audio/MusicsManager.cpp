@@ -45,6 +45,15 @@ void MusicsManager::PlayLose() {
     Request("Lose");
 }
 
+void MusicsManager::PlayCoinIncrease(bool isPlay) {
+    if (isPlay)
+        Request("CoinIncrease");
+}
+void MusicsManager::PlayGemIncrease(bool isPlay) {
+    if (isPlay)
+        Request("GemIncrease");
+}
+
 int MusicsManager::Count(const std::string& sound) const {
     return static_cast<int>(std::count(played.begin(), played.end(), sound));
 }

@@ -39,6 +39,8 @@ public:
     void PlayPowerUp(bool isPlay) { RequestIf(isPlay, "PowerUp"); }
     void PlayHit() { Request("Hit"); }
     void PlayDie(bool isPlay) { RequestIf(isPlay, "Die"); }
+    void PlayCoinIncrease(bool isPlay);
+    void PlayGemIncrease(bool isPlay);
     int Count(const std::string& sound) const;
 
 private:

@@ -1,49 +1,63 @@
 #pragma once
 
+// The offscreen match of the screenshot tests: the arena level with the real renderer, the HUD and
+// (unless asked otherwise) the autopilot.
 #include "content/arena/ArenaLevel.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/NetworkReachability.h"
-#include "engine/render/ParticleSimulation.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEventPump.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "match/flow/GameManager.h"
 #include "play/Autopilot.h"
-#include "services/types/GameMode.h"
+#include "screens/hud/CanvasManager.h"
 #include "support/Harness.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
-// A match on the arena drawn by the real renderer into a hidden phone-sized window, for offscreen
-// screenshots.
-class ShotStage {
-public:
-    ~ShotStage() {
+inline float Luma(const Texture2D& image, int x, int y) {
+    const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+    return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
+}
+
+// Mean luminance difference between two pictures inside a rectangle (fractions of the picture).
+inline float Difference(const Texture2D& a, const Texture2D& b, float x0, float y0, float x1, float y1) {
+    double sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>(y0 * a.height); y < static_cast<int>(y1 * a.height); y++)
+        for (int x = static_cast<int>(x0 * a.width); x < static_cast<int>(x1 * a.width); x++, n++)
+            sum += std::abs(Luma(a, x, y) - Luma(b, x, y));
+    return n ? static_cast<float>(sum / n) : 0.0f;
+}
+
+class MatchShotFixture : public ::testing::Test {
+protected:
+    void TearDown() override {
         h.reset();
         window.Close();
         Network::Force(std::nullopt);
     }
 
-    // False when there is no GL context to draw with.
-    bool Open(GameMode mode, int obstacles, bool autopilot) {
+    bool Play(GameMode mode, float seconds, bool autopilot = true, int width = 360, int height = 640) {
         Window::Options options;
-        options.width = 360;
-        options.height = 640;
+        options.width = width;
+        options.height = height;
         options.hidden = true;
         options.resizable = false;
         h = std::make_unique<Harness>();
         if (!window.Open(options))
             return false;
-        Screen::width = 360;
-        Screen::height = 640;
+        Screen::width = width;
+        Screen::height = height;
         h->engine.AddSystem<WindowEventPump>(&window);
-        h->engine.AddSystem<ParticleSimulation>();
         renderer = h->engine.AddSystem<RenderSystem>(&window);
         renderer->present = false;
         if (!renderer->IsReady())
@@ -56,14 +70,14 @@ public:
         h->prefs.SetInt("CURRENT_MODE", static_cast<int>(mode));
         {
             BuildScope scope;
-            ArenaLevel::Build(obstacles, 4);
+            ArenaLevel::Build(600, 4);
             if (autopilot)
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>();
         }
+        h->RunFor(seconds);
         return true;
     }
 
-    // The next frame as drawn.
     Texture2D Capture() {
         renderer->RequestCapture();
         h->Step(1);
