@@ -24,7 +24,11 @@
 #include "world/player/PlayerController.h"
 #include "world/resources/HoleGameResources.h"
 
+#include <cmath>
+
 namespace {
+
+constexpr float ROBOT_CAMERA_PITCH = 24.0f;
 
 Transform* Marker(const char* name) {
     GameObject* go = GameObject::Find(name);
@@ -113,7 +117,7 @@ void BuildMatchParts() {
     GameObject* rig = GameObject::Create("CameraRig");
     auto* controller = rig->AddComponent<CameraController>();
     VirtualCamera* match = RigCamera(rig->GetTransform(), "CamMatch", MATCH_CAMERA_DISTANCE, true);
-    controller->cameras = {match, RigCamera(rig->GetTransform(), "CamRobotArrive", 110.0f, false),
+    controller->cameras = {match, RigCamera(rig->GetTransform(), "CamRobotArrive", 95.0f, false),
                            RigCamera(rig->GetTransform(), "CamRobotFight", 60.0f, false)};
 
     rig->AddComponent<CameraShake>();
@@ -129,7 +133,15 @@ void BuildMatchParts() {
         GameObject* go = Instantiate(prefab, RobotStart(fortressAt, fightAt), Quat::Identity());
         go->SetActive(false);
         robot = go->GetComponent<RobotController>();
-        controller->cameras[1]->follow = go->GetTransform();
+        // The arrival camera looks at the robot from low down, at its chest, to show its size.
+        VirtualCamera* arrival = controller->cameras[1].Get();
+        arrival->follow = go->GetTransform();
+        // From the fortress's side, so the robot walking at the fortress shows its front.
+        Vector3 at = At(fortressAt, Vector3{0.0f});
+        Vector3 side = RobotSide(at, At(fightAt, at - Vector3{0.0f, 0.0f, 1.0f}));
+        float yaw = glm::degrees(std::atan2(side.x, side.z));
+        arrival->GetTransform()->SetEulerAngles({ROBOT_CAMERA_PITCH, yaw, 0.0f});
+        arrival->GetTransposer()->trackedObjectOffset = Vector3{0.0f, 15.0f, 0.0f};
     }
     PlaceFightCamera(controller->cameras[2].Get(), fortressAt, fightAt);
 
