@@ -59,3 +59,17 @@ TEST(RobotPhase, TheClockHandsOverIntroducesTheRobotAndRunsAgainUnderTheFortress
     EXPECT_TRUE(f.Shown(f.canvas->buttonsFightRobot));
     EXPECT_TRUE(CameraOn(f, 2));
 }
+
+// A robot too strong for the fortress: the clock runs out at 0 and the final fight opens anyway.
+TEST(RobotPhase, WhenTheClockRunsOutFirstTheFinalFightOpensAtZero) {
+    BossFixture f;
+    ASSERT_TRUE(f.ToRobotPhase());
+    f.robot->health = f.robot->curHealth = 1.0e6f;
+    ASSERT_TRUE(f.h.RunUntil([&] { return !f.gm->startTimeCountIE.IsRunning(); }, 40.0f));
+    EXPECT_EQ(GameManager::CURRENT_TIME, 0);
+    EXPECT_EQ(f.gm->curTime, 0);
+    EXPECT_FALSE(f.fortress->dealDameIE.IsRunning()) << "the fight's opening stops the fortress";
+    ASSERT_TRUE(f.h.RunUntil([&] { return Time::timeScale == 0.0f; }, 8.0f));
+    EXPECT_TRUE(f.Shown(f.canvas->buttonsFightRobot));
+    EXPECT_GT(f.robot->GetHealth(), f.robot->GetMaxHealth() / 10.0f);
+}
