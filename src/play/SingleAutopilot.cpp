@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-bool SingleAutopilot::FortressWay(GameManager& gm, PlayerController& player, Vector3& direction) const {
+bool SingleAutopilot::FortressWay(GameManager& gm, PlayerController& player, Vector3& direction) {
     BuildFortress* fortress = gm.buildFortress.Get();
     int carried = player.GetCurrentBuildPoint();
     if (gm.gameMode != GameMode::Single || !fortress || carried <= 0)
@@ -23,15 +23,17 @@ bool SingleAutopilot::FortressWay(GameManager& gm, PlayerController& player, Vec
     if (!nextLevel && !robotNear)
         return false;
     direction = Vector3{0.0f};
-    // Inside, the hole stands still until everything is handed over.
-    if (fortress->hole.Get() == &player)
+    bool inside = fortress->hole.Get() == &player;
+    // Inside, the hole stands still while the points go over; the hand-over starts only on the way in.
+    if (inside && fortress->buildIE.IsRunning())
         return true;
+    leaving = inside;
     Vector3 at = player.CurrentPosition();
     Vector3 to = fortress->GetTransform()->GetPosition();
     Vector3 way{to.x - at.x, 0.0f, to.z - at.z};
     float d = glm::length(way);
     if (d > 0.001f)
-        direction = way / d;
+        direction = (leaving ? -way : way) / d;
     return true;
 }
 

@@ -15,12 +15,15 @@ class SingleAutopilot {
 public:
     static constexpr int POINTER_BASE = 100;
 
-    // Whether the hole should be at the fortress now; `direction` is the way there (zero once inside).
-    bool FortressWay(GameManager& gm, PlayerController& player, Vector3& direction) const;
+    // Whether the hole should be at the fortress now; `direction` is the way there (zero once inside
+    // and handing over). A hole that is inside but hands nothing over (it was already there when it
+    // began to carry points) drives out, to come in again.
+    bool FortressWay(GameManager& gm, PlayerController& player, Vector3& direction);
     // Presses and releases the weapon buttons as a player's fingers would.
     void HoldWeapons(CanvasManager& canvas);
     int ButtonsHeld() const;
 
 private:
     std::vector<bool> held;
+    bool leaving = false;
 };
