@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessPlay.h"
 #include "app/RuntimeDemo.h"
+#include "app/ServicesBoot.h"
 #include "app/WindowedGame.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     CommandLine cl = CommandLine::Parse(argc, argv);
+    LoadGameConfig(cl, cl.errors);
     if (!cl.errors.empty()) {
         for (auto& e : cl.errors)
             std::fprintf(stderr, "sinkhole: %s\n", e.c_str());
