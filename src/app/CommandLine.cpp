@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/render/RenderQuality.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -57,12 +59,26 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 else
                     cl.errors.push_back("--mode takes single or battle, not '" + v + "'");
             }
+        } else if (arg == "--world") {
+            if (value(v)) {
+                if (v == "city" || v == "pirate" || v == "scifi")
+                    cl.world = v;
+                else
+                    cl.errors.push_back("--world takes city, pirate or scifi, not '" + v + "'");
+            }
         } else if (arg == "--autoplay") {
             cl.autoplay = true;
         } else if (arg == "--autoplay-bonus") {
             cl.autoplayBonus = true;
         } else if (arg == "--report") {
             value(cl.reportPath);
+        } else if (arg == "--quality") {
+            if (value(v)) {
+                if (RenderQuality::ParseLevel(v))
+                    cl.quality = v;
+                else
+                    cl.errors.push_back("--quality takes auto, software or full, not '" + v + "'");
+            }
         } else if (arg == "--config") {
             value(cl.configPath);
         } else if (arg == "--set") {
@@ -89,11 +105,14 @@ std::string CommandLine::Usage() {
            "                    and write the last one as a PNG\n"
            "  --scene NAME      scene to open (default: City)\n"
            "  --mode single|battle  headless: play one match in that mode\n"
+           "  --world city|pirate|scifi  headless match: play that world (default: the one chosen in the shop)\n"
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
            "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
            "  --report FILE     headless match: also write the JSON report to FILE\n"
            "  --config FILE     the game's configuration (default: $XDG_CONFIG_HOME/sinkhole/sinkhole.conf,\n"
            "                    else ~/.config/sinkhole/sinkhole.conf)\n"
            "  --set KEY=VALUE   override one configuration key (collector, remote_config, remote_config_timeout,\n"
-           "                    app_open_ids, ad_app_key, attribution_app_id, attribution_dev_key)\n";
+           "                    app_open_ids, ad_app_key, attribution_app_id, attribution_dev_key)\n"
+           "  --quality auto|software|full  drawing quality (default auto: software on a software\n"
+           "                    renderer such as llvmpipe, full on a GPU)\n";
 }

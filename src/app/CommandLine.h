@@ -15,11 +15,13 @@ struct CommandLine {
     std::string screenshot;                   // render `frames` frames and write the last one to this PNG
     std::string scene;                        // scene to open by name ("" = the default)
     std::string mode;                         // headless match: "single" or "battle" ("" = no match)
+    std::string world;                        // headless match: "city", "pirate" or "scifi" ("" = the saved world)
     bool autoplay = false;                    // headless match: the autopilot plays the player's hole
     bool autoplayBonus = false;               // the autopilot takes the result's rewarded bonus
     std::string reportPath;                   // headless match: where the JSON report goes ("" = standard output only)
     std::string configPath;                   // the game's configuration file ("" = the default in the config folder)
     std::vector<std::string> configOverrides; // "KEY=VALUE" settings over the file's
+    std::string quality; // drawing quality: "auto" (by the renderer), "software" or "full" ("" = auto)
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

@@ -1,6 +1,9 @@
 #include "content/home/HomeScene.h"
 
 #include "content/currency/CurrencyLayout.h"
+#include "content/home/FreeGemLayout.h"
+#include "content/home/HomeShowcaseLayout.h"
+#include "content/shop/ShopLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/home/HomeCounters.h"
+#include "screens/shop/ShopManager.h"
 #include "services/save/DataGame.h"
 
 namespace HomeScene {
@@ -66,6 +70,13 @@ void Build() {
     Button* play = UiFactory::CreateButton(c, "BtnPlay", "Play", UiPlace{AnchorPreset::Bottom, {0, 420}, {640, 220}},
                                            Vector4{0.96f, 0.56f, 0.12f, 1.0f});
     play->onClick.AddListener([] { SceneManager::LoadScene(DataGame::GetCurrentWorld() + 2); });
+    Button* shop = UiFactory::CreateButton(c, "BtnShop", "Shop", UiPlace{AnchorPreset::Bottom, {0, 190}, {420, 150}},
+                                           Vector4{0.26f, 0.6f, 0.95f, 1.0f});
+    shop->onClick.AddListener([] { ShopManager::Open(); });
+    FreeGemLayout::Build(c);
+    HomeShowcaseLayout::Build();
+    // Last, so that it covers the rest of the home screen when it slides in.
+    ShopLayout::Build(c);
 }
 
 void Register() {

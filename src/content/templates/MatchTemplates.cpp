@@ -1,5 +1,6 @@
 #include "content/templates/MatchTemplates.h"
 
+#include "content/skins/SwallowEffectStyles.h"
 #include "content/templates/FortressTemplates.h"
 #include "content/templates/HoleTemplates.h"
 #include "content/templates/PoolTemplates.h"
@@ -10,4 +11,5 @@ void RegisterMatchTemplates() {
     RegisterFortressTemplates();
     RegisterHoleTemplates();
     RegisterRobotTemplates();
+    SwallowEffectStyles::RegisterTemplates();
 }

@@ -2,9 +2,11 @@
 
 #include "bossfight/weapons/PoolingWeapon.h"
 #include "bossfight/weapons/Weapon.h"
+#include "content/city/CityMaterials.h"
 #include "content/kit/BossEffects.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/templates/FortressTemplates.h"
+#include "content/worlds/BuildModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,6 +20,7 @@
 #include "world/pools/PoolingObstaclesBuild.h"
 #include "world/pools/PoolingTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 
@@ -100,7 +103,18 @@ void RegisterTextPools() {
     });
 }
 
-// Each world's build models: boxes of three sizes, slightly different per world.
+// The world's prop inside a holder of edge 1: the holder's scale gives its size.
+void AddBuildModel(GameObject& root, const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh)
+        return;
+    Vector3 size = mesh->GetBounds().Size();
+    float largest = std::max({size.x, size.y, size.z, 0.01f});
+    GameObject* model = GameObject::Create("Model", root.GetTransform());
+    model->GetTransform()->SetLocalScale(Vector3{1.0f / largest});
+    model->AddComponent<MeshRenderer>(mesh, CityMaterials::Props());
+}
+
+// Each world's build models: its own props in three sizes.
 void RegisterBuildModels() {
     const char* sizes[] = {"Small", "Medium", "Big"};
     for (int world = 0; world < WORLD_COUNT; world++) {
@@ -108,7 +122,10 @@ void RegisterBuildModels() {
             for (int i = 0; i < 2; i++) {
                 float edge = (0.6f + 0.6f * s) * (1.0f + 0.15f * i + 0.05f * world);
                 Resources::Register(fmt::format("BuildModels/{}/{}{}", world, sizes[s], i),
-                                    [edge](GameObject& root) { root.GetTransform()->SetLocalScale(Vector3{edge}); });
+                                    [edge, world, s, i](GameObject& root) {
+                                        root.GetTransform()->SetLocalScale(Vector3{edge});
+                                        AddBuildModel(root, BuildModels::Mesh(world, s, i));
+                                    });
             }
         Resources::Register(fmt::format("PoolingObstacles/{}/PoolingObstacles", world), [world,
                                                                                          sizes](GameObject& root) {

@@ -54,6 +54,10 @@ void MusicsManager::PlayGemIncrease(bool isPlay) {
         Request("GemIncrease");
 }
 
+void MusicsManager::PlayPurchased() {
+    Request("Purchased");
+}
+
 int MusicsManager::Count(const std::string& sound) const {
     return static_cast<int>(std::count(played.begin(), played.end(), sound));
 }

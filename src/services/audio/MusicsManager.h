@@ -41,6 +41,8 @@ public:
     void PlayDie(bool isPlay) { RequestIf(isPlay, "Die"); }
     void PlayCoinIncrease(bool isPlay);
     void PlayGemIncrease(bool isPlay);
+    // The shop's purchase, at half volume.
+    void PlayPurchased();
     int Count(const std::string& sound) const;
 
 private:
