@@ -206,6 +206,7 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         SingleReportWatch singleWatch;
         singleWatch.Begin();
         engine.Step(1);
+        report.frames = 1;
         ComponentRoster<Obstacle> obstacles;
         SwallowLedger ledger;
         if (GameManager* gm = GameManager::instance.Get())
@@ -215,8 +216,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         bool clockStarted = false;
         bool opened = false;
         // Real seconds: a fight frozen for a press that never comes still ends.
-        while (!RunOver(options) && Time::unscaledTime < options.maxGameSeconds) {
+        while (!RunOver(options) && Time::unscaledTime < options.maxGameSeconds &&
+               (options.maxFrames <= 0 || report.frames < options.maxFrames)) {
             engine.Step(1);
+            report.frames++;
             ledger.Observe(obstacles.Items());
             opened = opened || ResultOpen(options.mode);
             GameManager* gm = GameManager::instance.Get();

@@ -28,7 +28,8 @@ struct MatchRunOptions {
     int obstacles = 1200; // the benchmark arena only; the City brings its own
     bool autoplay = true;
     bool takeBonus = false;        // the autopilot takes the result's rewarded bonus, not the plain reward
-    float maxGameSeconds = 600.0f; // a match that never ends stops here
+    float maxGameSeconds = 600.0f; // a match that never ends stops here (counted unscaled, so a frozen one stops too)
+    int maxFrames = 0;             // stop after this many frames (0 = no limit)
     // Called once per game second with a progress line.
     std::function<void(const std::string&)> progress;
 };
@@ -76,6 +77,7 @@ struct MatchReport {
     std::vector<LeaderboardRow> leaderboard; // Battle: the final leaderboard, first place first
     ResultReport result;
     std::optional<SingleReport> single; // Single mode only
+    int frames = 0;                     // frames stepped, the first included
     double wallSeconds = 0.0;           // not part of the JSON report: it differs from run to run
 };
 
