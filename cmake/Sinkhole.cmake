@@ -38,9 +38,11 @@ function(sinkhole_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    # One variable per property: the discovery splits a list value into separate words.
     # Test names start with the program name, so `ctest -R ui_tests` picks one area.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
-                         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+                                    ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
 # sinkhole_bench(NAME DEPS...): a Google Benchmark program from the given source.

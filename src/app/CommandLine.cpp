@@ -48,6 +48,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (arg == "--screenshot") {
             value(cl.screenshot);
+        } else if (arg == "--write-sounds") {
+            value(cl.soundsPath);
         } else if (arg == "--scene") {
             value(cl.scene);
         } else if (arg == "--mode") {
@@ -72,6 +74,7 @@ std::string CommandLine::Usage() {
     return "Usage: sinkhole [options]\n"
            "  --help            show this help\n"
            "  --headless        run without a window\n"
+           "  --write-sounds DIR  development: write every game sound as a WAV file into DIR\n"
            "  --demo            play the headless demonstration\n"
            "  --data PATH       saved-state database (default: $XDG_DATA_HOME/sinkhole/prefs.db,\n"
            "                    else ~/.local/share/sinkhole/prefs.db; ':memory:' keeps nothing)\n"

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string mode;       // headless match: "single" or "battle" ("" = no match)
     bool autoplay = false;  // headless match: the autopilot plays the player's hole
     std::string reportPath; // headless match: where the JSON report goes ("" = standard output only)
+    std::string soundsPath; // development: write every synthesized sound as a WAV file into this folder
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

@@ -2,6 +2,7 @@
 #include "app/HeadlessPlay.h"
 #include "app/RuntimeDemo.h"
 #include "app/WindowedGame.h"
+#include "content/sounds/SoundExport.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage().c_str());
         return 0;
     }
+    if (!cl.soundsPath.empty())
+        return WriteGameSounds(cl.soundsPath) ? 0 : 1;
     // The saved state: the --data file, else the default under the user's data folder.
     PlayerPrefs::Open(cl.dataPath);
     if (cl.headless && !cl.mode.empty())

@@ -1,5 +1,7 @@
 #include "content/home/HomeScene.h"
 
+#include "content/settings/SettingsDialog.h"
+#include "content/sounds/GameAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
 
 namespace HomeScene {
@@ -56,6 +59,9 @@ void Build() {
     Button* play = UiFactory::CreateButton(c, "BtnPlay", "Play", UiPlace{AnchorPreset::Bottom, {0, 420}, {640, 220}},
                                            Vector4{0.96f, 0.56f, 0.12f, 1.0f});
     play->onClick.AddListener([] { SceneManager::LoadScene(DataGame::GetCurrentWorld() + 2); });
+    BuildSettingsAccess(c, -30.0f, -40.0f);
+    GameAudio::AddClickSounds(canvas);
+    GameAudio::Ensure()->PlayBackgroundMusic(true);
 }
 
 void Register() {

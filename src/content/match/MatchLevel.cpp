@@ -3,6 +3,7 @@
 #include "content/city/CityLayers.h"
 #include "content/city/CityMaterials.h"
 #include "content/hud/MatchHud.h"
+#include "content/sounds/MatchAudio.h"
 #include "content/templates/HoleTemplates.h"
 #include "content/templates/MatchTemplates.h"
 #include "content/templates/SkinTemplates.h"
@@ -66,7 +67,7 @@ void BuildMatchParts() {
                            RigCamera(rig->GetTransform(), "CamRobotFight", 60.0f, false)};
 
     CanvasManager* hud = BuildMatchHud();
-    (void)hud;
+    BuildMatchAudio(hud);
 
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* gm = managerObject->AddComponent<GameManager>();

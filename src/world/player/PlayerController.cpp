@@ -135,6 +135,7 @@ void PlayerController::EatObstacles(int points) {
     SetCurrentBuildPoint(points + currentBuildPoint);
     if (PoolingPoint* pool = poolingPoint.Get())
         FloatText(pool->GetPooledPoint(points), 100.0f);
+    MusicsManager::Get()->SetEatSize(static_cast<int>(GetSize()) - 1); // bigger holes bite higher
     MusicsManager::Get()->PlayEat(true);
 }
 
@@ -144,6 +145,7 @@ void PlayerController::EatObstacles(HoleController* hole) {
     HoleController::EatObstacles(hole);
     if (PoolingKill* pool = poolingKill.Get())
         FloatText(pool->GetKill(Mathf::RoundToInt(hole->GetSize())), 100.0f);
+    MusicsManager::Get()->SetEatSize(static_cast<int>(GetSize()) - 1); // bigger holes bite higher
     MusicsManager::Get()->PlayEat(true);
 }
 

@@ -1,0 +1,16 @@
+#include "content/sounds/MatchAudio.h"
+
+#include "content/settings/SettingsDialog.h"
+#include "content/sounds/GameAudio.h"
+#include "content/sounds/MatchMusic.h"
+#include "engine/core/GameObject.h"
+#include "screens/hud/CanvasManager.h"
+
+void BuildMatchAudio(CanvasManager* hud) {
+    GameAudio::Ensure();
+    GameObject::Create("MatchMusic")->AddComponent<MatchMusic>();
+    if (!hud)
+        return;
+    BuildSettingsAccess(hud->GetTransform(), -20.0f, -30.0f);
+    GameAudio::AddClickSounds(hud->GetGameObject());
+}
