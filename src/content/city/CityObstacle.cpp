@@ -15,6 +15,12 @@ namespace CityObstacle {
 
 GameObject* Create(const CityProp& prop, Transform* parent) {
     GameObject* go = GameObject::Create(CityPropName(prop.kind), parent);
+    Setup(*go, prop);
+    return go;
+}
+
+void Setup(GameObject& object, const CityProp& prop) {
+    GameObject* go = &object;
     go->tag = CityLayers::OBSTACLE;
     go->layer = CityLayers::OBSTACLE_LAYER;
     go->GetTransform()->SetPosition(prop.position);
@@ -30,7 +36,6 @@ GameObject* Create(const CityProp& prop, Transform* parent) {
     body->SetIsKinematic(true);
     body->SetMass(std::max(1.0f, static_cast<float>(points)));
     go->AddComponent<Obstacle>()->point = points;
-    return go;
 }
 
 void AddGroundBody(GameObject* ground) {

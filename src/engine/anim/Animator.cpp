@@ -8,8 +8,9 @@
 #include <cmath>
 
 void Animator::OnEnable() {
-    if (auto* system = Engine::System<AnimationSystem>())
-        system->Add(this);
+    // The system comes with the first animator, as a scene with animated objects needs it.
+    if (Engine* engine = Engine::Current())
+        AnimationSystem::Install(*engine)->Add(this);
     values.clear();
     if (controller)
         for (auto& p : controller->parameters)

@@ -1,6 +1,7 @@
 #include "world/hole/Obstacle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/path/SplinePathFollower.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -8,7 +9,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/ambience/CharacterController.h"
-#include "world/ambience/SplinePathFollower.h"
 #include "world/hole/HoleController.h"
 #include "world/hole/SwallowNames.h"
 
