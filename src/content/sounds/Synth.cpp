@@ -65,7 +65,8 @@ struct Comb {
         float out = line[at];
         store = out * (1.0f - damping) + store * damping;
         line[at] = x + store * feedback;
-        at = (at + 1) % line.size();
+        if (++at == line.size())
+            at = 0;
         return out;
     }
 };
@@ -76,7 +77,8 @@ struct AllPass {
         float delayed = line[at];
         float out = -x + delayed;
         line[at] = x + delayed * 0.5f;
-        at = (at + 1) % line.size();
+        if (++at == line.size())
+            at = 0;
         return out;
     }
 };
@@ -116,10 +118,13 @@ Buffer::Buffer(float seconds, bool wrapAround)
 
 void Buffer::Add(long frame, float l, float r) {
     long n = static_cast<long>(left.size());
-    if (wrap)
-        frame = ((frame % n) + n) % n;
-    else if (frame < 0 || frame >= n)
-        return;
+    if (frame < 0 || frame >= n) {
+        if (!wrap)
+            return;
+        frame %= n;
+        if (frame < 0)
+            frame += n;
+    }
     left[static_cast<size_t>(frame)] += l;
     right[static_cast<size_t>(frame)] += r;
 }
@@ -153,19 +158,21 @@ void Note(Buffer& b, float start, float length, float frequency, float amplitude
         double stepC = 0.0, stepS = 0.0;
         double phase = 0.0;
         float logGlide = std::log(v.glide);
+        float f = frequency * detune;
         Envelope envelope(v, length);
         for (long i = 0; i < frames; i++) {
             float t = static_cast<float>(i) / RATE;
             float env = envelope.Next();
             if (env < 1e-5f && envelope.Releasing())
                 break;
-            float f = frequency * detune;
-            if (!steady) {
+            // Gliding and wavering notes retune every few samples: finer steps are not heard.
+            if (!steady && (i & 7) == 0) {
+                f = frequency * detune;
                 f *= std::exp(logGlide * std::min(t / std::max(total, 1e-3f), 1.0f));
                 if (v.vibrato > 0.0f)
                     f *= std::exp2(v.vibrato / 12.0f * std::sin(TWO_PI * v.vibratoRate * t) * std::min(t * 4.0f, 1.0f));
             }
-            if (!steady || i == 0) {
+            if ((!steady && (i & 7) == 0) || i == 0) {
                 double w = TWO_PI * static_cast<double>(f) / RATE;
                 stepC = std::cos(w);
                 stepS = std::sin(w);
@@ -277,8 +284,8 @@ void Chorus(Buffer& b, float mix, float depthMs, float rate) {
                     continue;
                 at += static_cast<float>(n);
             }
-            size_t i0 = static_cast<size_t>(at) % n;
-            size_t i1 = (i0 + 1) % n;
+            size_t i0 = std::min(static_cast<size_t>(at), n - 1);
+            size_t i1 = i0 + 1 == n ? 0 : i0 + 1;
             float frac = at - std::floor(at);
             side[i] += mix * (dry[i0] * (1.0f - frac) + dry[i1] * frac);
         }

@@ -1,0 +1,51 @@
+// The City comes alive on screen: walkers on the sidewalks round the plaza, drawn by the
+// real renderer offscreen. The pictures land in the build folder (city_ambience_*.png).
+#include "RenderFixture.h"
+#include "content/Content.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
+
+#include <cmath>
+
+namespace {
+class CityAmbienceShot : public RenderFixture {};
+
+float MeanDifference(const Texture2D& a, const Texture2D& b) {
+    double sum = 0.0;
+    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); i++)
+        sum += std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
+    return static_cast<float>(sum / static_cast<double>(std::max<size_t>(1, a.rgba.size())));
+}
+} // namespace
+
+TEST_F(CityAmbienceShot, WalkersMoveWhileTheTownStandsStill) {
+    if (!Open(360, 640))
+        GTEST_SKIP() << "no GL context";
+    PhysicsWorld::Install(h->engine);
+    RegisterContent();
+    SceneManager::LoadScene("City");
+    h->Step(1);
+    if (auto* brain = Camera::Main()->GetComponent<CameraBrain>())
+        brain->SetEnabled(false);
+    // Over the plaza's corner: its sidewalk, and the crossing of two streets beyond it.
+    Transform* camera = Camera::Main()->GetTransform();
+    camera->SetPosition({6.0f, 16.0f, 2.0f});
+    camera->SetEulerAngles({48.0f, 40.0f, 0.0f});
+    h->RunFor(1.0f);
+    Texture2D first = Capture();
+    h->RunFor(0.5f);
+    Texture2D moved = Capture();
+    float scale = Time::timeScale;
+    Time::timeScale = 0.0f;
+    Texture2D frozen = Capture();
+    Time::timeScale = scale;
+    EXPECT_TRUE(WritePng(first, "city_ambience_1.png"));
+    EXPECT_TRUE(WritePng(moved, "city_ambience_2.png"));
+    EXPECT_GT(MeanDifference(first, moved), 0.3f) << "people walked on in half a second";
+    EXPECT_LT(MeanDifference(moved, frozen), 0.05f) << "nothing else changes the picture";
+}
