@@ -2,6 +2,8 @@
 
 #include "content/city/CityLayout.h"
 #include "content/city/CityMovers.h"
+#include "content/city/CityScene.h"
+#include "content/city/CityWater.h"
 #include "engine/core/GameObject.h"
 #include "engine/path/SplinePath.h"
 #include "world/ambience/SpawnMovingCharacters.h"
@@ -85,6 +87,8 @@ std::vector<Loop> SidewalkLoops() {
 }
 
 void Build(Transform* parent) {
+    if (GameObject* props = GameObject::Find(CityScene::OBSTACLES))
+        CityWater::AddToFountains(props->GetTransform());
     GameObject* root = GameObject::Create(ROOT, parent);
     Transform* r = root->GetTransform();
 

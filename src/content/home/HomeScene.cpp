@@ -59,9 +59,9 @@ void Build() {
     Button* play = UiFactory::CreateButton(c, "BtnPlay", "Play", UiPlace{AnchorPreset::Bottom, {0, 420}, {640, 220}},
                                            Vector4{0.96f, 0.56f, 0.12f, 1.0f});
     play->onClick.AddListener([] { SceneManager::LoadScene(DataGame::GetCurrentWorld() + 2); });
+    GameAudio::Ensure()->PlayBackgroundMusic(true);
     BuildSettingsAccess(c, -30.0f, -40.0f);
     GameAudio::AddClickSounds(canvas);
-    GameAudio::Ensure()->PlayBackgroundMusic(true);
 }
 
 void Register() {

@@ -29,6 +29,8 @@ void Switch(Transform* card, const char* name, float y, Ref<Button>& turnOn, Ref
 SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     Image* dim = UiFactory::CreatePanel(canvas, "SettingDialog", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, DIM);
     GameObject* root = dim->GetGameObject();
+    // Hidden before the dialog's component is added: it wakes, and reads the switches, when opened.
+    root->SetActive(false);
     Transform* card =
         UiFactory::CreatePanel(dim->GetTransform(), "Card", UiPlace{AnchorPreset::Center, {0, 0}, {860, 820}}, PANEL)
             ->GetTransform();
@@ -46,7 +48,6 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
         if (SettingManager* s = ref.Get())
             s->CloseSetting();
     });
-    root->SetActive(false);
     if (opener) {
         Ref<GameObject> dialog(root);
         opener->onClick.AddListener([dialog] {

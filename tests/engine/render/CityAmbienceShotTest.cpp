@@ -49,3 +49,23 @@ TEST_F(CityAmbienceShot, WalkersMoveWhileTheTownStandsStill) {
     EXPECT_GT(MeanDifference(first, moved), 0.3f) << "people walked on in half a second";
     EXPECT_LT(MeanDifference(moved, frozen), 0.05f) << "nothing else changes the picture";
 }
+
+TEST_F(CityAmbienceShot, TheFountainWaterFlows) {
+    if (!Open(240, 240))
+        GTEST_SKIP() << "no GL context";
+    PhysicsWorld::Install(h->engine);
+    RegisterContent();
+    SceneManager::LoadScene("City");
+    h->Step(1);
+    if (auto* brain = Camera::Main()->GetComponent<CameraBrain>())
+        brain->SetEnabled(false);
+    // Straight down onto the plaza's fountain, close enough that nothing else moves in the picture.
+    Transform* camera = Camera::Main()->GetTransform();
+    camera->SetPosition({0.0f, 6.5f, 0.0f});
+    camera->SetEulerAngles({90.0f, 0.0f, 0.0f});
+    Texture2D before = Capture();
+    h->RunFor(0.4f);
+    Texture2D after = Capture();
+    EXPECT_TRUE(WritePng(after, "city_fountain.png"));
+    EXPECT_GT(MeanDifference(before, after), 1.0f) << "the ripples moved";
+}
