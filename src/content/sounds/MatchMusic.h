@@ -5,8 +5,8 @@
 
 #include <vector>
 
-// The match's own music: it starts when the holes are placed and stops when the match is over or
-// the level goes away.
+// The match's own music (and the traffic's hum on a level with traffic): it starts when the holes
+// are placed and stops when the match is over or the level goes away.
 class MatchMusic : public Component {
 public:
     static constexpr int TRACK = 1;
@@ -14,5 +14,6 @@ public:
     void OnDestroy() override;
 
 private:
+    static void Quiet();
     std::vector<Connection> connections;
 };

@@ -5,11 +5,13 @@
 #include "content/city/CityLayout.h"
 #include "content/city/CityProp.h"
 #include "content/city/CityScene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/path/SplinePath.h"
 #include "engine/path/SplinePathFollower.h"
+#include "services/audio/MusicsManager.h"
 #include "world/ambience/SpawnMovingObstacles.h"
 #include "world/hole/HoleFixture.h"
 
@@ -162,6 +164,9 @@ TEST(CityAmbience, TheCityFillsWithWalkersAtOnceAndTrafficVehicleByVehicle) {
     auto* traffic = GameObject::Find("Traffic")->GetComponent<SpawnMovingObstacles>();
     EXPECT_EQ(traffic->paths.size(), 8u);
     EXPECT_EQ(traffic->GetSpawned(), 1);
+    ASSERT_NE(MusicsManager::instance.Get(), nullptr);
+    EXPECT_TRUE(MusicsManager::instance->carMove->IsPlaying()) << "the traffic hums under the match";
+    EXPECT_TRUE(MusicsManager::instance->Musics[1]->IsPlaying()) << "and the match music plays";
     Transform* first = traffic->GetTransform()->GetChild(0);
     Vector3 was = first->GetPosition();
     h.RunFor(6.0f);
