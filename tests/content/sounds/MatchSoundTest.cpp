@@ -19,7 +19,7 @@
 
 namespace {
 constexpr size_t SECOND = 44100 * 4; // bytes of 16-bit stereo
-constexpr size_t EDGE = 8192;        // a device buffer either side of a switch may hold either state
+constexpr size_t EDGE = 16384; // the buffers around a switch (being mixed, or not yet written) may hold either state
 
 struct HeardMatch {
     DiskAudio disk;

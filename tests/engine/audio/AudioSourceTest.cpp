@@ -97,8 +97,9 @@ TEST(AudioMixer, TheDiskDeviceHearsWhatPlaysAndNothingWhenMuted) {
     PlayFor(h, disk, block);
     size_t backEnd = disk.Bytes();
     mixer->CloseDevice();
-    // A device buffer (4 KiB) either side of each switch is left out: it may hold either state.
-    const size_t edge = 8192;
+    // Two device buffers either side of each switch are left out: the one being mixed when it came and
+    // the one still in the file's write buffer may hold either state.
+    const size_t edge = 16384;
     float before = DiskAudio::Rms(disk.Samples(0, silentEnd));
     float loud = DiskAudio::Rms(disk.Samples(silentEnd + edge, loudEnd));
     float muted = DiskAudio::Rms(disk.Samples(loudEnd + edge, mutedEnd));
