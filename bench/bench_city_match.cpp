@@ -19,6 +19,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "play/Autopilot.h"
 #include "screens/hud/CanvasManager.h"
+#include "screens/results/WinGameBattleController.h"
 #include "services/save/DataGame.h"
 
 #include <benchmark/benchmark.h>
@@ -26,9 +27,11 @@
 #include <chrono>
 
 namespace {
+// Over once the Battle result dialog opens.
 bool MatchOver() {
     CanvasManager* canvas = CanvasManager::instance.Get();
-    return canvas && canvas->dialogMatchOver && canvas->dialogMatchOver->IsActiveSelf();
+    WinGameController* result = canvas ? canvas->winGameBattleController.Get() : nullptr;
+    return result && result->Dialog() && result->Dialog()->IsActiveSelf();
 }
 
 int Movers() {

@@ -61,6 +61,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (arg == "--autoplay") {
             cl.autoplay = true;
+        } else if (arg == "--autoplay-bonus") {
+            cl.autoplayBonus = true;
         } else if (arg == "--report") {
             value(cl.reportPath);
         } else {
@@ -76,8 +78,9 @@ std::string CommandLine::Usage() {
            "  --headless        run without a window\n"
            "  --write-sounds DIR  development: write every game sound as a WAV file into DIR\n"
            "  --demo            play the headless demonstration\n"
-           "  --data PATH       saved-state database (default: $XDG_DATA_HOME/sinkhole/prefs.db,\n"
-           "                    else ~/.local/share/sinkhole/prefs.db; ':memory:' keeps nothing)\n"
+           "  --data PATH       saved-state database, windowed and headless alike (default:\n"
+           "                    $XDG_DATA_HOME/sinkhole/prefs.db, else ~/.local/share/sinkhole/prefs.db;\n"
+           "                    ':memory:' keeps nothing)\n"
            "  --seed N          seed of the random draws, for a repeatable run\n"
            "  --frames N        headless: stop after N frames; with --screenshot: frames before the shot\n"
            "  --screenshot FILE render the frames into a window (or offscreen with SDL_VIDEODRIVER=offscreen)\n"
@@ -85,5 +88,6 @@ std::string CommandLine::Usage() {
            "  --scene NAME      scene to open (default: City)\n"
            "  --mode single|battle  headless: play one match in that mode\n"
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
+           "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
            "  --report FILE     headless match: also write the JSON report to FILE\n";
 }

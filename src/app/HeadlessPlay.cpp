@@ -17,6 +17,7 @@ int RunHeadlessPlay(const CommandLine& cl) {
     options.mode = cl.mode == "single" ? GameMode::Single : GameMode::Battle;
     options.seed = cl.seed.value_or(1);
     options.autoplay = cl.autoplay;
+    options.takeBonus = cl.autoplayBonus;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     // The game's own log stays out of the progress lines; errors still show.
     bool console = Debug::IsConsoleEnabled();

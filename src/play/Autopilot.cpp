@@ -44,6 +44,8 @@ void Autopilot::AnswerDialogs() {
         canvas->btnTimeOutCancel->onClick.Invoke();
         dialogsAnswered++;
     }
+    if (resultChoice.Answer(*canvas))
+        dialogsAnswered++;
 }
 
 Vector3 Autopilot::ChooseDirection() {

@@ -3,13 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "play/ResultChoice.h"
 
 #include <vector>
 
 class Obstacle;
 
 // Plays the player's hole for headless runs: drags the on-screen joystick towards the nearest
-// object the hole can swallow, steers clear of larger holes, and presses the dialogs' plain buttons.
+// object the hole can swallow, steers clear of larger holes, and presses the dialogs' plain buttons
+// (on the result dialog, the rewarded bonus when `resultChoice.takeBonus` asks for it).
 class Autopilot : public Component {
 public:
     static constexpr int POINTER = 77;
@@ -19,6 +21,7 @@ public:
 
     Ref<Obstacle> target;
     int dialogsAnswered = 0;
+    ResultChoice resultChoice;
 
     void Update() override;
 

@@ -11,12 +11,13 @@
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/NetworkReachability.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TweenSystem.h"
 #include "match/flow/GameManager.h"
 #include "play/Autopilot.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudText.h"
+#include "screens/results/WinGameBattleController.h"
+#include "screens/results/WinGameSingleController.h"
 #include "services/save/DataGame.h"
 #include "world/hole/HoleController.h"
 #include "world/hole/Obstacle.h"
@@ -53,9 +54,25 @@ int LiveObstacles(ComponentRoster<Obstacle>& obstacles) {
         std::count_if(all.begin(), all.end(), [](const Ref<Obstacle>& o) { return o && !o->IsDestroyRequested(); }));
 }
 
-bool MatchOver() {
+WinGameController* ResultOf(GameMode mode) {
     CanvasManager* canvas = CanvasManager::instance.Get();
-    return canvas && canvas->dialogMatchOver && canvas->dialogMatchOver->IsActiveSelf();
+    if (!canvas)
+        return nullptr;
+    if (mode == GameMode::Battle)
+        return canvas->winGameBattleController.Get();
+    return canvas->winGameSingleController.Get();
+}
+
+bool ResultOpen(GameMode mode) {
+    WinGameController* result = ResultOf(mode);
+    return result && result->Dialog() && result->Dialog()->IsActiveSelf();
+}
+
+// The run ends once the result has paid; without the autopilot nobody answers, so it ends when the
+// dialog opens.
+bool RunOver(const MatchRunOptions& options) {
+    WinGameController* result = ResultOf(options.mode);
+    return result && (result->payout.paid || (!options.autoplay && ResultOpen(options.mode)));
 }
 
 std::string ProgressLine(GameManager& gm, int second, int swallowed) {
@@ -81,9 +98,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     report.mode = options.mode == GameMode::Battle ? "battle" : "single";
     report.seed = options.seed;
 
-    // A headless match keeps nothing, and the local ad service needs no network.
-    PlayerPrefs::Open(":memory:");
+    // The local ad service needs no network.
     DataGame::SetMode(options.mode);
+    report.result.coinsBefore = DataGame::GetCurrentCoin();
+    report.result.gemsBefore = DataGame::GetCurrentGem();
     Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
     Screen::width = 1080;
     Screen::height = 1920;
@@ -97,14 +115,16 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
             BuildScope scope;
             ArenaLevel::Build(options.obstacles, options.seed);
             if (options.autoplay)
-                GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+                GameObject::Create("Autopilot")->AddComponent<Autopilot>()->resultChoice.takeBonus = options.takeBonus;
         }
         engine.Step(1);
         ComponentRoster<Obstacle> obstacles;
         report.objectsAtStart = LiveObstacles(obstacles);
         int lastSecond = 0;
-        while (!MatchOver() && Time::time < options.maxGameSeconds) {
+        bool opened = false;
+        while (!RunOver(options) && Time::time < options.maxGameSeconds) {
             engine.Step(1);
+            opened = opened || ResultOpen(options.mode);
             int second = static_cast<int>(Time::time);
             if (second != lastSecond) {
                 lastSecond = second;
@@ -113,19 +133,42 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                         options.progress(ProgressLine(*gm, second, report.objectsAtStart - LiveObstacles(obstacles)));
             }
         }
-        report.finished = MatchOver();
+        report.finished = opened || ResultOpen(options.mode);
+        if (WinGameController* result = ResultOf(options.mode)) {
+            report.result.paid = result->payout.paid;
+            report.result.reward = result->reward;
+            report.result.bonus = result->payout.bonus;
+            report.result.multiplier = result->payout.multiplier;
+            report.result.coinsPaid = result->payout.amount;
+        }
+        if (GameManager* gm = GameManager::instance.Get(); gm && gm->IsOver() && gm->Result().eatenBy)
+            report.result.eatenBy = gm->Result().eatenBy->name;
         report.gameSeconds = static_cast<int>(Time::time);
         report.objectsSwallowed = report.objectsAtStart - LiveObstacles(obstacles);
         if (GameManager* gm = GameManager::instance.Get()) {
-            gm->SortHoles();
-            for (HoleController* hole : MatchHoles(*gm))
-                report.holes.push_back(HoleReport{hole->holeIndex, hole->GetPlayerName(), hole->score, SizeLevel(*hole),
-                                                  hole->kill, gm->gameMode == GameMode::Battle ? hole->rank : 1});
+            if (!gm->IsOver())
+                gm->SortHoles();
+            for (HoleController* hole : MatchHoles(*gm)) {
+                HoleReport row{hole->holeIndex, hole->GetPlayerName(),
+                               hole->score,     SizeLevel(*hole),
+                               hole->kill,      gm->gameMode == GameMode::Battle ? hole->rank : 1};
+                // After the end the report shows the standings the result dialog showed.
+                if (gm->IsOver())
+                    for (const HoleStanding& s : gm->Result().standings)
+                        if (s.holeIndex == row.holeIndex) {
+                            row.score = s.score;
+                            row.kills = s.kills;
+                            row.rank = s.rank;
+                        }
+                report.holes.push_back(row);
+            }
             std::sort(report.holes.begin(), report.holes.end(),
                       [](const HoleReport& a, const HoleReport& b) { return a.holeIndex < b.holeIndex; });
         }
     }
     Network::Force(std::nullopt);
+    report.result.coinsAfter = DataGame::GetCurrentCoin();
+    report.result.gemsAfter = DataGame::GetCurrentGem();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return report;
 }
@@ -146,5 +189,16 @@ std::string MatchReportJson(const MatchReport& report) {
                               {"sizeLevel", h.sizeLevel},
                               {"kills", h.kills},
                               {"rank", h.rank}});
+    const ResultReport& r = report.result;
+    j["result"] = {{"paid", r.paid},
+                   {"reward", r.reward},
+                   {"bonus", r.bonus},
+                   {"multiplier", r.multiplier},
+                   {"coinsPaid", r.coinsPaid},
+                   {"coinsBefore", r.coinsBefore},
+                   {"coinsAfter", r.coinsAfter},
+                   {"gemsBefore", r.gemsBefore},
+                   {"gemsAfter", r.gemsAfter},
+                   {"eatenBy", r.eatenBy}};
     return j.dump(2);
 }

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
-// One whole match played headless on the arena level, as fast as the machine allows.
+// One whole match played headless on the arena level, as fast as the machine allows, up to the
+// result's payout. It uses the player-preferences store that is current, so the balances it pays
+// last when that store is a file.
 struct MatchRunOptions {
     GameMode mode = GameMode::Battle;
     unsigned seed = 1;
     int obstacles = 1200;
     bool autoplay = true;
+    bool takeBonus = false;        // the autopilot takes the result's rewarded bonus, not the plain reward
     float maxGameSeconds = 600.0f; // a match that never ends stops here
     // Called once per game second with a progress line.
     std::function<void(const std::string&)> progress;
@@ -26,14 +29,29 @@ struct HoleReport {
     int rank = 0;
 };
 
+// What the result dialog offered and paid, and the balances around it.
+struct ResultReport {
+    bool paid = false;
+    int reward = 0;          // the plain reward offered
+    bool bonus = false;      // taken through the rewarded video
+    float multiplier = 1.0f; // the factor taken (1 for the plain reward)
+    int coinsPaid = 0;
+    int coinsBefore = 0;
+    int coinsAfter = 0;
+    int gemsBefore = 0;
+    int gemsAfter = 0;
+    std::string eatenBy; // Battle: the hole that swallowed the player's, or ""
+};
+
 struct MatchReport {
     std::string mode;
     unsigned seed = 0;
     int gameSeconds = 0;
-    bool finished = false; // the match-over dialog opened
+    bool finished = false; // the result dialog opened
     int objectsAtStart = 0;
     int objectsSwallowed = 0;
     std::vector<HoleReport> holes;
+    ResultReport result;
     double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
 };
 

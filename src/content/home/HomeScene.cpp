@@ -1,5 +1,6 @@
 #include "content/home/HomeScene.h"
 
+#include "content/currency/CurrencyLayout.h"
 #include "content/settings/SettingsDialog.h"
 #include "content/sounds/GameAudio.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "screens/home/HomeCounters.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
 
@@ -31,12 +33,20 @@ void ShowMode(Button* single, Button* battle) {
 } // namespace
 
 void Build() {
+    // The saved state's keeper: the first start of the game owns item 0 of each shop category.
+    GameObject::Create("DataGame")->AddComponent<DataGame>();
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<Camera>()->backgroundColor = Colors::Hex(0x2b3a67);
 
     GameObject* canvas = UiFactory::CreateCanvas("HomeCanvas", Vector2{1080.0f, 1920.0f}, 0.0f, 0);
     Transform* c = canvas->GetTransform();
+    using CurrencyLayout::Placement;
+    auto* counters = canvas->AddComponent<HomeCounters>();
+    counters->coinCounter = CurrencyLayout::Build(
+        c, Currency::Coin, Placement{{-30, -40}, {0, -200}, IconRule::HomeCoins, LandingSound::None, false, false});
+    counters->gemCounter = CurrencyLayout::Build(
+        c, Currency::Gem, Placement{{-30, -150}, {0, -200}, IconRule::Gems, LandingSound::Gem, false, false});
     UiFactory::CreateText(c, "Title", "SINKHOLE", 140, UiPlace{AnchorPreset::Top, {0, -360}, {1000, 200}},
                           Vector4{1.0f, 0.84f, 0.25f, 1.0f}, TextAnchor::MiddleCenter, true);
     UiFactory::CreateText(c, "ModeLabel", "Mode", 56, UiPlace{AnchorPreset::Center, {0, 230}, {600, 90}});
@@ -60,7 +70,7 @@ void Build() {
                                            Vector4{0.96f, 0.56f, 0.12f, 1.0f});
     play->onClick.AddListener([] { SceneManager::LoadScene(DataGame::GetCurrentWorld() + 2); });
     GameAudio::Ensure()->PlayBackgroundMusic(true);
-    BuildSettingsAccess(c, -30.0f, -40.0f);
+    BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -40.0f});
     GameAudio::AddClickSounds(canvas);
 }
 

@@ -2,6 +2,7 @@
 
 #include "bossfight/fortress/FortressProgressUI.h"
 #include "bossfight/weapons/WeaponType.h"
+#include "content/hud/ResultDialogs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -55,18 +56,6 @@ void LiveRow(Transform* board, int i) {
     Image* frame = UiFactory::CreatePanel(T(row), "Frame", Fill(), Vector4{1.0f, 1.0f, 1.0f, 0.25f});
     frame->GetGameObject()->SetActive(false);
     UiFactory::CreateText(T(row), "PlayerPoint", "", 38, Fill(), Vector4{1.0f}, TextAnchor::MiddleLeft);
-}
-
-void FinalRow(Transform* board, int i) {
-    RectTransform* row = UiFactory::CreateRect(board, fmt::format("Row{}", i),
-                                               At(AnchorPreset::Top, {0, -30.0f - 56.0f * i}, {760, 52}));
-    Image* frame = UiFactory::CreatePanel(T(row), "Frame", Fill(), Vector4{1.0f, 1.0f, 1.0f, 0.25f});
-    frame->GetGameObject()->SetActive(false);
-    UiFactory::CreateText(T(row), "Place", fmt::format("{}.", i + 1), 38, At(AnchorPreset::Left, {50, 0}, {80, 52}));
-    UiFactory::CreateText(T(row), "PlayerName", "", 38, At(AnchorPreset::Left, {360, 0}, {480, 52}), Vector4{1.0f},
-                          TextAnchor::MiddleLeft);
-    UiFactory::CreateText(T(row), "PlayerPoint", "", 38, At(AnchorPreset::Right, {-80, 0}, {160, 52}), Vector4{1.0f},
-                          TextAnchor::MiddleRight);
 }
 
 template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const char* templatePath) {
@@ -195,26 +184,9 @@ CanvasManager* BuildMatchHud() {
     hud->btnTimeOutCancel = UiFactory::CreateButton(T(card), "BtnCancel", "No, thanks",
                                                     At(AnchorPreset::Bottom, {0, 110}, {420, 120}), GREY);
 
-    // The match-over dialog with the final leaderboard.
-    Image* dim = UiFactory::CreatePanel(c, "DialogMatchOver", Fill(), DIM);
-    hud->dialogMatchOver = dim->GetGameObject();
-    Image* over = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {900, 1000}), PANEL);
-    UiFactory::CreateText(T(over), "Title", "The match is over", 66, At(AnchorPreset::Top, {0, -80}, {840, 110}), GOLD,
-                          TextAnchor::MiddleCenter, true);
-    RectTransform* finalBoard =
-        UiFactory::CreateRect(T(over), "LeaderBoardFinal", At(AnchorPreset::Top, {0, -160}, {800, 540}));
-    hud->leaderBoardParentFinal = finalBoard->GetGameObject();
-    hud->leaderBoardFinal = UiFactory::CreateRect(T(finalBoard), "Rows", Fill())->GetTransform();
-    for (int i = 0; i < FINAL_LEADERBOARD_ROWS; i++)
-        FinalRow(hud->leaderBoardFinal.Get(), i);
-    Button* home =
-        UiFactory::CreateButton(T(over), "BtnHome", "Home", At(AnchorPreset::Bottom, {0, 110}, {480, 150}), GREEN);
+    // The result dialogs with the final leaderboard, and the coin and gem counters over them.
+    BuildResultDialogs(hud, c);
     Ref<CanvasManager> self(hud);
-    home->onClick.AddListener([self] {
-        if (CanvasManager* canvas = self.Get())
-            canvas->LoadScene(1);
-    });
-    hud->dialogMatchOver->SetActive(false);
 
     GameObject* lose = nullptr;
     Dialog(c, "DialogLose", "You lost", lose);

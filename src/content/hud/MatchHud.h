@@ -8,4 +8,3 @@ class CanvasManager;
 CanvasManager* BuildMatchHud();
 
 inline constexpr int LIVE_LEADERBOARD_ROWS = 5;
-inline constexpr int FINAL_LEADERBOARD_ROWS = 9;

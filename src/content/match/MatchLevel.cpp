@@ -13,6 +13,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "match/flow/GameManager.h"
+#include "services/save/DataGame.h"
 #include "world/cameras/CameraController.h"
 #include "world/opponents/ScriptablePlayerNameData.h"
 #include "world/player/PlayerController.h"
@@ -53,6 +54,8 @@ void ConfigureMatchPhysics() {
 void BuildMatchParts() {
     ConfigureMatchPhysics();
     RegisterMatchTemplates();
+    // The saved state's keeper: the first start of the game owns item 0 of each shop category.
+    GameObject::Create("DataGame")->AddComponent<DataGame>();
 
     GameObject* loaderObject = GameObject::Create("HoleGameResources");
     auto* loader = loaderObject->AddComponent<HoleGameResources>();

@@ -58,8 +58,7 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     return settings;
 }
 
-SettingManager* BuildSettingsAccess(Transform* canvas, float x, float y) {
-    Button* open = UiFactory::CreateButton(canvas, "BtnSetting", "Sound",
-                                           UiPlace{AnchorPreset::TopRight, {x, y}, {220, 120}}, OFF);
+SettingManager* BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position) {
+    Button* open = UiFactory::CreateButton(canvas, "BtnSetting", "Sound", UiPlace{anchor, position, {220, 120}}, OFF);
     return BuildSettingsDialog(canvas, open);
 }

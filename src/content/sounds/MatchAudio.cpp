@@ -11,6 +11,7 @@ void BuildMatchAudio(CanvasManager* hud) {
     GameObject::Create("MatchMusic")->AddComponent<MatchMusic>();
     if (!hud)
         return;
-    BuildSettingsAccess(hud->GetTransform(), -20.0f, -30.0f);
+    // On the right, under the live leaderboard: the top right holds the coin counter of the results.
+    BuildSettingsAccess(hud->GetTransform(), AnchorPreset::TopRight, {-20.0f, -550.0f});
     GameAudio::AddClickSounds(hud->GetGameObject());
 }

@@ -21,7 +21,8 @@
 GameManager::GameManager() {
     scoreChangedConnection = scoreChanged.Connect([this](HoleController*) { OnScoreChanged(); });
     holeVanishedConnection = holeVanished.Connect([this](HoleController*) { CheckHoles(); });
-    playerEatenConnection = playerEaten.Connect([this](PlayerController*) { OnPlayerEaten(); });
+    playerEatenConnection =
+        playerEaten.Connect([this](PlayerController*, HoleController* eater) { OnPlayerEaten(eater); });
 }
 GameManager::~GameManager() = default;
 
@@ -214,15 +215,56 @@ void GameManager::OnScoreChanged() {
     events.ranksChanged.Emit();
 }
 
-void GameManager::OnPlayerEaten() {
+void GameManager::OnPlayerEaten(HoleController* eater) {
+    eatenBy = eater;
     EndMatch();
     StopPlaying();
 }
 
 void GameManager::EndMatch() {
+    if (isOver) {
+        Debug::LogError("The match is already over");
+        return;
+    }
+    isOver = true;
     if (gameMode == GameMode::Battle)
         SortHoles();
+    TakeResult();
     events.over.Emit();
+}
+
+void GameManager::EndRobotFight(float robotHealth, float robotMaxHealth) {
+    result.robotHealth = robotHealth;
+    result.robotMaxHealth = robotMaxHealth;
+    EndMatch();
+}
+
+HoleStanding GameManager::StandingOf(HoleController& hole) {
+    return HoleStanding{hole.holeIndex,
+                        hole.GetPlayerName(),
+                        GetHoleColor(hole.holeIndex),
+                        hole.score,
+                        hole.kill,
+                        gameMode == GameMode::Battle ? hole.rank : 1};
+}
+
+void GameManager::TakeResult() {
+    resultTaken = true;
+    result.mode = gameMode;
+    result.curTime = curTime;
+    result.standings.clear();
+    if (gameMode == GameMode::Battle) {
+        for (auto& ref : holes)
+            if (HoleController* hole = ref.Get())
+                result.standings.push_back(StandingOf(*hole));
+    } else if (PlayerController* p = player.Get()) {
+        result.standings.push_back(StandingOf(*p));
+    }
+    if (PlayerController* p = player.Get())
+        result.player = StandingOf(*p);
+    result.eatenBy.reset();
+    if (HoleController* eater = eatenBy.Get(); eater && gameMode == GameMode::Battle)
+        result.eatenBy = StandingOf(*eater);
 }
 
 void GameManager::SortHoles() {

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "match/flow/MatchEvents.h"
+#include "match/flow/MatchResult.h"
 #include "match/flow/WeaponLimit.h"
 #include "world/state/MatchState.h"
 
@@ -90,8 +91,20 @@ public:
     void SetPlayer(PlayerController* value);
     static PlayerController* GetPlayer();
 
-    // Ends the match: Battle's holes take their final ranks, then the screens hear it is over.
+    // Ends the match once: Battle's holes take their final ranks, the result is taken, then the
+    // screens hear it is over. Later calls are ignored.
     void EndMatch();
+    // Single: the final fight is over with the robot at `robotHealth` of `robotMaxHealth`; the
+    // result pays for the share destroyed.
+    void EndRobotFight(float robotHealth, float robotMaxHealth);
+    // The match's end as it was taken; read by the result screens. Asked before the end (a dialog
+    // opened by hand), it is taken at that moment, once.
+    const MatchResult& Result() {
+        if (!resultTaken)
+            TakeResult();
+        return result;
+    }
+    bool IsOver() const { return isOver; }
 
     // The robot phase and the final fight.
     void RobotArrive();
@@ -109,7 +122,9 @@ public:
 private:
     void Init();
     void OnScoreChanged();
-    void OnPlayerEaten();
+    void OnPlayerEaten(HoleController* eater);
+    HoleStanding StandingOf(HoleController& hole);
+    void TakeResult();
     // One tick of the clock; false ends the clock routine.
     bool Tick();
     bool RobotWornDown() const;
@@ -118,6 +133,10 @@ private:
     Routine startPlaying();
     Routine startTimeCount(int seconds);
 
+    MatchResult result;
+    bool isOver = false;
+    bool resultTaken = false;
+    Ref<HoleController> eatenBy;
     Connection scoreChangedConnection;
     Connection holeVanishedConnection;
     Connection playerEatenConnection;

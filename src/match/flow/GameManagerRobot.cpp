@@ -1,5 +1,6 @@
 // The robot phase. Until the robot boss arrives in the game a Single match ends where the robot would
-// come in: the holes stop and the result opener shows.
+// come in: the holes stop and the result shows an untouched robot (no damage, no coins). The robot's
+// end of the fight is to call EndRobotFight with its health.
 #include "engine/core/GameObject.h"
 #include "match/flow/GameManager.h"
 

@@ -11,22 +11,28 @@
 class AsyncOperation;
 
 class Button;
+class CurrencyCounter;
 class FloatingJoystick;
 class FortressProgressUI;
 class GameObject;
 class HalfTimeCount;
+class PoolingCoin;
+class PoolingGem;
 class PoolingKill;
 class PoolingPoint;
 class PoolingSizeUp;
 class Slider;
 class Text;
 class Transform;
+class WinGameBattleController;
+class WinGameController;
+class WinGameSingleController;
 
 // The match's heads-up display and the owner of its dialogs. It listens to what the match and the
 // player's hole report and shows it; its buttons call down into the match controller, the player's
 // hole and the ad facade. Its work is spread over files of one concern each (HudLeaderboard,
-// HudDialogs, HudRewards, HudTutorials, HudWeapons, HudSceneLoading, HudDevelopment, and
-// HudMatchListener for the subscriptions).
+// HudDialogs, HudRewards, HudTutorials, HudWeapons, HudSceneLoading, HudDevelopment, HudCurrency,
+// and HudMatchListener for the subscriptions).
 class CanvasManager : public Component {
 public:
     static inline Ref<CanvasManager> instance;
@@ -71,8 +77,21 @@ public:
     Ref<Text> robotTime;
     Ref<Slider> loadingBar;
     Ref<Text> progressText;
-    // Until the result dialogs arrive both modes end on this plain dialog, which returns home.
-    Ref<GameObject> dialogMatchOver;
+    // The result dialogs' controllers.
+    Ref<WinGameSingleController> winGameSingleController;
+    Ref<WinGameBattleController> winGameBattleController;
+    // The coin and gem counters: groups, numbers, fly-in icons and where they land.
+    Ref<Text> textCoin;
+    Ref<Text> textGem;
+    Ref<PoolingCoin> poolingCoin;
+    Ref<PoolingGem> poolingGem;
+    Ref<GameObject> coin;
+    Ref<GameObject> gem;
+    Ref<Transform> targetCoin;
+    Ref<Transform> targetGem;
+    // The two counters' behaviour, the only writers of the balances during a match.
+    Ref<CurrencyCounter> coinCounter;
+    Ref<CurrencyCounter> gemCounter;
 
     // Built by Init.
     std::vector<Ref<Button>> buttonsFight;
@@ -122,6 +141,12 @@ public:
     void OpenNoInternet(bool isOpen);
     void OpenLoadingAds(bool isOpen);
     void LoadScene(int sceneId);
+    void SetTextCoin(int value);
+    void SetTextGem(int value);
+    void SetCoin(int value);
+    void SetCoin(int value, bool isShowText, float time);
+    void SetGem(int value);
+    void SetGem(int value, bool isShowText, float time);
 
     // Shows or hides the steering joystick and the fortress progress panel.
     void ShowJoystick(bool isActive);
@@ -140,6 +165,7 @@ private:
     void OnStickIdle();
     void OnStickPushed();
     void GrantReward(const std::string& placement);
+    void RaiseResult(WinGameController& controller);
     void FollowPlayer();
     void UpdateFps();
     void DevelopmentKeys();

@@ -1,8 +1,14 @@
 // The match's dialogs: half time, time-out, lose and the end of the match, and their plain buttons.
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
 #include "match/flow/GameManager.h"
+#include "screens/currency/CurrencyCounter.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudWidgets.h"
+#include "screens/results/WinGameBattleController.h"
+#include "screens/results/WinGameSingleController.h"
 #include "services/ads/AdManager.h"
+#include "world/pools/PoolingObject.h"
 
 using namespace HudWidgets;
 
@@ -13,14 +19,42 @@ void CanvasManager::OpenWinGame(bool isOpen) {
     AdManager::Instance()->ShowInterstitial("EndGame");
     if (!gm)
         return;
-    // Until the result dialogs arrive both modes end on the plain dialog.
-    if (gm->gameMode == GameMode::Battle) {
-        SetShown(dialogMatchOver, isOpen);
-        if (isOpen)
-            UpdateFinalScore();
-    } else if (gm->gameMode == GameMode::Single) {
-        SetShown(dialogMatchOver, isOpen);
+    WinGameController* controller = nullptr;
+    if (gm->gameMode == GameMode::Battle)
+        controller = winGameBattleController.Get();
+    else if (gm->gameMode == GameMode::Single)
+        controller = winGameSingleController.Get();
+    else
+        return;
+    if (!controller) {
+        Debug::LogError("Result dialog null!!!");
+        return;
     }
+    SetShown(controller->Dialog(), isOpen);
+    if (!isOpen)
+        return;
+    RaiseResult(*controller);
+    if (gm->gameMode == GameMode::Battle)
+        UpdateFinalScore();
+    controller->StartBonus();
+    controller->SetReward();
+}
+
+// The opponents' screen-edge markers join the canvas after the layout was built, so they would draw
+// over the result; the dialog, the counters and the panels above it come to the front again.
+void CanvasManager::RaiseResult(WinGameController& controller) {
+    auto raise = [](Component* c) {
+        if (c)
+            c->GetTransform()->SetAsLastSibling();
+    };
+    raise(&controller);
+    for (CurrencyCounter* counter : {coinCounter.Get(), gemCounter.Get()})
+        if (counter) {
+            raise(counter->group ? counter->group->GetTransform() : nullptr);
+            raise(counter->pool.Get());
+        }
+    for (GameObject* panel : {panelNoInternet.Get(), panelLoadingAds.Get(), loading.Get()})
+        raise(panel ? panel->GetTransform() : nullptr);
 }
 
 void CanvasManager::OpenLoseGame(bool isOpen) {

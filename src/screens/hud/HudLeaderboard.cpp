@@ -56,16 +56,16 @@ void CanvasManager::UpdateFinalScore() {
     GameManager* gm = GameManager::instance.Get();
     if (!gm || gm->gameMode != GameMode::Battle)
         return;
-    for (size_t i = 0; i < holeNamesFinal.size(); i++) {
-        HoleController* hole = gm->GetHole(static_cast<int>(i));
-        if (!hole)
-            continue;
-        SetShown(rankFramesFinal[i].Get(), hole->holeIndex == 0);
-        SetText(holeNamesFinal[i].Get(), FinalNameText(gm->GetHoleColor(hole->holeIndex), hole->GetPlayerName()));
+    // The standings the match took when it ended: the result dialog reads the same ones.
+    const MatchResult& result = gm->Result();
+    for (size_t i = 0; i < holeNamesFinal.size() && i < result.standings.size(); i++) {
+        const HoleStanding& hole = result.standings[i];
+        SetShown(rankFramesFinal[i].Get(), hole.holeIndex == 0);
+        SetText(holeNamesFinal[i].Get(), FinalNameText(hole.colorHex, hole.name));
         if (i < holePointsFinal.size())
-            SetText(holePointsFinal[i].Get(), std::to_string(hole->score));
+            SetText(holePointsFinal[i].Get(), std::to_string(hole.score));
     }
-    if (gm->curTime <= 0)
+    if (result.ClockRanOut())
         MusicsManager::Get()->PlayWin();
     else
         MusicsManager::Get()->PlayLose();

@@ -64,6 +64,7 @@ void HoleController::Update() {
     float d = std::hypot(a.x - b.x, a.z - b.z);
     if (d + other->GetSize() < GetSize()) {
         EatObstacles(other);
+        other->eatenBy = this;
         other->Eaten();
     }
 }

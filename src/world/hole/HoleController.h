@@ -38,6 +38,8 @@ public:
     Vector3 oriScale{1.0f};
     Ref<HoleController> otherHole;
     bool isDead = false;
+    // The hole that swallowed this one, set just before `Eaten`.
+    Ref<HoleController> eatenBy;
     float oriSpeed = 0.0f;
     int rank = 0;
     int kill = 0;

@@ -157,7 +157,7 @@ void PlayerController::Eaten() {
     HoleController::Eaten();
     // The match ends for the player.
     if (MatchState* gm = MatchState::instance.Get())
-        gm->playerEaten.Emit(this);
+        gm->playerEaten.Emit(this, eatenBy.Get());
 }
 
 void PlayerController::UpdateArc(int size) {

@@ -31,8 +31,8 @@ public:
     Signal<HoleController*> scoreChanged;
     // An eaten hole has shrunk away and is about to vanish.
     Signal<HoleController*> holeVanished;
-    // The player's hole was eaten.
-    Signal<PlayerController*> playerEaten;
+    // The player's hole was eaten, and by which hole (none when unknown).
+    Signal<PlayerController*, HoleController*> playerEaten;
 
     // The match camera's framing distance. A camera whose body stage is not a framing transposer
     // reads as 0 and ignores writes.

@@ -1,89 +1,11 @@
 // Offscreen screenshots of a Single and a Battle match in progress, HUD included, with the real
 // renderer. The pictures land in the build folder (match_single.png, match_battle.png).
-#include "content/arena/ArenaLevel.h"
-#include "engine/camera/CameraSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/NetworkReachability.h"
-#include "engine/render/PngFile.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
-#include "engine/render/WindowEventPump.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "match/flow/GameManager.h"
-#include "play/Autopilot.h"
-#include "screens/hud/CanvasManager.h"
-#include "support/Harness.h"
-
-#include <gtest/gtest.h>
-#include <memory>
+#include "MatchShotFixture.h"
 
 namespace {
 
-float Luma(const Texture2D& image, int x, int y) {
-    const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-    return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
-}
-
-// Mean luminance difference between two pictures inside a rectangle (fractions of the picture).
-float Difference(const Texture2D& a, const Texture2D& b, float x0, float y0, float x1, float y1) {
-    double sum = 0;
-    int n = 0;
-    for (int y = static_cast<int>(y0 * a.height); y < static_cast<int>(y1 * a.height); y++)
-        for (int x = static_cast<int>(x0 * a.width); x < static_cast<int>(x1 * a.width); x++, n++)
-            sum += std::abs(Luma(a, x, y) - Luma(b, x, y));
-    return n ? static_cast<float>(sum / n) : 0.0f;
-}
-
-class MatchShot : public ::testing::Test {
+class MatchShot : public MatchShotFixture {
 protected:
-    void TearDown() override {
-        h.reset();
-        window.Close();
-        Network::Force(std::nullopt);
-    }
-
-    bool Play(GameMode mode, float seconds) {
-        Window::Options options;
-        options.width = 360;
-        options.height = 640;
-        options.hidden = true;
-        options.resizable = false;
-        h = std::make_unique<Harness>();
-        if (!window.Open(options))
-            return false;
-        Screen::width = 360;
-        Screen::height = 640;
-        h->engine.AddSystem<WindowEventPump>(&window);
-        renderer = h->engine.AddSystem<RenderSystem>(&window);
-        renderer->present = false;
-        if (!renderer->IsReady())
-            return false;
-        renderer->AddOverlaySource(UiSystem::Install(h->engine));
-        PhysicsWorld::Install(h->engine);
-        TweenSystem::Install(h->engine);
-        CameraSystem::Install(h->engine);
-        Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
-        h->prefs.SetInt("CURRENT_MODE", static_cast<int>(mode));
-        {
-            BuildScope scope;
-            ArenaLevel::Build(600, 4);
-            GameObject::Create("Autopilot")->AddComponent<Autopilot>();
-        }
-        h->RunFor(seconds);
-        return true;
-    }
-
-    Texture2D Capture() {
-        renderer->RequestCapture();
-        h->Step(1);
-        const Texture2D* image = renderer->GetCapture();
-        return image ? *image : Texture2D{};
-    }
-
     // The picture with the HUD, then the same frame without it: the HUD must show where it stands.
     void Check(const char* file) {
         CanvasManager* hud = CanvasManager::instance.Get();
@@ -103,10 +25,6 @@ protected:
                   Difference(with, without, 0.38f, 0.02f, 0.62f, 0.08f))
             << "the middle of the field stays clear";
     }
-
-    Window window;
-    std::unique_ptr<Harness> h;
-    RenderSystem* renderer = nullptr;
 };
 
 } // namespace

@@ -80,7 +80,8 @@ TEST(MatchClock, SingleSecondHalfAnnouncesTheRobotOnceEachAndStopsAt30) {
     EXPECT_TRUE(m.gm->isRobot);
     EXPECT_FALSE(m.gm->isMove);
     EXPECT_FALSE(m.gm->startTimeCountIE.IsRunning()) << "the robot's arrival ends the clock";
-    EXPECT_TRUE(Shown(m.canvas->dialogMatchOver)) << "until the robot fight arrives the match ends here";
+    EXPECT_TRUE(Shown(m.canvas->winGameSingleController->dialogSingleWin))
+        << "until the robot fight arrives the match ends here";
 }
 
 TEST(MatchClock, BattleRunsBothHalvesThenTimeOutThenTheResult) {
@@ -103,7 +104,7 @@ TEST(MatchClock, BattleRunsBothHalvesThenTimeOutThenTheResult) {
     EXPECT_TRUE(m.gm->isTimeOut);
     EXPECT_FALSE(m.gm->isPlay);
     EXPECT_FALSE(m.gm->isMove);
-    EXPECT_FALSE(Shown(m.canvas->dialogMatchOver));
+    EXPECT_FALSE(Shown(m.canvas->winGameBattleController->dialogBattleWin));
     EXPECT_EQ(m.h.log.Count("Time Out"), 1);
 
     m.canvas->OpenTimeOut(false);
@@ -111,7 +112,8 @@ TEST(MatchClock, BattleRunsBothHalvesThenTimeOutThenTheResult) {
     auto bonus = m.RunClock();
     values.insert(values.end(), bonus.begin(), bonus.end());
     EXPECT_EQ(values, Countdown(29, 0));
-    EXPECT_TRUE(Shown(m.canvas->dialogMatchOver)) << "the second time-out opens the result directly";
+    EXPECT_TRUE(Shown(m.canvas->winGameBattleController->dialogBattleWin))
+        << "the second time-out opens the result directly";
     EXPECT_TRUE(m.gm->isTimeOut);
     EXPECT_FALSE(m.gm->isPlay);
     EXPECT_EQ(m.h.log.Count("Time Out"), 2);
@@ -176,7 +178,8 @@ TEST(MatchClock, ATimeOutBeforeHalfTimeOnlyStopsTheClock) {
         EXPECT_FALSE(m.gm->isRobot);
         EXPECT_FALSE(Shown(m.canvas->dialogTimeOut));
         EXPECT_FALSE(Shown(m.canvas->dialogHalfTime));
-        EXPECT_FALSE(Shown(m.canvas->dialogMatchOver));
+        EXPECT_FALSE(Shown(m.canvas->winGameBattleController->dialogBattleWin));
+        EXPECT_FALSE(Shown(m.canvas->winGameSingleController->dialogSingleWin));
         EXPECT_FALSE(m.canvas->GetTutorMove());
     }
 }

@@ -8,6 +8,8 @@
 #include "match/flow/GameManager.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HalfTimeCount.h"
+#include "screens/results/WinGameBattleController.h"
+#include "screens/results/WinGameSingleController.h"
 #include "support/Harness.h"
 
 #include <vector>

@@ -3,6 +3,8 @@
 #include "../../match/flow/MatchFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/results/WinGameBattleController.h"
+#include "screens/results/WinGameSingleController.h"
 #include "world/hole/HoleController.h"
 #include "world/opponents/HoleOpponentController.h"
 #include "world/player/PlayerController.h"

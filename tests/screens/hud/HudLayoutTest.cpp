@@ -28,8 +28,9 @@ TEST(HudLayout, DialogsCentredAndButtonsReachableInPortraitAndLandscape) {
         m.Build(GameMode::Battle);
         m.h.Step(2);
         const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
-        for (GameObject* dialog :
-             {m.canvas->dialogHalfTime.Get(), m.canvas->dialogTimeOut.Get(), m.canvas->dialogMatchOver.Get()}) {
+        for (GameObject* dialog : {m.canvas->dialogHalfTime.Get(), m.canvas->dialogTimeOut.Get(),
+                                   m.canvas->winGameBattleController->dialogBattleWin.Get(),
+                                   m.canvas->winGameSingleController->dialogSingleWin.Get()}) {
             Rect card =
                 dialog->GetTransform()->Find("Card")->GetGameObject()->GetComponent<RectTransform>()->GetScreenRect();
             EXPECT_NEAR(card.Center().x, w / 2, 1.0f) << dialog->name << " " << c.width << "x" << c.height;
@@ -39,6 +40,11 @@ TEST(HudLayout, DialogsCentredAndButtonsReachableInPortraitAndLandscape) {
         std::vector<Button*> buttons{m.canvas->btnBigger.Get(), m.canvas->btnHalfTimeCancel.Get(),
                                      m.canvas->btnAddTime.Get(), m.canvas->btnTimeOutCancel.Get(),
                                      m.canvas->btnReturn.Get()};
+        for (WinGameController* result : {static_cast<WinGameController*>(m.canvas->winGameBattleController.Get()),
+                                          static_cast<WinGameController*>(m.canvas->winGameSingleController.Get())}) {
+            buttons.push_back(result->btnNoThanks.Get());
+            buttons.push_back(result->btnBonusReward.Get());
+        }
         for (auto& b : m.canvas->buttonsFight)
             buttons.push_back(b.Get());
         for (Button* b : buttons) {

@@ -90,7 +90,7 @@ TEST(HudTimeOut, CancelRequestsTheEndGameAdAndFillsTheFinalBoard) {
     EXPECT_FALSE(m.gm->isPlay);
     m.canvas->btnTimeOutCancel->onClick.Invoke();
     EXPECT_FALSE(m.canvas->dialogTimeOut->IsActiveSelf());
-    EXPECT_TRUE(m.canvas->dialogMatchOver->IsActiveSelf());
+    EXPECT_TRUE(m.canvas->winGameBattleController->dialogBattleWin->IsActiveSelf());
     EXPECT_EQ(AdManager::Instance()->interstitialRequests, std::vector<std::string>{"EndGame"});
     EXPECT_EQ(m.canvas->holeNamesFinal[0]->text, "<color=#cc5f00>You</color>");
     EXPECT_EQ(m.canvas->holePointsFinal[0]->text, "30");
@@ -130,7 +130,7 @@ TEST(HudRewards, AddTimeFinishedGivesThirtySecondsAndTheNextTimeOutEndsTheMatch)
     EXPECT_GE(m.gm->curTime, 28);
     EXPECT_LE(m.gm->curTime, 29);
     m.RunClock();
-    EXPECT_TRUE(m.canvas->dialogMatchOver->IsActiveSelf());
+    EXPECT_TRUE(m.canvas->winGameBattleController->dialogBattleWin->IsActiveSelf());
     EXPECT_FALSE(m.canvas->dialogTimeOut->IsActiveSelf());
 }
 
@@ -181,7 +181,7 @@ TEST(HudHalfTime, TheCancelButtonRestartsTheSecondHalf) {
     EXPECT_EQ(m.gm->curTime, 59);
 }
 
-TEST(HudTutorials, ShowAndHideOnlyWhenTheirFlagDiffers) {
+TEST(HudTutorials, FollowTheirFlagAndTheMovePromptCountsOnlyWhenSeenInTheScene) {
     MatchFixture m;
     m.Build(GameMode::Single);
     GameObject* tutor = m.canvas->tutorBuildFortress.Get();

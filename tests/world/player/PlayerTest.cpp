@@ -4,7 +4,9 @@
 #include "services/audio/MusicsManager.h"
 #include "world/pools/PoolingTexts.h"
 
+#include "screens/results/WinGameBattleController.h"
 #include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -229,7 +231,7 @@ TEST(PlayerEaten, BeingEatenInBattleOpensTheResultAndStopsTheClock) {
     f.h.Step(2);
     ASSERT_TRUE(f.gm->startTimeCountIE.IsRunning());
     f.player->Eaten();
-    EXPECT_TRUE(f.canvas->dialogMatchOver->IsActiveSelf());
+    EXPECT_TRUE(f.canvas->winGameBattleController->dialogBattleWin->IsActiveSelf());
     EXPECT_FALSE(f.gm->startTimeCountIE.IsRunning());
     EXPECT_TRUE(f.gm->isMove) << "the opponents play on behind the dialog";
     EXPECT_FALSE(f.gm->isPlay);

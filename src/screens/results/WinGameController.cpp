@@ -1,0 +1,168 @@
+#include "screens/results/WinGameController.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "match/flow/GameManager.h"
+#include "screens/hud/CanvasManager.h"
+#include "services/ads/AdManager.h"
+#include "services/save/Balance.h"
+#include "services/save/DataGame.h"
+#include "services/types/SceneIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <limits>
+
+void WinGameController::Awake() {
+    if (Button* b = btnNoThanks.Get())
+        b->onClick.AddListener([this] { GetReward(); });
+    if (Button* b = btnBonusReward.Get())
+        b->onClick.AddListener([this] { GetBonusReward(); });
+}
+
+void WinGameController::Start() {
+    bonus = 0;
+}
+
+void WinGameController::FixedUpdate() {
+    GameObject* dialog = Dialog();
+    if (Transform* needle = target.Get(); needle && dialog && dialog->IsActiveInHierarchy())
+        UpdateFactor(needle->GetLocalEulerAngles().z);
+}
+
+void WinGameController::UpdateFactor(float zDegrees) {
+    float z = std::fmod(zDegrees, 360.0f);
+    if (z < 0.0f)
+        z += 360.0f;
+    float signedAngle = z >= 180.0f ? z - 360.0f : z;
+    for (size_t i = 1; i < angles.size() && i - 1 < factors.size(); i++) {
+        if (signedAngle > angles[i]) {
+            factor = factors[i - 1];
+            if (Text* t = textBonusCoin.Get())
+                t->text = fmt::format("<sprite=0>{}", static_cast<float>(reward) * factor);
+            return;
+        }
+    }
+}
+
+long long WinGameController::Multiplied(float multiplier, int amount) {
+    float product = multiplier * static_cast<float>(amount);
+    if (!std::isfinite(product) || product < 0.0f)
+        return 0;
+    constexpr double LARGEST = static_cast<double>(std::numeric_limits<long long>::max() / 2);
+    return static_cast<long long>(std::nearbyint(std::min(static_cast<double>(product), LARGEST)));
+}
+
+void WinGameController::StartBonus() {
+    Transform* needle = target.Get();
+    if (!needle || angles.empty()) {
+        Debug::LogError("Needle null!!!");
+        return;
+    }
+    bonusTween.Kill();
+    needle->Rotate(Vector3{0.0f, 0.0f, angles.back()});
+    bonusTween = Tween::LocalRotate(needle, Vector3{0.0f, 0.0f, angles.front()}, NEEDLE_LEG_SECONDS)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(-1, LoopType::Yoyo);
+}
+
+void WinGameController::StopBonus() {
+    bonusTween.Kill();
+}
+
+void WinGameController::SetBonus(int value) {
+    bonus = value == -1 ? bonus + BonusStep() : value;
+}
+
+void WinGameController::GetReward() {
+    if (payout.paid)
+        return;
+    Pay(reward, false, 1.0f);
+}
+
+void WinGameController::GetBonusReward() {
+    if (payout.paid || waitingForVideo)
+        return;
+    CanvasManager* canvas = CanvasManager::instance.Get();
+    if (!Network::IsReachable()) {
+        if (canvas)
+            canvas->OpenNoInternet(true);
+        Debug::Log("Error. Check internet connection!");
+        return;
+    }
+    if (canvas)
+        canvas->OpenLoadingAds(true);
+    waitingForVideo = true;
+    Ref<WinGameController> self(this);
+    AdManager::Instance()->ShowRewardedVideo(Placement(), [self](ShowResult result) {
+        if (WinGameController* controller = self.Get())
+            controller->OnVideo(static_cast<int>(result));
+    });
+}
+
+void WinGameController::OnVideo(int result) {
+    waitingForVideo = false;
+    if (CanvasManager* canvas = CanvasManager::instance.Get())
+        canvas->OpenLoadingAds(false);
+    switch (static_cast<ShowResult>(result)) {
+    case ShowResult::Finished:
+        // The plain reward may have been taken while the video played: nothing is paid twice.
+        if (!payout.paid)
+            Pay(Multiplied(factor, reward), true, factor);
+        break;
+    case ShowResult::Skipped:
+        Debug::Log("Ads skipped");
+        break;
+    case ShowResult::Failed:
+        Debug::Log("Ads failed");
+        break;
+    }
+}
+
+void WinGameController::Pay(long long amount, bool isBonus, float multiplier) {
+    bonusTween.Kill();
+    int before = DataGame::GetCurrentCoin();
+    int after = Balance::AfterReward(before, amount);
+    if (CanvasManager* canvas = CanvasManager::instance.Get())
+        canvas->SetCoin(after);
+    else
+        Debug::LogError("CanvasManager null!!!");
+    long long added = static_cast<long long>(DataGame::GetCurrentCoin()) - before;
+    payout = Payout{true, isBonus, multiplier,
+                    static_cast<int>(std::clamp<long long>(added, 0, std::numeric_limits<int>::max()))};
+    ReturnToHome(RETURN_DELAY);
+    for (Button* b : {btnNoThanks.Get(), btnBonusReward.Get()})
+        if (b)
+            b->interactable = false;
+}
+
+void WinGameController::ReturnToHome(float timeDelay) {
+    StopCoroutine(returnToHomeIE);
+    returnToHomeIE = StartCoroutine(returnToHome(timeDelay));
+}
+
+Routine WinGameController::returnToHome(float timeDelay) {
+    co_await WaitForSeconds{timeDelay};
+    if (GameObject* dialog = Dialog())
+        dialog->SetActive(false);
+    if (CanvasManager* canvas = CanvasManager::instance.Get())
+        canvas->LoadScene(static_cast<int>(SceneIndex::Gameplay));
+}
+
+const MatchResult& WinGameController::Result() {
+    static const MatchResult none;
+    if (GameManager* gm = GameManager::instance.Get())
+        return gm->Result();
+    Debug::LogError("GameManager null!!!");
+    return none;
+}
+
+std::string WinGameController::CoinText(int coins) {
+    return fmt::format("<sprite=0> {}", coins);
+}
