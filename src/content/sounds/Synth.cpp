@@ -152,11 +152,11 @@ void Note(Buffer& b, float start, float length, float frequency, float amplitude
             level[k] = v.harmonics[k];
             fade[k] = std::exp(-v.brightDecay * static_cast<float>(k) / RATE);
         }
-        // The fundamental turns as a phasor; its harmonics follow by the Chebyshev recurrence, and
-        // only stretched (bell) partials need a sine each.
+        // The fundamental turns as a phasor and its harmonics follow by the Chebyshev recurrence;
+        // stretched (bell) partials each turn as a phasor of their own.
+        std::vector<double> pc(count, 1.0), ps(count, 0.0), pStepC(count, 1.0), pStepS(count, 0.0);
         double c = 1.0, s = 0.0;
         double stepC = 0.0, stepS = 0.0;
-        double phase = 0.0;
         float logGlide = std::log(v.glide);
         float f = frequency * detune;
         Envelope envelope(v, length);
@@ -176,6 +176,13 @@ void Note(Buffer& b, float start, float length, float frequency, float amplitude
                 double w = TWO_PI * static_cast<double>(f) / RATE;
                 stepC = std::cos(w);
                 stepS = std::sin(w);
+                if (v.inharmonic != 0.0f)
+                    for (size_t k = 0; k < count; k++) {
+                        double kk = static_cast<double>(k + 1);
+                        double partial = kk * (1.0 + v.inharmonic * (kk - 1.0));
+                        pStepC[k] = std::cos(w * partial);
+                        pStepS[k] = std::sin(w * partial);
+                    }
             }
             float sample = 0.0f;
             if (v.inharmonic != 0.0f) {
@@ -184,7 +191,10 @@ void Note(Buffer& b, float start, float length, float frequency, float amplitude
                     float partial = kk * (1.0f + v.inharmonic * (kk - 1.0f));
                     if (partial * f > RATE * 0.45f)
                         break;
-                    sample += level[k] * static_cast<float>(std::sin(TWO_PI * std::fmod(phase * partial, 1.0)));
+                    sample += level[k] * static_cast<float>(ps[k]);
+                    double nc = pc[k] * pStepC[k] - ps[k] * pStepS[k];
+                    ps[k] = ps[k] * pStepC[k] + pc[k] * pStepS[k];
+                    pc[k] = nc;
                 }
             } else {
                 double previous = 0.0, current = s, twoCos = 2.0 * c;
@@ -199,7 +209,6 @@ void Note(Buffer& b, float start, float length, float frequency, float amplitude
             }
             for (size_t k = 1; k < count; k++)
                 level[k] *= fade[k];
-            phase += static_cast<double>(f) / RATE;
             double nc = c * stepC - s * stepS;
             s = s * stepC + c * stepS;
             c = nc;
