@@ -1,5 +1,6 @@
 #include "AudioFixture.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneManager.h"
 #include "services/save/DataGame.h"
 #include "support/Harness.h"
 
@@ -175,4 +176,23 @@ TEST(MusicsManager, AManagerWithoutClipsOrTemplateStaysSilentAndSafe) {
     EXPECT_EQ(bare->BusySounds(), 0);
     EXPECT_EQ(bare->Count("Win"), 1);
     EXPECT_TRUE(h.log.Errors().empty());
+}
+
+TEST(MusicsManager, TheInstanceAndItsPoolSurviveSceneLoads) {
+    Harness h;
+    SceneManager::RegisterBuildScene(1, "Home", [] { AudioRig again; });
+    SceneManager::RegisterBuildScene(2, "Level", [] {});
+    SceneManager::LoadScene(1);
+    h.Step(2);
+    Ref<MusicsManager> first = MusicsManager::instance;
+    ASSERT_TRUE(first);
+    Ref<AudioSource> pooled = first->Sounds.front();
+    SceneManager::LoadScene(2);
+    h.Step(2);
+    EXPECT_EQ(MusicsManager::instance.Get(), first.Get()) << "kept across the load";
+    EXPECT_TRUE(pooled) << "its pool too";
+    SceneManager::LoadScene(1); // the home scene builds another manager
+    h.Step(2);
+    EXPECT_EQ(MusicsManager::instance.Get(), first.Get()) << "which does not replace the first";
+    EXPECT_EQ(FindObjectsOfType<MusicsManager>().size(), 2u);
 }
