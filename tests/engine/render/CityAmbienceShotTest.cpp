@@ -1,5 +1,6 @@
-// The City comes alive on screen: walkers on the sidewalks round the plaza, drawn by the
-// real renderer offscreen. The pictures land in the build folder (city_ambience_*.png).
+// The City comes alive on screen: walkers on the sidewalks, traffic in the lanes and water in the
+// fountains, drawn by the real renderer offscreen. The pictures land in the build folder
+// (city_ambience_*.png, city_traffic.png, city_fountain.png).
 #include "RenderFixture.h"
 #include "content/Content.h"
 #include "engine/camera/CameraBrain.h"
@@ -68,4 +69,31 @@ TEST_F(CityAmbienceShot, TheFountainWaterFlows) {
     Texture2D after = Capture();
     EXPECT_TRUE(WritePng(after, "city_fountain.png"));
     EXPECT_GT(MeanDifference(before, after), 1.0f) << "the ripples moved";
+}
+
+TEST_F(CityAmbienceShot, TrafficDrivesDownTheMiddleOfTheStreet) {
+    if (!Open(360, 640))
+        GTEST_SKIP() << "no GL context";
+    PhysicsWorld::Install(h->engine);
+    RegisterContent();
+    SceneManager::LoadScene("City");
+    h->Step(1);
+    if (auto* brain = Camera::Main()->GetComponent<CameraBrain>())
+        brain->SetEnabled(false);
+    h->engine.fixedFrameTime = 0.1f; // fewer frames drawn while the traffic comes in
+    h->RunFor(6.0f);
+    h->engine.fixedFrameTime = 1.0f / 60.0f;
+    Transform* traffic = GameObject::Find("Traffic")->GetTransform();
+    ASSERT_GE(traffic->GetChildCount(), 4);
+    // Behind the first vehicle to come in, looking down the street it drives.
+    Transform* first = traffic->GetChild(0);
+    Vector3 ahead = first->GetRotation() * Vector3{0, 0, 1};
+    Transform* camera = Camera::Main()->GetTransform();
+    camera->SetPosition(first->GetPosition() - ahead * 12.0f + Vector3{0, 13.0f, 0});
+    camera->SetRotation(Quat::LookRotation(glm::normalize(ahead * 14.0f - Vector3{0, 13.0f, 0})));
+    Texture2D before = Capture();
+    h->RunFor(0.3f);
+    Texture2D after = Capture();
+    EXPECT_TRUE(WritePng(after, "city_traffic.png"));
+    EXPECT_GT(MeanDifference(before, after), 0.3f) << "the street moved under a camera that stood still";
 }
