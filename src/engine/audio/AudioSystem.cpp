@@ -8,11 +8,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+// ALSA's own complaints while SDL looks for a card (several lines on a machine without one) say no
+// more than the one line the game writes itself.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 bool deviceWanted = true;
 bool silenceReported = false;
 // SDL_mixer is one per process: the first system to open it owns it.
@@ -65,6 +70,13 @@ AudioSystem::~AudioSystem() {
 }
 
 bool AudioSystem::OpenDevice() {
+    snd_lib_error_set_handler(QuietAlsa);
+    bool opened = TryOpen();
+    snd_lib_error_set_handler(nullptr);
+    return opened;
+}
+
+bool AudioSystem::TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         GoSilent(SDL_GetError());
         return false;

@@ -41,6 +41,7 @@ public:
 
 private:
     bool OpenDevice();
+    bool TryOpen();
     void GoSilent(const std::string& why);
 
     std::vector<AudioSource*> sources;

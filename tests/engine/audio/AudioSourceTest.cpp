@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 std::shared_ptr<AudioClip> Tone(float seconds, float level = 0.5f) {
@@ -63,6 +68,39 @@ TEST(AudioSource, WithoutADeviceSourcesKeepTimeAndTheGameSaysSoOnce) {
     AudioSystem::Install(other);
     EXPECT_EQ(h.log.Count("Audio: no sound device (the dummy driver); the game plays on silently"), 1);
     EXPECT_TRUE(h.log.Errors().empty());
+}
+
+TEST(AudioSource, AMachineWithoutASoundCardGetsOneLineAndNoDriverChatter) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::string errPath = (std::filesystem::temp_directory_path() / "sinkhole-alsa-stderr.txt").string();
+    std::fflush(stderr);
+    int saved = dup(2);
+    FILE* sink = std::fopen(errPath.c_str(), "w");
+    ASSERT_NE(sink, nullptr);
+    dup2(fileno(sink), 2);
+    bool device = false;
+    {
+        Harness h;
+        device = AudioSystem::Install(h.engine)->HasDevice();
+        if (!device) {
+            auto lines = h.log.Messages();
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& m) { return m.rfind("Audio: no sound device (", 0) == 0; }),
+                      1);
+            EXPECT_TRUE(h.log.Errors().empty()) << "no device is no error";
+        }
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::fclose(sink);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream in(errPath);
+    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(errPath);
+    if (device)
+        GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
 }
 
 TEST(AudioSource, ADisabledSourceStopsAndAnEmptyClipPlaysNothing) {
