@@ -66,10 +66,13 @@ TEST(MusicsManager, EachNamedSoundPlaysItsClipOnThePoolAtItsVolume) {
         EXPECT_EQ(busy->GetPlayingClip(), c.clip.get()) << c.name << " plays its own clip";
         EXPECT_EQ(busy, m->Sounds.front().Get()) << "the first idle source takes it";
     }
-    // A false argument plays nothing.
+    // A false argument plays nothing, and only the Sound and Bite routings play.
     m->PlaySounds(false);
     m->PlayDie(false);
     m->PlayCountDown(false);
+    m->PlayOneShot(m->hit, SourceAudio::Music, 1.0f);
+    m->PlayOneShot(m->hit, SourceAudio::Effect, 1.0f);
+    m->PlayOneShot(nullptr, SourceAudio::Sound, 1.0f);
     EXPECT_EQ(m->BusySounds(), 0);
 }
 
@@ -158,8 +161,10 @@ TEST(MusicsManager, MusicSavedOffPlaysMutedAndTheSwitchUnmutesWithoutRestarting)
     EXPECT_FALSE(rig.music->mute);
     EXPECT_TRUE(rig.music->IsPlaying());
     EXPECT_FLOAT_EQ(rig.music->GetTime(), into);
-    // Out-of-range tracks are ignored; the background track stops and starts.
+    // Out-of-range tracks are ignored; the background track stops.
     rig.manager->PlayMusic(5, true);
+    rig.manager->PlayMusic(-1, true);
+    EXPECT_FALSE(rig.manager->Musics[1]->IsPlaying());
     rig.manager->PlayBackgroundMusic(false);
     EXPECT_FALSE(rig.music->IsPlaying());
 }
