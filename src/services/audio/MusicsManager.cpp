@@ -208,8 +208,17 @@ void MusicsManager::SetEatSize(int step) {
     source->clip = eatBySize[static_cast<size_t>(std::clamp(step, 0, static_cast<int>(eatBySize.size()) - 1))];
 }
 
+void MusicsManager::Note(const char* sound) {
+    // A long session asks for thousands of bites: the record keeps the latest only.
+    if (played.size() >= PLAYED_KEPT)
+        played.erase(played.begin());
+    played.emplace_back(sound);
+    counts[sound]++;
+}
+
 int MusicsManager::Count(const std::string& sound) const {
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
+    auto it = counts.find(sound);
+    return it == counts.end() ? 0 : it->second;
 }
 
 int MusicsManager::BusySounds() const {

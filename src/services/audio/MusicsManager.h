@@ -5,6 +5,7 @@
 #include "services/audio/SourceAudio.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,9 @@ public:
     // player's current size).
     std::vector<std::shared_ptr<AudioClip>> eatBySize;
 
-    // Every named operation asked for, in order: what the match asked to hear, even when silent.
+    // The latest named operations asked for (at most PLAYED_KEPT), oldest first: what the game asked
+    // to hear, even when silent. Count() counts every one since the manager was made.
+    static constexpr size_t PLAYED_KEPT = 256;
     std::vector<std::string> played;
 
     void Awake() override;
@@ -86,7 +89,8 @@ public:
     int BusySounds() const;
 
 private:
-    void Note(const char* sound) { played.emplace_back(sound); }
+    void Note(const char* sound);
+    std::map<std::string, int, std::less<>> counts;
     void Named(const char* sound, const std::shared_ptr<AudioClip>& clip, SourceAudio routing, float scale,
                bool isPlay = true);
     // A dedicated source: stopped when not wanted or the sound is off; else played, from the start

@@ -180,6 +180,12 @@ TEST(MusicsManager, AManagerWithoutClipsOrTemplateStaysSilentAndSafe) {
     bare->SetEatSize(3);
     EXPECT_EQ(bare->BusySounds(), 0);
     EXPECT_EQ(bare->Count("Win"), 1);
+    // The record of requests stays bounded; the counts stay whole.
+    for (size_t i = 0; i < MusicsManager::PLAYED_KEPT + 50; i++)
+        bare->PlayEat(true);
+    EXPECT_EQ(bare->played.size(), MusicsManager::PLAYED_KEPT);
+    EXPECT_EQ(bare->played.back(), "Eat");
+    EXPECT_EQ(bare->Count("Eat"), static_cast<int>(MusicsManager::PLAYED_KEPT) + 51);
     EXPECT_TRUE(h.log.Errors().empty());
 }
 
