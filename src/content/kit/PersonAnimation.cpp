@@ -11,13 +11,15 @@ TransformCurve Swing(const char* limb, float from, float to, float length, float
     return c;
 }
 
+// A stride of two 20-degree swings of a 0.8 m leg covers about 0.55 m each 0.4 s: the walking
+// pace of 1.3 m/s, so the feet do not slide.
 std::shared_ptr<AnimationClip> Walk() {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "Walk";
     clip->length = 0.8f;
     clip->loop = true;
-    clip->curves = {Swing("LegL", 28.0f, -28.0f, 0.8f), Swing("LegR", -28.0f, 28.0f, 0.8f),
-                    Swing("ArmL", -24.0f, 24.0f, 0.8f, -4.0f), Swing("ArmR", 24.0f, -24.0f, 0.8f, 4.0f)};
+    clip->curves = {Swing("LegL", 20.0f, -20.0f, 0.8f), Swing("LegR", -20.0f, 20.0f, 0.8f),
+                    Swing("ArmL", -18.0f, 18.0f, 0.8f, -4.0f), Swing("ArmR", 18.0f, -18.0f, 0.8f, 4.0f)};
     // Up on each stride, down as the feet pass.
     TransformCurve bob;
     bob.path = "Body";

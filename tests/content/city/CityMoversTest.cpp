@@ -113,8 +113,8 @@ TEST(CityMovers, AWalkerSwingsItsLegsAndArmsAsItWalksOn) {
         opposite = opposite && std::abs(l + r) < 1.0f;
         armAgainstLeg = armAgainstLeg && (std::abs(l) < 3.0f || (l > 0) != (a > 0));
     }
-    EXPECT_LT(lowest, -20.0f) << "the left leg swings back";
-    EXPECT_GT(highest, 20.0f) << "and forward";
+    EXPECT_LT(lowest, -15.0f) << "the left leg swings back";
+    EXPECT_GT(highest, 15.0f) << "and forward";
     EXPECT_TRUE(opposite) << "the legs move in turn";
     EXPECT_TRUE(armAgainstLeg) << "each arm swings against its leg";
     EXPECT_NEAR(walker->GetTransform()->GetPosition().x, -20.0f + follower->speed, 0.1f) << "a second's walk";
