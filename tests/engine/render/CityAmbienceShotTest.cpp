@@ -3,13 +3,18 @@
 // (city_ambience_*.png, city_traffic.png, city_fountain.png).
 #include "RenderFixture.h"
 #include "content/Content.h"
+#include "content/city/CityMovers.h"
+#include "content/kit/PersonAnimation.h"
+#include "engine/anim/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
+#include "world/ambience/CharacterController.h"
 
 #include <cmath>
 
@@ -96,4 +101,29 @@ TEST_F(CityAmbienceShot, TrafficDrivesDownTheMiddleOfTheStreet) {
     Texture2D after = Capture();
     EXPECT_TRUE(WritePng(after, "city_traffic.png"));
     EXPECT_GT(MeanDifference(before, after), 0.3f) << "the street moved under a camera that stood still";
+}
+
+TEST_F(CityAmbienceShot, AWalkerFlailsOverABiggerHole) {
+    if (!Open(240, 320))
+        GTEST_SKIP() << "no GL context";
+    AddSun();
+    AddGround(30.0f, Colors::Hex(0x9aa0a8));
+    GameObject* camera = AddCamera({0.0f, 2.2f, -4.0f}, {0.0f, 1.0f, 0.0f}, Colors::Hex(0x9fd8f5));
+    (void)camera;
+    const auto& kinds = CityMovers::Walkers();
+    GameObject* walking = Instantiate(kinds[1], {-0.9f, 0, 0}, Quat::Identity());
+    GameObject* falling = Instantiate(kinds[7], {0.9f, 0, 0}, Quat::Identity());
+    h->Step(1);
+    falling->GetComponent<CharacterController>()->SetFall();
+    h->RunFor(0.5f);
+    EXPECT_EQ(falling->GetComponent<Animator>()->GetCurrentStateName(), PersonAnimation::FALL_STATE);
+    EXPECT_EQ(walking->GetComponent<Animator>()->GetCurrentStateName(), PersonAnimation::WALK_STATE);
+    // Arms up over the head while falling; down by the sides while walking.
+    auto handHeight = [](GameObject* person) {
+        Transform* arm = person->GetTransform()->Find("ArmL");
+        return arm->TransformPoint({0.0f, -0.59f, 0.0f}).y;
+    };
+    EXPECT_GT(handHeight(falling), 1.6f);
+    EXPECT_LT(handHeight(walking), 1.0f);
+    EXPECT_TRUE(WritePng(Capture(), "walker_poses.png"));
 }
