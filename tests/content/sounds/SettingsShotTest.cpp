@@ -13,19 +13,9 @@
 #include "screens/settings/SettingManager.h"
 #include "services/audio/MusicsManager.h"
 #include "support/Harness.h"
+#include "support/ImageDiff.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-
-namespace {
-float MeanDifference(const Texture2D& a, const Texture2D& b) {
-    double sum = 0.0;
-    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); i++)
-        sum += std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
-    return static_cast<float>(sum / static_cast<double>(std::max<size_t>(1, a.rgba.size())));
-}
-} // namespace
 
 TEST(SettingsShot, TheHomeScreensSoundButtonOpensTheDialog) {
     Window window;

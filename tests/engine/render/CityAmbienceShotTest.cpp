@@ -14,30 +14,33 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
+#include "support/ImageDiff.h"
 #include "world/ambience/CharacterController.h"
 
 #include <cmath>
 
 namespace {
-class CityAmbienceShot : public RenderFixture {};
+class CityAmbienceShot : public RenderFixture {
+protected:
+    // The City on a frame of the given size, its match camera held still for the test to aim.
+    bool LoadCity(int width, int height) {
+        if (!Open(width, height))
+            return false;
+        PhysicsWorld::Install(h->engine);
+        RegisterContent();
+        SceneManager::LoadScene("City");
+        h->Step(1);
+        if (auto* brain = Camera::Main()->GetComponent<CameraBrain>())
+            brain->SetEnabled(false);
+        return true;
+    }
+};
 
-float MeanDifference(const Texture2D& a, const Texture2D& b) {
-    double sum = 0.0;
-    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); i++)
-        sum += std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
-    return static_cast<float>(sum / static_cast<double>(std::max<size_t>(1, a.rgba.size())));
-}
 } // namespace
 
 TEST_F(CityAmbienceShot, WalkersMoveWhileTheTownStandsStill) {
-    if (!Open(360, 640))
+    if (!LoadCity(360, 640))
         GTEST_SKIP() << "no GL context";
-    PhysicsWorld::Install(h->engine);
-    RegisterContent();
-    SceneManager::LoadScene("City");
-    h->Step(1);
-    if (auto* brain = Camera::Main()->GetComponent<CameraBrain>())
-        brain->SetEnabled(false);
     // Over the plaza's corner: its sidewalk, and the crossing of two streets beyond it.
     Transform* camera = Camera::Main()->GetTransform();
     camera->SetPosition({6.0f, 16.0f, 2.0f});
@@ -57,14 +60,8 @@ TEST_F(CityAmbienceShot, WalkersMoveWhileTheTownStandsStill) {
 }
 
 TEST_F(CityAmbienceShot, TheFountainWaterFlows) {
-    if (!Open(240, 240))
+    if (!LoadCity(240, 240))
         GTEST_SKIP() << "no GL context";
-    PhysicsWorld::Install(h->engine);
-    RegisterContent();
-    SceneManager::LoadScene("City");
-    h->Step(1);
-    if (auto* brain = Camera::Main()->GetComponent<CameraBrain>())
-        brain->SetEnabled(false);
     // Straight down onto the plaza's fountain, close enough that nothing else moves in the picture.
     Transform* camera = Camera::Main()->GetTransform();
     camera->SetPosition({0.0f, 6.5f, 0.0f});
@@ -77,14 +74,8 @@ TEST_F(CityAmbienceShot, TheFountainWaterFlows) {
 }
 
 TEST_F(CityAmbienceShot, TrafficDrivesDownTheMiddleOfTheStreet) {
-    if (!Open(360, 640))
+    if (!LoadCity(360, 640))
         GTEST_SKIP() << "no GL context";
-    PhysicsWorld::Install(h->engine);
-    RegisterContent();
-    SceneManager::LoadScene("City");
-    h->Step(1);
-    if (auto* brain = Camera::Main()->GetComponent<CameraBrain>())
-        brain->SetEnabled(false);
     h->engine.fixedFrameTime = 0.1f; // fewer frames drawn while the traffic comes in
     h->RunFor(6.0f);
     h->engine.fixedFrameTime = 1.0f / 60.0f;

@@ -7,19 +7,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
+#include "support/ImageDiff.h"
 #include "world/ambience/CombineMeshes.h"
 
 #include <cmath>
 
 namespace {
 class CombineShot : public RenderFixture {};
-
-float MeanDifference(const Texture2D& a, const Texture2D& b) {
-    double sum = 0.0;
-    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); i++)
-        sum += std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
-    return static_cast<float>(sum / static_cast<double>(std::max<size_t>(1, a.rgba.size())));
-}
 } // namespace
 
 TEST_F(CombineShot, KeyCBakesThePartsIntoOneMeshThatDrawsTheSamePicture) {
