@@ -1,6 +1,7 @@
 #include "content/city/CityScene.h"
 
 #include "content/city/CityAmbience.h"
+#include "content/city/CityBorder.h"
 #include "content/city/CityGround.h"
 #include "content/city/CityLayers.h"
 #include "content/city/CityLayout.h"
@@ -78,6 +79,7 @@ void Build() {
     for (const CityProp& prop : CityLayout::Props())
         CityObstacle::Create(prop, obstacles->GetTransform());
     CityAmbience::Build();
+    CityBorder::Build(ground);
     Markers();
     BuildMatchParts();
 }
