@@ -1,7 +1,6 @@
 #include "app/HeadlessPlay.h"
 
 #include "app/CommandLine.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "play/MatchRunner.h"
 
@@ -11,8 +10,6 @@
 int RunHeadlessPlay(const CommandLine& cl) {
     // One line per game second: keep them flowing even into a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    // A match run many times faster than real time has nothing to listen to: its sounds play silently.
-    AudioSystem::SetDeviceWanted(false);
     MatchRunOptions options;
     options.mode = cl.mode == "single" ? GameMode::Single : GameMode::Battle;
     options.seed = cl.seed.value_or(1);

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/arena/ArenaLevel.h"
 #include "content/city/CityScene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/ComponentRoster.h"
 #include "engine/core/Engine.h"
@@ -154,6 +155,8 @@ const char* MatchWorldName(MatchWorld world) {
 }
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
+    // A match run many times faster than real time has nothing to listen to: its sounds play silently.
+    AudioSystem::SetDeviceWanted(false);
     auto wallStart = std::chrono::steady_clock::now();
     MatchReport report;
     report.world = MatchWorldName(options.world);
