@@ -64,6 +64,8 @@ void BuildWalker(GameObject& root, int variant) {
 
 void BuildVehicle(GameObject& root, CityPropKind kind, int variant) {
     CityObstacle::Setup(root, CityProp{kind, variant});
+    // A mover is never merged with the props that stand still, not even while it waits for a hole.
+    root.GetComponent<MeshRenderer>()->staticGroup = -1;
     root.AddComponent<SplinePathFollower>()->speed = CityAmbience::DRIVE_SPEED;
 }
 

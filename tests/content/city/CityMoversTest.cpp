@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/path/SplinePath.h"
 #include "engine/path/SplinePathFollower.h"
+#include "engine/render/MeshRenderer.h"
 #include "services/audio/MusicsManager.h"
 #include "world/ambience/SpawnMovingObstacles.h"
 #include "world/hole/HoleFixture.h"
@@ -176,4 +177,15 @@ TEST(CityAmbience, TheCityFillsWithWalkersAtOnceAndTrafficVehicleByVehicle) {
     Vector3 walkerWas = people->GetChild(0)->GetPosition();
     h.RunFor(1.0f);
     EXPECT_GT(Vec3::Distance(people->GetChild(0)->GetPosition(), walkerWas), 0.9f);
+}
+
+TEST(CityMovers, NoMoverIsEverMergedWithTheStandingProps) {
+    MoverScene s;
+    std::vector<const Prefab*> kinds = CityMovers::Walkers();
+    kinds.insert(kinds.end(), CityMovers::Vehicles().begin(), CityMovers::Vehicles().end());
+    for (const Prefab* kind : kinds) {
+        GameObject* mover = Instantiate(kind);
+        for (MeshRenderer* part : mover->GetComponentsInChildren<MeshRenderer>(true))
+            EXPECT_EQ(part->staticGroup, -1) << kind->path;
+    }
 }
