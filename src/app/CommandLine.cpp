@@ -61,6 +61,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 else
                     cl.errors.push_back("--mode takes single or battle, not '" + v + "'");
             }
+        } else if (arg == "--world") {
+            if (value(v)) {
+                if (v == "city" || v == "pirate" || v == "scifi")
+                    cl.world = v;
+                else
+                    cl.errors.push_back("--world takes city, pirate or scifi, not '" + v + "'");
+            }
         } else if (arg == "--autoplay") {
             cl.autoplay = true;
         } else if (arg == "--autoplay-bonus") {
@@ -101,6 +108,7 @@ std::string CommandLine::Usage() {
            "                    and write the last one as a PNG\n"
            "  --scene NAME      scene to open (default: City)\n"
            "  --mode single|battle  headless: play one match in that mode\n"
+           "  --world city|pirate|scifi  headless match: play that world (default: the one chosen in the shop)\n"
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
            "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
            "  --report FILE     headless match: also write the JSON report to FILE\n"

@@ -1,11 +1,11 @@
 #include "content/Content.h"
 
-#include "content/city/CityScene.h"
 #include "content/home/HomeScene.h"
 #include "content/skins/HoleSkinStyles.h"
+#include "content/worlds/Worlds.h"
 
 void RegisterContent() {
     HomeScene::Register();
-    CityScene::Register();
+    Worlds::Register();
     HoleSkinStyles::RegisterTemplates();
 }

@@ -1,7 +1,10 @@
 #include "content/home/HomeScene.h"
 
 #include "content/currency/CurrencyLayout.h"
+#include "content/home/FreeGemLayout.h"
+#include "content/home/HomeShowcaseLayout.h"
 #include "content/settings/SettingsDialog.h"
+#include "content/shop/ShopLayout.h"
 #include "content/sounds/GameAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/home/HomeCounters.h"
+#include "screens/shop/ShopManager.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
 
@@ -35,6 +39,8 @@ void ShowMode(Button* single, Button* battle) {
 void Build() {
     // The saved state's keeper: the first start of the game owns item 0 of each shop category.
     GameObject::Create("DataGame")->AddComponent<DataGame>();
+    // The game's audio first: the screens below may ask for sounds as they are built.
+    GameAudio::Ensure()->PlayBackgroundMusic(true);
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<Camera>()->backgroundColor = Colors::Hex(0x2b3a67);
@@ -69,8 +75,14 @@ void Build() {
     Button* play = UiFactory::CreateButton(c, "BtnPlay", "Play", UiPlace{AnchorPreset::Bottom, {0, 420}, {640, 220}},
                                            Vector4{0.96f, 0.56f, 0.12f, 1.0f});
     play->onClick.AddListener([] { SceneManager::LoadScene(DataGame::GetCurrentWorld() + 2); });
-    GameAudio::Ensure()->PlayBackgroundMusic(true);
-    BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -40.0f});
+    Button* shop = UiFactory::CreateButton(c, "BtnShop", "Shop", UiPlace{AnchorPreset::Bottom, {0, 190}, {420, 150}},
+                                           Vector4{0.26f, 0.6f, 0.95f, 1.0f});
+    shop->onClick.AddListener([] { ShopManager::Open(); });
+    FreeGemLayout::Build(c);
+    HomeShowcaseLayout::Build();
+    BuildSettingsAccess(c, AnchorPreset::BottomLeft, {30.0f, 60.0f});
+    // Last, so that it covers the rest of the home screen when it slides in.
+    ShopLayout::Build(c);
     GameAudio::AddClickSounds(canvas);
 }
 

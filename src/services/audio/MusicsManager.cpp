@@ -216,6 +216,10 @@ void MusicsManager::Note(const char* sound) {
     counts[sound]++;
 }
 
+void MusicsManager::PlayPurchased() {
+    PlayPurchased(true);
+}
+
 int MusicsManager::Count(const std::string& sound) const {
     auto it = counts.find(sound);
     return it == counts.end() ? 0 : it->second;

@@ -84,6 +84,8 @@ public:
     // Which bite the eat source plays next: the hole's size step (0 = smallest).
     void SetEatSize(int step);
 
+    // The shop's purchase: the purchase clip on the pool at half volume.
+    void PlayPurchased();
     int Count(const std::string& sound) const;
     // Pooled sources playing now.
     int BusySounds() const;
