@@ -3,7 +3,9 @@
 #include "content/currency/CurrencyLayout.h"
 #include "content/home/FreeGemLayout.h"
 #include "content/home/HomeShowcaseLayout.h"
+#include "content/settings/SettingsDialog.h"
 #include "content/shop/ShopLayout.h"
+#include "content/sounds/GameAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "screens/home/HomeCounters.h"
 #include "screens/shop/ShopManager.h"
+#include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
 
 namespace HomeScene {
@@ -36,6 +39,8 @@ void ShowMode(Button* single, Button* battle) {
 void Build() {
     // The saved state's keeper: the first start of the game owns item 0 of each shop category.
     GameObject::Create("DataGame")->AddComponent<DataGame>();
+    // The game's audio first: the screens below may ask for sounds as they are built.
+    GameAudio::Ensure()->PlayBackgroundMusic(true);
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<Camera>()->backgroundColor = Colors::Hex(0x2b3a67);
@@ -75,8 +80,10 @@ void Build() {
     shop->onClick.AddListener([] { ShopManager::Open(); });
     FreeGemLayout::Build(c);
     HomeShowcaseLayout::Build();
+    BuildSettingsAccess(c, AnchorPreset::BottomLeft, {30.0f, 60.0f});
     // Last, so that it covers the rest of the home screen when it slides in.
     ShopLayout::Build(c);
+    GameAudio::AddClickSounds(canvas);
 }
 
 void Register() {
