@@ -39,13 +39,15 @@ function(sinkhole_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     if(SINKHOLE_SANITIZE)
-        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/sanitizer/KeepLibrariesLoaded.cpp)
+        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/sanitizer/KeepLibrariesLoaded.cpp
+                                       ${CMAKE_SOURCE_DIR}/tests/support/sanitizer/SanitizerOptions.cpp)
+        target_compile_definitions(${name} PRIVATE SINKHOLE_LSAN_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
         target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
     endif()
     # Test names start with the program name, so `ctest -R ui_tests` picks one area.
     # The discovery passes a list value on as separate words, and a word after the first becomes a
-    # property name: SINKHOLE_TEST_ENVIRONMENT lost all but its first variable. Each property here
-    # carries one value; the sanitizer options of that list still need a way through.
+    # property name, so each property here carries one value; the sanitizer builds take their options
+    # from tests/support/sanitizer/SanitizerOptions.cpp instead.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
                          PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
                                     ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
