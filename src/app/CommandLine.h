@@ -17,6 +17,7 @@ struct CommandLine {
     std::string mode;           // headless match: "single" or "battle" ("" = no match)
     bool autoplay = false;      // headless match: the autopilot plays the player's hole
     bool autoplayBonus = false; // the autopilot takes the result's rewarded bonus
+    int matches = 0;            // headless: play the whole loop this many times (0 = one match only)
     std::string reportPath;     // headless match: where the JSON report goes ("" = standard output only)
     std::vector<std::string> errors;
 

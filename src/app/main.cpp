@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessPlay.h"
+#include "app/HeadlessSession.h"
 #include "app/RuntimeDemo.h"
 #include "app/WindowedGame.h"
 #include "engine/core/Debug.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     }
     // The saved state: the --data file, else the default under the user's data folder.
     PlayerPrefs::Open(cl.dataPath);
+    if (cl.headless && cl.matches > 0)
+        return RunHeadlessSessionCommand(cl);
     if (cl.headless && !cl.mode.empty())
         return RunHeadlessPlay(cl);
     if (!cl.screenshot.empty() || (!cl.headless && !cl.demo && HasDisplay())) {

@@ -1,30 +1,141 @@
 #include "content/home/HomeScene.h"
 
 #include "content/currency/CurrencyLayout.h"
+#include "content/home/HomeHole.h"
+#include "content/home/HomeStyle.h"
+#include "content/home/HomeUpgradePanel.h"
+#include "content/home/HomeWorlds.h"
+#include "content/templates/SkinTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
+#include "screens/home/BannerSlot.h"
+#include "screens/home/HoleMainController.h"
+#include "screens/home/HomeBackKey.h"
 #include "screens/home/HomeCounters.h"
+#include "screens/home/MainHome.h"
+#include "screens/upgrades/UpgradeManager.h"
+#include "screens/loading/LoadingScene.h"
 #include "services/save/DataGame.h"
+#include "world/opponents/ScriptablePlayerNameData.h"
+#include "world/resources/HoleGameResources.h"
+
+using namespace HomeStyle;
 
 namespace HomeScene {
 
 namespace {
 
-const Vector4 SELECTED{0.20f, 0.72f, 0.33f, 1.0f};
-const Vector4 IDLE{0.45f, 0.48f, 0.55f, 1.0f};
+Transform* T(Component* c) {
+    return c->GetTransform();
+}
 
-// Shows which mode is saved: the chosen button lit, the other grey.
-void ShowMode(Button* single, Button* battle) {
-    bool isSingle = DataGame::GetMode() == GameMode::Single;
-    if (auto* g = single->GetComponent<Image>())
-        g->color = isSingle ? SELECTED : IDLE;
-    if (auto* g = battle->GetComponent<Image>())
-        g->color = isSingle ? IDLE : SELECTED;
+void Sun() {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform()->SetEulerAngles({52.0f, -35.0f, 0.0f});
+    Light* light = sun->AddComponent<Light>();
+    light->color = Colors::Hex(0xfff4e0);
+    light->intensity = 0.8f;
+    light->ambientSky = Colors::Hex(0xb4c6e0);
+    light->ambientGround = Colors::Hex(0x8f8a7c);
+    light->shadowStrength = 0.55f;
+}
+
+// The loader keeps the tables across scenes; whichever scene made it, the home screen's worlds go in.
+void Resources() {
+    GameObject* go = GameObject::Create("HoleGameResources");
+    auto* loader = go->AddComponent<HoleGameResources>();
+    loader->holeSkinDatas = HoleSkins();
+    loader->namesDatas = ScriptablePlayerNameData::Asset();
+    loader->worldsSkinMainhome = HomeWorlds::Templates();
+    if (HoleGameResources* kept = HoleGameResources::instance; kept && kept != loader)
+        kept->worldsSkinMainhome = loader->worldsSkinMainhome;
+}
+
+// One card of the mode strip.
+void ModeCard(Transform* strip, int index, const char* title, const char* line, Vector4 color, float width) {
+    RectTransform* card = UiFactory::CreateRect(strip, title, At(AnchorPreset::Left, {width * index, 0}, {width, 150}));
+    Image* face = UiFactory::CreatePanel(T(card), "Face", At(AnchorPreset::Stretch, {0, 0}, {-20, -10}), color);
+    UiFactory::CreateText(T(face), "Title", title, 64, At(AnchorPreset::Top, {0, -12}, {520, 80}), Vector4{1.0f},
+                          TextAnchor::MiddleCenter, true);
+    UiFactory::CreateText(T(face), "Line", line, 34, At(AnchorPreset::Bottom, {0, 12}, {540, 50}),
+                          Vector4{1.0f, 1.0f, 1.0f, 0.85f});
+}
+
+// The strip of mode cards in a clipped window: the window's pivot sits at its left edge, so that the
+// strip rests at local x = 0 on the first card.
+RectTransform* Carousel(Transform* parent, MainHome& home) {
+    constexpr float W = 600.0f;
+    RectTransform* window = UiFactory::CreateRect(parent, "ModeWindow", At(AnchorPreset::Bottom, {0, 470}, {W, 150}));
+    window->SetPivot({0.0f, 0.5f});
+    window->SetAnchoredPosition({-W * 0.5f, 545.0f});
+    window->GetGameObject()->AddComponent<RectMask>();
+    RectTransform* strip = UiFactory::CreateRect(T(window), "Content", Fill());
+    strip->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    strip->SetPivot({0.0f, 0.5f});
+    strip->SetSizeDelta({W, 0.0f}); // one card beyond the window
+    strip->SetAnchoredPosition({0.0f, 0.0f});
+    ModeCard(T(strip), 0, "SINGLE", "Build the fortress, beat the robot", BLUE, W);
+    ModeCard(T(strip), 1, "BATTLE", "Eat the other holes, top the board", RED, W);
+    home.btnLeft = UiFactory::CreateButton(parent, "BtnLeft", "<", At(AnchorPreset::Bottom, {-390, 470}, {120, 130}), GREY);
+    home.btnRight = UiFactory::CreateButton(parent, "BtnRight", ">", At(AnchorPreset::Bottom, {390, 470}, {120, 130}), GREY);
+    return strip;
+}
+
+GameObject* MessagePanel(Transform* canvas, const char* name, const char* title, const char* line, bool closable) {
+    GameObject* root = nullptr;
+    Image* card = Dialog(canvas, name, title, {860, closable ? 520.0f : 400.0f}, root);
+    UiFactory::CreateText(T(card), "Line", line, 44, At(AnchorPreset::Center, {0, closable ? 20.0f : -20.0f}, {760, 140}));
+    if (closable) {
+        Button* ok = UiFactory::CreateButton(T(card), "BtnOk", "OK", At(AnchorPreset::Bottom, {0, 50}, {360, 130}), GREEN);
+        Ref<GameObject> self(root);
+        ok->onClick.AddListener([self] {
+            if (GameObject* g = self.Get())
+                g->SetActive(false);
+        });
+    }
+    return root;
+}
+
+GameObject* QuitDialog(Transform* canvas) {
+    GameObject* root = nullptr;
+    Image* card = Dialog(canvas, "QuitDialog", "Quit?", {860, 520}, root);
+    UiFactory::CreateText(T(card), "Line", "Leave the game now?", 48, At(AnchorPreset::Center, {0, 20}, {760, 100}));
+    Button* yes = UiFactory::CreateButton(T(card), "BtnQuit", "Quit", At(AnchorPreset::Bottom, {-200, 50}, {340, 130}), RED);
+    Button* no = UiFactory::CreateButton(T(card), "BtnStay", "Stay", At(AnchorPreset::Bottom, {200, 50}, {340, 130}), GREEN);
+    yes->onClick.AddListener([] { HomeBackKey::Quit(); });
+    Ref<GameObject> self(root);
+    no->onClick.AddListener([self] {
+        if (GameObject* g = self.Get())
+            g->SetActive(false);
+    });
+    return root;
+}
+
+// The loader sits on the canvas, which stays active; its overlay waits hidden until a load starts.
+void LoadingOverlay(Transform* canvas) {
+    Image* screen = UiFactory::CreatePanel(canvas, "LoadingScreen", Fill(), Vector4{0.10f, 0.13f, 0.24f, 1.0f});
+    UiFactory::CreateImage(T(screen), "Rim", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {420, 420}),
+                           Vector4{0.25f, 0.50f, 0.91f, 1.0f});
+    UiFactory::CreateImage(T(screen), "Opening", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {350, 350}),
+                           Vector4{0.04f, 0.05f, 0.09f, 1.0f});
+    UiFactory::CreateText(T(screen), "Title", "SINKHOLE", 120, At(AnchorPreset::Center, {0, -120}, {1000, 170}), GOLD,
+                          TextAnchor::MiddleCenter, true);
+    Slider* bar = UiFactory::CreateSlider(T(screen), "LoadingBar", At(AnchorPreset::Bottom, {0, 330}, {760, 56}),
+                                          Vector4{0.05f, 0.06f, 0.12f, 1.0f}, GREEN, 0.0f, 100.0f);
+    bar->interactable = false;
+    Text* text = UiFactory::CreateText(T(screen), "ProgressText", "Loading 0%", 60, At(AnchorPreset::Bottom, {0, 420}, {700, 90}));
+    auto* loader = canvas->GetGameObject()->AddComponent<LoadingScene>();
+    loader->loadingScreen = screen->GetGameObject();
+    loader->loadingBar = bar;
+    loader->progressText = text;
+    loader->loadBarRect = bar->GetGameObject()->GetComponent<RectTransform>();
+    screen->GetGameObject()->SetActive(false);
 }
 
 } // namespace
@@ -32,40 +143,52 @@ void ShowMode(Button* single, Button* battle) {
 void Build() {
     // The saved state's keeper: the first start of the game owns item 0 of each shop category.
     GameObject::Create("DataGame")->AddComponent<DataGame>();
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<Camera>()->backgroundColor = Colors::Hex(0x2b3a67);
+    Resources();
+    Sun();
+    GameObject* world = GameObject::Create("World");
+    HoleMainController* hole = HomeHole::Build();
 
-    GameObject* canvas = UiFactory::CreateCanvas("HomeCanvas", Vector2{1080.0f, 1920.0f}, 0.0f, 0);
+    GameObject* canvas = UiFactory::CreateCanvas("HomeCanvas", Vector2{1080.0f, 1920.0f}, 1.0f, 0);
     Transform* c = canvas->GetTransform();
+    auto* home = canvas->AddComponent<MainHome>();
+    home->worldTransform = world->GetTransform();
+    home->holeMain = hole;
+
     using CurrencyLayout::Placement;
     auto* counters = canvas->AddComponent<HomeCounters>();
     counters->coinCounter = CurrencyLayout::Build(
         c, Currency::Coin, Placement{{-30, -40}, {0, -200}, IconRule::HomeCoins, LandingSound::None, false, false});
     counters->gemCounter = CurrencyLayout::Build(
         c, Currency::Gem, Placement{{-30, -150}, {0, -200}, IconRule::Gems, LandingSound::Gem, false, false});
-    UiFactory::CreateText(c, "Title", "SINKHOLE", 140, UiPlace{AnchorPreset::Top, {0, -360}, {1000, 200}},
-                          Vector4{1.0f, 0.84f, 0.25f, 1.0f}, TextAnchor::MiddleCenter, true);
-    UiFactory::CreateText(c, "ModeLabel", "Mode", 56, UiPlace{AnchorPreset::Center, {0, 230}, {600, 90}});
-    Button* single =
-        UiFactory::CreateButton(c, "BtnSingle", "Single", UiPlace{AnchorPreset::Center, {-230, 100}, {420, 150}}, IDLE);
-    Button* battle =
-        UiFactory::CreateButton(c, "BtnBattle", "Battle", UiPlace{AnchorPreset::Center, {230, 100}, {420, 150}}, IDLE);
-    Ref<Button> singleRef(single), battleRef(battle);
-    single->onClick.AddListener([singleRef, battleRef] {
-        DataGame::SetMode(GameMode::Single);
-        if (singleRef && battleRef)
-            ShowMode(singleRef.Get(), battleRef.Get());
-    });
-    battle->onClick.AddListener([singleRef, battleRef] {
-        DataGame::SetMode(GameMode::Battle);
-        if (singleRef && battleRef)
-            ShowMode(singleRef.Get(), battleRef.Get());
-    });
-    ShowMode(single, battle);
-    Button* play = UiFactory::CreateButton(c, "BtnPlay", "Play", UiPlace{AnchorPreset::Bottom, {0, 420}, {640, 220}},
-                                           Vector4{0.96f, 0.56f, 0.12f, 1.0f});
-    play->onClick.AddListener([] { SceneManager::LoadScene(DataGame::GetCurrentWorld() + 2); });
+
+    home->upgradeManager = HomeUpgradePanel::Build(c);
+
+    RectTransform* buttons = UiFactory::CreateRect(c, "GameButtons", Fill());
+    home->gameButtons = buttons->GetGameObject();
+    Transform* b = T(buttons);
+    UiFactory::CreateText(b, "Title", "SINKHOLE", 120, At(AnchorPreset::Top, {0, -250}, {1000, 170}), GOLD,
+                          TextAnchor::MiddleCenter, true)
+        ->raycastTarget = false;
+    home->btnNoAds = UiFactory::CreateButton(b, "BtnNoAds", "NO ADS", At(AnchorPreset::TopLeft, {30, -40}, {240, 96}), RED);
+    home->btnShop = UiFactory::CreateButton(b, "BtnShop", "SHOP", At(AnchorPreset::TopLeft, {30, -150}, {240, 96}), PURPLE);
+    home->content = Carousel(b, *home);
+    home->btnPlay = UiFactory::CreateButton(b, "BtnPlay", "PLAY", At(AnchorPreset::Bottom, {0, 200}, {660, 210}), ORANGE);
+    if (Text* label = home->btnPlay->GetGameObject()->GetComponentInChildren<Text>())
+        label->fontSize = 100;
+
+    Image* banner = UiFactory::CreatePanel(c, "Banner", At(AnchorPreset::Bottom, {0, 8}, {1060, 150}),
+                                           Vector4{0.93f, 0.93f, 0.95f, 1.0f});
+    UiFactory::CreateText(T(banner), "Text", "Advertisement", 40, Fill(), GREY);
+    banner->GetGameObject()->SetActive(false);
+    canvas->AddComponent<BannerSlot>()->banner = banner->GetGameObject();
+
+    home->panelNoInternet =
+        MessagePanel(c, "PanelNoInternet", "No internet", "Check your connection\nand try again.", true);
+    home->panelLoadingAds = MessagePanel(c, "PanelLoadingAds", "Video", "Loading the video...", false);
+    auto* back = canvas->AddComponent<HomeBackKey>();
+    back->dialogs = {home->panelNoInternet, home->panelLoadingAds}; // in drawing order
+    back->quitDialog = QuitDialog(c);
+    LoadingOverlay(c);
 }
 
 void Register() {

@@ -54,6 +54,13 @@ void MusicsManager::PlayGemIncrease(bool isPlay) {
         Request("GemIncrease");
 }
 
+void MusicsManager::PlayLoading(bool isPlay) {
+    Request(isPlay ? "Loading" : "LoadingOff");
+}
+void MusicsManager::PlayUpgrade() {
+    Request("Upgrade");
+}
+
 int MusicsManager::Count(const std::string& sound) const {
     return static_cast<int>(std::count(played.begin(), played.end(), sound));
 }

@@ -29,6 +29,10 @@ public:
     void PlayLose();
     void PlayCoinIncrease(bool isPlay);
     void PlayGemIncrease(bool isPlay);
+    // Scene 0's looping loading sound.
+    void PlayLoading(bool isPlay);
+    // The one-shot of a bought upgrade level.
+    void PlayUpgrade();
     int Count(const std::string& sound) const;
 
 private:
