@@ -67,7 +67,7 @@ HoleMainController* Build() {
     body->cameraDistance = CAMERA_DISTANCE;
     body->xDamping = body->yDamping = body->zDamping = 0.0f;
     // The hole stands a little above the middle of the screen, clear of the panel and Play.
-    body->trackedObjectOffset = Vector3{0.0f, 0.0f, -7.0f};
+    body->trackedObjectOffset = Vector3{0.0f, -9.0f, 0.0f};
 
     auto* hole = holeObject->AddComponent<HoleMainController>();
     hole->cam = vcam;

@@ -7,7 +7,7 @@ class VirtualCamera;
 // effect pools of the upgrades, and the home camera framing it from above.
 namespace HomeHole {
 inline constexpr float SCALE = 5.0f;
-inline constexpr float CAMERA_DISTANCE = 34.0f;
-inline constexpr float CAMERA_PITCH = 50.0f;
+inline constexpr float CAMERA_DISTANCE = 60.0f;
+inline constexpr float CAMERA_PITCH = 55.0f;
 HoleMainController* Build();
 } // namespace HomeHole

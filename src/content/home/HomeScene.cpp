@@ -19,8 +19,8 @@
 #include "screens/home/HomeBackKey.h"
 #include "screens/home/HomeCounters.h"
 #include "screens/home/MainHome.h"
-#include "screens/upgrades/UpgradeManager.h"
 #include "screens/loading/LoadingScene.h"
+#include "screens/upgrades/UpgradeManager.h"
 #include "services/save/DataGame.h"
 #include "world/opponents/ScriptablePlayerNameData.h"
 #include "world/resources/HoleGameResources.h"
@@ -61,10 +61,17 @@ void Resources() {
 void ModeCard(Transform* strip, int index, const char* title, const char* line, Vector4 color, float width) {
     RectTransform* card = UiFactory::CreateRect(strip, title, At(AnchorPreset::Left, {width * index, 0}, {width, 150}));
     Image* face = UiFactory::CreatePanel(T(card), "Face", At(AnchorPreset::Stretch, {0, 0}, {-20, -10}), color);
-    UiFactory::CreateText(T(face), "Title", title, 64, At(AnchorPreset::Top, {0, -12}, {520, 80}), Vector4{1.0f},
+    UiFactory::CreateText(T(face), "Title", title, 64, At(AnchorPreset::Top, {0, -10}, {540, 80}), Vector4{1.0f},
                           TextAnchor::MiddleCenter, true);
-    UiFactory::CreateText(T(face), "Line", line, 34, At(AnchorPreset::Bottom, {0, 12}, {540, 50}),
+    UiFactory::CreateText(T(face), "Line", line, 30, At(AnchorPreset::Bottom, {0, 14}, {570, 44}),
                           Vector4{1.0f, 1.0f, 1.0f, 0.85f});
+}
+
+Button* Arrow(Transform* parent, const char* name, SpriteId sprite, float x) {
+    Button* button = UiFactory::CreateButton(parent, name, " ", At(AnchorPreset::Bottom, {x, 480}, {120, 130}), BLUE);
+    UiFactory::CreateImage(T(button), "Icon", sprite, At(AnchorPreset::Center, {0, 4}, {70, 70}))->raycastTarget =
+        false;
+    return button;
 }
 
 // The strip of mode cards in a clipped window: the window's pivot sits at its left edge, so that the
@@ -80,19 +87,21 @@ RectTransform* Carousel(Transform* parent, MainHome& home) {
     strip->SetPivot({0.0f, 0.5f});
     strip->SetSizeDelta({W, 0.0f}); // one card beyond the window
     strip->SetAnchoredPosition({0.0f, 0.0f});
-    ModeCard(T(strip), 0, "SINGLE", "Build the fortress, beat the robot", BLUE, W);
-    ModeCard(T(strip), 1, "BATTLE", "Eat the other holes, top the board", RED, W);
-    home.btnLeft = UiFactory::CreateButton(parent, "BtnLeft", "<", At(AnchorPreset::Bottom, {-390, 470}, {120, 130}), GREY);
-    home.btnRight = UiFactory::CreateButton(parent, "BtnRight", ">", At(AnchorPreset::Bottom, {390, 470}, {120, 130}), GREY);
+    ModeCard(T(strip), 0, "SINGLE", "Build a fortress, beat the robot", BLUE, W);
+    ModeCard(T(strip), 1, "BATTLE", "Eat the other holes, be the top", RED, W);
+    home.btnLeft = Arrow(parent, "BtnLeft", SpriteId::ArrowLeft, -390.0f);
+    home.btnRight = Arrow(parent, "BtnRight", SpriteId::ArrowRight, 390.0f);
     return strip;
 }
 
 GameObject* MessagePanel(Transform* canvas, const char* name, const char* title, const char* line, bool closable) {
     GameObject* root = nullptr;
     Image* card = Dialog(canvas, name, title, {860, closable ? 520.0f : 400.0f}, root);
-    UiFactory::CreateText(T(card), "Line", line, 44, At(AnchorPreset::Center, {0, closable ? 20.0f : -20.0f}, {760, 140}));
+    UiFactory::CreateText(T(card), "Line", line, 44,
+                          At(AnchorPreset::Center, {0, closable ? 20.0f : -20.0f}, {760, 140}));
     if (closable) {
-        Button* ok = UiFactory::CreateButton(T(card), "BtnOk", "OK", At(AnchorPreset::Bottom, {0, 50}, {360, 130}), GREEN);
+        Button* ok =
+            UiFactory::CreateButton(T(card), "BtnOk", "OK", At(AnchorPreset::Bottom, {0, 50}, {360, 130}), GREEN);
         Ref<GameObject> self(root);
         ok->onClick.AddListener([self] {
             if (GameObject* g = self.Get())
@@ -106,8 +115,10 @@ GameObject* QuitDialog(Transform* canvas) {
     GameObject* root = nullptr;
     Image* card = Dialog(canvas, "QuitDialog", "Quit?", {860, 520}, root);
     UiFactory::CreateText(T(card), "Line", "Leave the game now?", 48, At(AnchorPreset::Center, {0, 20}, {760, 100}));
-    Button* yes = UiFactory::CreateButton(T(card), "BtnQuit", "Quit", At(AnchorPreset::Bottom, {-200, 50}, {340, 130}), RED);
-    Button* no = UiFactory::CreateButton(T(card), "BtnStay", "Stay", At(AnchorPreset::Bottom, {200, 50}, {340, 130}), GREEN);
+    Button* yes =
+        UiFactory::CreateButton(T(card), "BtnQuit", "Quit", At(AnchorPreset::Bottom, {-200, 50}, {340, 130}), RED);
+    Button* no =
+        UiFactory::CreateButton(T(card), "BtnStay", "Stay", At(AnchorPreset::Bottom, {200, 50}, {340, 130}), GREEN);
     yes->onClick.AddListener([] { HomeBackKey::Quit(); });
     Ref<GameObject> self(root);
     no->onClick.AddListener([self] {
@@ -119,7 +130,9 @@ GameObject* QuitDialog(Transform* canvas) {
 
 // The loader sits on the canvas, which stays active; its overlay waits hidden until a load starts.
 void LoadingOverlay(Transform* canvas) {
-    Image* screen = UiFactory::CreatePanel(canvas, "LoadingScreen", Fill(), Vector4{0.10f, 0.13f, 0.24f, 1.0f});
+    Image* screen =
+        UiFactory::CreateImage(canvas, "LoadingScreen", SpriteId::White, Fill(), Vector4{0.10f, 0.13f, 0.24f, 1.0f});
+    screen->preserveAspect = false; // the whole window, whatever its shape
     UiFactory::CreateImage(T(screen), "Rim", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {420, 420}),
                            Vector4{0.25f, 0.50f, 0.91f, 1.0f});
     UiFactory::CreateImage(T(screen), "Opening", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {350, 350}),
@@ -129,7 +142,8 @@ void LoadingOverlay(Transform* canvas) {
     Slider* bar = UiFactory::CreateSlider(T(screen), "LoadingBar", At(AnchorPreset::Bottom, {0, 330}, {760, 56}),
                                           Vector4{0.05f, 0.06f, 0.12f, 1.0f}, GREEN, 0.0f, 100.0f);
     bar->interactable = false;
-    Text* text = UiFactory::CreateText(T(screen), "ProgressText", "Loading 0%", 60, At(AnchorPreset::Bottom, {0, 420}, {700, 90}));
+    Text* text = UiFactory::CreateText(T(screen), "ProgressText", "Loading 0%", 60,
+                                       At(AnchorPreset::Bottom, {0, 420}, {700, 90}));
     auto* loader = canvas->GetGameObject()->AddComponent<LoadingScene>();
     loader->loadingScreen = screen->GetGameObject();
     loader->loadingBar = bar;
@@ -166,14 +180,18 @@ void Build() {
     RectTransform* buttons = UiFactory::CreateRect(c, "GameButtons", Fill());
     home->gameButtons = buttons->GetGameObject();
     Transform* b = T(buttons);
-    UiFactory::CreateText(b, "Title", "SINKHOLE", 120, At(AnchorPreset::Top, {0, -250}, {1000, 170}), GOLD,
-                          TextAnchor::MiddleCenter, true)
+    Image* ribbon = UiFactory::CreatePanel(b, "TitleRibbon", At(AnchorPreset::Top, {0, -270}, {720, 150}), CARD);
+    ribbon->raycastTarget = false;
+    UiFactory::CreateText(T(ribbon), "Title", "SINKHOLE", 110, Fill(), GOLD, TextAnchor::MiddleCenter, true)
         ->raycastTarget = false;
-    home->btnNoAds = UiFactory::CreateButton(b, "BtnNoAds", "NO ADS", At(AnchorPreset::TopLeft, {30, -40}, {240, 96}), RED);
-    home->btnShop = UiFactory::CreateButton(b, "BtnShop", "SHOP", At(AnchorPreset::TopLeft, {30, -150}, {240, 96}), PURPLE);
+    home->btnNoAds =
+        UiFactory::CreateButton(b, "BtnNoAds", "NO ADS", At(AnchorPreset::TopLeft, {30, -40}, {240, 96}), RED);
+    home->btnShop =
+        UiFactory::CreateButton(b, "BtnShop", "SHOP", At(AnchorPreset::TopLeft, {30, -150}, {240, 96}), PURPLE);
     home->content = Carousel(b, *home);
-    home->btnPlay = UiFactory::CreateButton(b, "BtnPlay", "PLAY", At(AnchorPreset::Bottom, {0, 200}, {660, 210}), ORANGE);
-    if (Text* label = home->btnPlay->GetGameObject()->GetComponentInChildren<Text>())
+    home->btnPlay =
+        UiFactory::CreateButton(b, "BtnPlay", "PLAY", At(AnchorPreset::Bottom, {0, 200}, {660, 210}), ORANGE);
+    if (Text* label = home->btnPlay->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>())
         label->fontSize = 100;
 
     Image* banner = UiFactory::CreatePanel(c, "Banner", At(AnchorPreset::Bottom, {0, 8}, {1060, 150}),

@@ -33,9 +33,11 @@ void Item(GameObject& root) {
     rt->Place(AnchorPreset::Center, {0, 0}, {ITEM_W, ITEM_H});
     Image* card = UiFactory::CreatePanel(T(rt), "Card", Fill(), LIGHT_CARD);
     auto* item = root.AddComponent<ItemUpgrade>();
-    Image* badge = UiFactory::CreateImage(T(card), "IconBack", SpriteId::Circle, At(AnchorPreset::Top, {0, -30}, {140, 140}),
-                                          Vector4{0.86f, 0.90f, 0.98f, 1.0f});
-    item->icon = UiFactory::CreateImage(T(badge), "Icon", SpriteId::Star, At(AnchorPreset::Center, {0, 0}, {96, 96}), BLUE);
+    Image* badge =
+        UiFactory::CreateImage(T(card), "IconBack", SpriteId::Circle, At(AnchorPreset::Top, {0, -30}, {140, 140}),
+                               Vector4{0.86f, 0.90f, 0.98f, 1.0f});
+    item->icon =
+        UiFactory::CreateImage(T(badge), "Icon", SpriteId::Star, At(AnchorPreset::Center, {0, 0}, {96, 96}), BLUE);
     item->txtName = UiFactory::CreateText(T(card), "Name", "", 46, At(AnchorPreset::Top, {0, -185}, {300, 60}), INK,
                                           TextAnchor::MiddleCenter, true);
     RectTransform* pips = UiFactory::CreateRect(T(card), "Levels", At(AnchorPreset::Top, {0, -250}, {280, 30}));
@@ -46,9 +48,10 @@ void Item(GameObject& root) {
         UiFactory::CreatePanel(T(slot), "On", Fill(), GREEN)->GetGameObject()->SetActive(false);
     }
     item->upgradeLevelParent = T(pips);
-    Button* buy = UiFactory::CreateButton(T(card), "BtnBuy", "", At(AnchorPreset::Bottom, {0, 24}, {280, 110}), GREEN);
+    Button* buy = UiFactory::CreateButton(T(card), "BtnBuy", "<sprite=0> 0",
+                                          At(AnchorPreset::Bottom, {0, 24}, {280, 110}), GREEN);
     item->btnBuy = buy;
-    item->textPrice = buy->GetGameObject()->GetComponentInChildren<Text>();
+    item->textPrice = buy->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
     Button* ads = UiFactory::CreateButton(T(card), "BtnBuyAds", "<sprite=12> FREE",
                                           At(AnchorPreset::Bottom, {0, 24}, {280, 110}), PURPLE);
     ads->GetGameObject()->SetActive(false);
@@ -57,13 +60,14 @@ void Item(GameObject& root) {
     UiFactory::CreateText(T(max), "Text", "MAX", 54, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true);
     max->GetGameObject()->SetActive(false);
     item->maxLevelPanel = max->GetGameObject();
-    Image* arrow = UiFactory::CreateImage(T(card), "Arrow", SpriteId::ArrowUp, At(AnchorPreset::TopRight, {-12, -12}, {64, 64}),
-                                          GREEN);
+    Image* arrow = UiFactory::CreateImage(T(card), "Arrow", SpriteId::ArrowUp,
+                                          At(AnchorPreset::TopRight, {-12, -12}, {64, 64}), GREEN);
     item->arrow = arrow->GetGameObject();
     Image* dim = UiFactory::CreatePanel(T(card), "TutorDim", Fill(), Vector4{0.0f, 0.0f, 0.0f, 0.45f});
     dim->GetGameObject()->SetActive(false);
     item->tutorUpgrade = dim->GetGameObject();
-    Image* tick = UiFactory::CreateImage(T(card), "Tick", SpriteId::Tick, At(AnchorPreset::TopLeft, {12, -12}, {56, 56}), GREEN);
+    Image* tick =
+        UiFactory::CreateImage(T(card), "Tick", SpriteId::Tick, At(AnchorPreset::TopLeft, {12, -12}, {56, 56}), GREEN);
     tick->GetGameObject()->SetActive(false);
     item->tick = tick->GetGameObject();
 }
@@ -75,7 +79,8 @@ void RegisterTemplates() {
 
 UpgradeManager* Build(Transform* canvas) {
     RegisterTemplates();
-    RectTransform* panel = UiFactory::CreateRect(canvas, "UpgradePanel", At(AnchorPreset::Bottom, {0, 610}, {1020, ITEM_H}));
+    RectTransform* panel =
+        UiFactory::CreateRect(canvas, "UpgradePanel", At(AnchorPreset::Bottom, {0, 610}, {1020, ITEM_H}));
     auto* manager = panel->GetGameObject()->AddComponent<UpgradeManager>();
     RectTransform* list = UiFactory::CreateRect(T(panel), "Items", Fill());
     auto* layout = list->GetGameObject()->AddComponent<LayoutGroup>();
@@ -91,7 +96,8 @@ UpgradeManager* Build(Transform* canvas) {
     UiFactory::CreateText(T(banner), "Text", "Upgrade your hole!", 52, Fill(), GOLD, TextAnchor::MiddleCenter, true);
     banner->raycastTarget = false;
     banner->GetGameObject()->SetActive(false);
-    Image* hand = UiFactory::CreateImage(canvas, "GuildHand", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 700}, {150, 150}));
+    Image* hand =
+        UiFactory::CreateImage(canvas, "GuildHand", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 700}, {150, 150}));
     hand->raycastTarget = false;
     hand->GetGameObject()->SetActive(false);
     tutorial->tutorPanel = banner->GetGameObject();

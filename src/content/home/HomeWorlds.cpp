@@ -44,23 +44,26 @@ void Build(GameObject& root, int world) {
     Transform* t = root.GetTransform();
     // The ground: a wide disc with a paved plaza in the middle, where the hole opens.
     MeshBuilder ground;
-    ground.Cylinder({0.0f, -0.2f, 0.0f}, RADIUS * 3.0f, 0.2f, 48, look.ground);
+    ground.Cylinder({0.0f, -0.2f, 0.0f}, RADIUS * 6.0f, 0.2f, 48, look.ground);
     ground.Cylinder({0.0f, -0.19f, 0.0f}, RADIUS * 0.62f, 0.2f, 40, look.plaza);
     ground.Ring({0.0f, 0.0f, 0.0f}, RADIUS * 0.62f, RADIUS * 0.66f, 0.04f, 40, Palette::CURB);
     GameObject* g = GameObject::Create("Ground", t);
     g->AddComponent<MeshRenderer>(ground.Build(), CityMaterials::Ground())->castShadows = false;
-    // A ring of town around the plaza: houses and shops behind, towers far back, trees between.
+    // A ring of town around the plaza: houses and shops behind, towers far back, trees between. The
+    // side towards the camera stays low, so that nothing tall stands between the camera and the hole.
     for (int i = 0; i < 8; i++) {
         float a = TAU * (i + 0.5f) / 8.0f;
         Vector3 p{std::cos(a) * RADIUS * 1.05f, 0.0f, std::sin(a) * RADIUS * 1.05f};
-        if (i % 2 == 0)
+        if (std::sin(a) < -0.3f)
+            Prop(t, "Bush", Props::Bush(i % 3), p, static_cast<float>(i * 53), 1.6f);
+        else if (i % 2 == 0)
             Prop(t, "House", Props::House(i / 2), p, Facing(a));
         else
             Prop(t, "Shop", Props::Shop(i / 2), p, Facing(a));
     }
-    for (int i = 0; i < 6; i++) {
-        float a = TAU * i / 6.0f;
-        Prop(t, "Tower", Props::Tower(i % 3), {std::cos(a) * RADIUS * 1.9f, 0.0f, std::sin(a) * RADIUS * 1.9f},
+    for (int i = 0; i < 7; i++) {
+        float a = TAU * (0.08f + 0.34f * i / 6.0f); // the far half only
+        Prop(t, "Tower", Props::Tower(i % 3), {std::cos(a) * RADIUS * 2.1f, 0.0f, std::sin(a) * RADIUS * 2.1f},
              Facing(a));
     }
     for (int i = 0; i < 12; i++) {

@@ -20,9 +20,10 @@ void Build() {
 
     GameObject* canvas = UiFactory::CreateCanvas("LoadingCanvas", Vector2{1080.0f, 1920.0f}, 0.5f, 0);
     Transform* c = canvas->GetTransform();
-    UiFactory::CreateImage(c, "Sky", SpriteId::White, UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}},
-                           Vector4{0.17f, 0.23f, 0.40f, 1.0f})
-        ->raycastTarget = false;
+    Image* sky = UiFactory::CreateImage(c, "Sky", SpriteId::White, UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}},
+                                        Vector4{0.17f, 0.23f, 0.40f, 1.0f});
+    sky->raycastTarget = false;
+    sky->preserveAspect = false;
     // The emblem: a dark opening with a blue rim, the game's hole.
     UiFactory::CreateImage(c, "Rim", SpriteId::Circle, UiPlace{AnchorPreset::Center, {0, 260}, {520, 520}},
                            Vector4{0.25f, 0.50f, 0.91f, 1.0f});
