@@ -121,6 +121,15 @@ TEST_F(Upgrades, ACoinPurchaseSpendsAtOnceRaisesTheLevelAndGrowsTheHole) {
     power->BuyItem();
     EXPECT_EQ(h.prefs.GetInt("COIN"), 50) << "never overdrawn";
     EXPECT_EQ(DataGame::GetPower(), 0);
+    h.prefs.SetInt("COIN", 130);
+    Panel()->UpdateItems();
+    ASSERT_TRUE(power->btnBuy->IsInteractable());
+    power->btnBuy->onClick.Invoke();
+    EXPECT_EQ(DataGame::GetPower(), 1);
+    EXPECT_EQ(h.prefs.GetInt("COIN"), 30);
+    EXPECT_NEAR(h.prefs.GetFloat("POWER_FACTOR"), 1.1f, 1e-5f);
+    EXPECT_EQ(FreeEffects(Hole()->poolHealth), 1)
+        << "fortress power shows the health-up effect too (the first has gone)";
 }
 
 TEST_F(Upgrades, TheRewardedPathGrantsALevelForAFinishedVideoOnly) {
