@@ -7,8 +7,8 @@ SANITIZE ?= OFF
 
 DEBIAN_PACKAGES := build-essential cmake pkg-config git libbullet-dev librecast-dev libsdl2-dev \
 	libsqlite3-dev nlohmann-json3-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	libstb-dev fonts-dejavu-core libfontconfig-dev libgl-dev libegl-dev libglu1-mesa-dev \
-	libgl1-mesa-dri xvfb xauth ccache
+	libstb-dev fonts-dejavu-core libfontconfig-dev libgl-dev libegl-dev \
+	libgl1-mesa-dri xvfb xauth ccache libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

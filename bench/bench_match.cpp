@@ -1,6 +1,6 @@
-// A whole headless Battle match: 90 s on the clock, nine holes, 1,200 swallowable objects, the
-// autopilot at the joystick. Reports the wall time per game second, how much faster than real time
-// the match ran, and the process's peak resident memory.
+// Whole headless matches with the autopilot at the joystick: on the City (the world players play,
+// both modes) and on the generated benchmark arena (Battle, 1,200 objects). Reports the wall time per
+// game second, how much faster than real time the match ran, and the process's peak resident memory.
 #include "engine/core/Debug.h"
 #include "play/MatchRunner.h"
 
@@ -15,14 +15,15 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-void BM_BattleMatch(benchmark::State& state) {
+void Run(benchmark::State& state, MatchWorld world, GameMode mode, int obstacles) {
     Debug::SetConsoleEnabled(false);
     MatchReport report;
     for (auto _ : state) {
         MatchRunOptions options;
-        options.mode = GameMode::Battle;
+        options.world = world;
+        options.mode = mode;
         options.seed = 1;
-        options.obstacles = static_cast<int>(state.range(0));
+        options.obstacles = obstacles;
         report = RunHeadlessMatch(options);
         benchmark::DoNotOptimize(report.objectsSwallowed);
     }
@@ -35,6 +36,18 @@ void BM_BattleMatch(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
+void BM_CityBattle(benchmark::State& state) {
+    Run(state, MatchWorld::City, GameMode::Battle, 0);
+}
+void BM_CitySingle(benchmark::State& state) {
+    Run(state, MatchWorld::City, GameMode::Single, 0);
+}
+void BM_ArenaBattle(benchmark::State& state) {
+    Run(state, MatchWorld::BenchmarkArena, GameMode::Battle, static_cast<int>(state.range(0)));
+}
+
 } // namespace
 
-BENCHMARK(BM_BattleMatch)->Arg(1200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CityBattle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CitySingle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ArenaBattle)->Arg(1200)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,6 +1,6 @@
 // The physics step of a match: moving holes over a town of resting objects with some falling, the
-// rebuild of one hole's ground copy and its patch following the hole, how the step grows with the town, and the same
-// scene in raw Bullet for comparison.
+// rebuild of one hole's ground copy and its patch following the hole, the triangulation of a ground
+// copy alone, how the step grows with the town, and the same scene in raw Bullet for comparison.
 #include "content/kit/ShapeMeshes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CompoundCollider.h"
+#include "engine/physics/FilledShape.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -131,9 +132,12 @@ BENCHMARK(GroundCopyRebuild)->Unit(benchmark::kMicrosecond);
 
 // A hole's patch of ground following it, as in a match: outlines moved as a whole keep their
 // triangles and the collider moves its built shape (0); an opening that grows every step is
-// triangulated and built again (1).
+// triangulated and built again (1); the same at the level's edge, where the patch is clipped and the
+// opening reaches past it (2).
 void GroundPatchFollow(benchmark::State& state) {
-    bool grow = state.range(0) == 1;
+    bool grow = state.range(0) >= 1;
+    bool atEdge = state.range(0) == 2;
+    constexpr float LEVEL_EDGE = 30.0f;
     Debug::SetConsoleEnabled(false);
     Engine engine;
     PhysicsWorld* world = PhysicsWorld::Install(engine);
@@ -149,13 +153,13 @@ void GroundPatchFollow(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         n++;
-        Vector3 at = HolePath(0, n);
+        Vector3 at = atEdge ? Vector3(LEVEL_EDGE - 0.5f, 0.0f, 0.0f) : HolePath(0, n);
         float radius = grow ? 1.0f + 0.001f * static_cast<float>(n % 1000) : 1.0f;
         float reach = 2.0f * radius + 4.0f;
-        paths->SetPath(0, {{at.x - reach, at.z - reach},
-                           {at.x + reach, at.z - reach},
-                           {at.x + reach, at.z + reach},
-                           {at.x - reach, at.z + reach}});
+        float right = atEdge ? LEVEL_EDGE : at.x + reach;
+        paths->SetPath(
+            0,
+            {{at.x - reach, at.z - reach}, {right, at.z - reach}, {right, at.z + reach}, {at.x - reach, at.z + reach}});
         Path2D circle;
         for (int k = 0; k < 60; k++) {
             float a = 6.2831853f * static_cast<float>(k) / 60.0f;
@@ -167,7 +171,44 @@ void GroundPatchFollow(benchmark::State& state) {
     }
     state.counters["builds"] = benchmark::Counter(copy->GetShapeBuildCount(), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(GroundPatchFollow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GroundPatchFollow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The triangulation alone, for the shapes a ground copy meets: one opening inside its patch (0),
+// one reaching past the level's edge (1), two openings overlapping (2) and two touching (3).
+void FilledShapeBuild(benchmark::State& state) {
+    auto circle = [](Vector2 centre, float radius) {
+        Path2D p;
+        for (int k = 0; k < 60; k++) {
+            float a = 6.2831853f * static_cast<float>(k) / 60.0f;
+            p.push_back(centre + radius * Vector2(std::cos(a), std::sin(a)));
+        }
+        return p;
+    };
+    Path2D patch = {{-6.0f, -6.0f}, {6.0f, -6.0f}, {6.0f, 6.0f}, {-6.0f, 6.0f}};
+    std::vector<Path2D> paths;
+    switch (state.range(0)) {
+    case 0:
+        paths = {patch, circle({0.3f, -0.2f}, 1.5f)};
+        break;
+    case 1:
+        paths = {patch, circle({5.5f, 0.3f}, 1.5f)};
+        break;
+    case 2:
+        paths = {patch, circle({-0.7f, 0.0f}, 1.5f), circle({0.8f, 0.2f}, 1.5f)};
+        break;
+    default:
+        paths = {patch, circle({-1.5f, 0.0f}, 1.5f), circle({1.5f, 0.0f}, 1.5f)};
+        break;
+    }
+    int triangles = 0;
+    for (auto _ : state) {
+        auto mesh = BuildFilledMesh(paths);
+        triangles = mesh->TriangleCount();
+        benchmark::DoNotOptimize(mesh);
+    }
+    state.counters["triangles"] = triangles;
+}
+BENCHMARK(FilledShapeBuild)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // Boxes carried in a moving pit: a hole's kinematic rim (its wall of boxes, or for comparison the
 // same wall as a triangle-mesh tube) circling over a floor, with eight boxes (small, or nearly as

@@ -70,6 +70,11 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (arg == "--report") {
             value(cl.reportPath);
+        } else if (arg == "--config") {
+            value(cl.configPath);
+        } else if (arg == "--set") {
+            if (value(v))
+                cl.configOverrides.push_back(v);
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
@@ -95,5 +100,9 @@ std::string CommandLine::Usage() {
            "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
            "  --matches N       headless: play the whole loop N times (start-up, home, upgrades, Play, match,\n"
            "                    result); --mode turns the carousel first\n"
-           "  --report FILE     headless match: also write the JSON report to FILE\n";
+           "  --report FILE     headless match: also write the JSON report to FILE\n"
+           "  --config FILE     the game's configuration (default: $XDG_CONFIG_HOME/sinkhole/sinkhole.conf,\n"
+           "                    else ~/.config/sinkhole/sinkhole.conf)\n"
+           "  --set KEY=VALUE   override one configuration key (collector, remote_config, remote_config_timeout,\n"
+           "                    app_open_ids, ad_app_key, attribution_app_id, attribution_dev_key)\n";
 }

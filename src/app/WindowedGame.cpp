@@ -1,6 +1,8 @@
 #include "app/WindowedGame.h"
 
+#include "app/ServicesBoot.h"
 #include "content/Content.h"
+#include "content/services/ServiceScreens.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -9,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/WindowLifecycle.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -97,12 +100,16 @@ int RunWindowed(const CommandLine& cl) {
     UiSystem* ui = UiSystem::Install(engine);
     RenderSystem* renderer = engine.AddSystem<RenderSystem>(&window);
     renderer->AddOverlaySource(ui);
-    window.AddEventListener([&window](const SDL_Event& e) {
+    WindowLifecycle lifecycle;
+    window.AddEventListener([&window, &engine, &lifecycle](const SDL_Event& e) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window.Handle(), &w, &h);
         FeedSdlEvent(e, w, h);
+        lifecycle.Handle(e, engine);
     });
     RegisterContent();
+    StartServices();
+    BuildServiceScreens();
     int scene = SceneIndex(cl);
     if (scene < 0)
         return 2;
@@ -112,5 +119,6 @@ int RunWindowed(const CommandLine& cl) {
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
     Play(engine, window);
+    StopServices();
     return 0;
 }

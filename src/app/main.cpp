@@ -2,6 +2,7 @@
 #include "app/HeadlessPlay.h"
 #include "app/HeadlessSession.h"
 #include "app/RuntimeDemo.h"
+#include "app/ServicesBoot.h"
 #include "app/WindowedGame.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     CommandLine cl = CommandLine::Parse(argc, argv);
+    LoadGameConfig(cl, cl.errors);
     if (!cl.errors.empty()) {
         for (auto& e : cl.errors)
             std::fprintf(stderr, "sinkhole: %s\n", e.c_str());

@@ -48,6 +48,79 @@ void Autopilot::AnswerDialogs() {
         dialogsAnswered++;
 }
 
+bool Autopilot::Keep(Obstacle* current, const Vector3& at, float size) {
+    GameObject* go = current->GetGameObject();
+    if (!go->IsActiveInHierarchy() || go->IsDestroyRequested())
+        return false;
+    if (go->layer == SwallowNames::ObstacleInHoleLayer()) {
+        // On its way down (ours) or someone else's: on to the next one. Ours is watched, in case it
+        // will not fit and comes back out.
+        if (current->hole.Get() == GameManager::GetPlayer())
+            going.push_back(current);
+        return false;
+    }
+    if (current->GetSize() >= size)
+        return false;
+    Vector3 p = current->GetTransform()->GetPosition();
+    float d = glm::length(Vector2{p.x - at.x, p.z - at.z});
+    if (d < closest - CLOSER_BY) {
+        closest = d;
+        stalledSeconds = 0.0f;
+    } else {
+        stalledSeconds += RETARGET_SECONDS;
+    }
+    if (stalledSeconds <= STALL_SECONDS)
+        return true;
+    Skip(current);
+    return false;
+}
+
+void Autopilot::Skip(Obstacle* obstacle) {
+    skipped.push_back(obstacle);
+    targetsGivenUp++;
+}
+
+// Something our hole had hold of that is back on the ground did not fit: leave it for now.
+void Autopilot::WatchGoing() {
+    int resting = SwallowNames::ObstacleLayer();
+    for (size_t i = 0; i < going.size();) {
+        Obstacle* o = going[i].Get();
+        if (!o || o->GetGameObject()->IsDestroyRequested() || o->GetGameObject()->layer == resting) {
+            if (o && !o->GetGameObject()->IsDestroyRequested())
+                Skip(o);
+            going.erase(going.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        i++;
+    }
+}
+
+Obstacle* Autopilot::Nearest(const Vector3& at, float size) {
+    int resting = SwallowNames::ObstacleLayer();
+    Obstacle* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (auto& ref : obstacles) {
+        Obstacle* o = ref.Get();
+        if (!o || !o->GetGameObject()->IsActiveInHierarchy() || o->GetGameObject()->layer != resting)
+            continue;
+        Vector3 p = o->GetTransform()->GetPosition();
+        float d = glm::length(Vector2{p.x - at.x, p.z - at.z});
+        // Measuring an object costs more than its distance: only the nearer ones are measured.
+        if (!(d < best) || o->GetSize() >= size * 0.95f ||
+            std::find(skipped.begin(), skipped.end(), ref) != skipped.end())
+            continue;
+        best = d;
+        nearest = o;
+    }
+    return nearest;
+}
+
+void Autopilot::Commit(Obstacle* next) {
+    target = next;
+    closest = std::numeric_limits<float>::max();
+    stalledSeconds = 0.0f;
+}
+
 Vector3 Autopilot::ChooseDirection() {
     PlayerController* player = GameManager::GetPlayer();
     GameManager* gm = GameManager::instance.Get();
@@ -58,34 +131,18 @@ Vector3 Autopilot::ChooseDirection() {
             obstacles.push_back(o);
     Vector3 at = player->CurrentPosition();
     float size = player->GetSize();
-
-    int resting = SwallowNames::ObstacleLayer();
-    Obstacle* current = target.Get();
-    // A target that is no longer free, or that takes too long to reach, is given up.
-    targetSeconds += RETARGET_SECONDS;
-    if (current && (current->GetGameObject()->layer != resting || targetSeconds > GIVE_UP_SECONDS)) {
-        if (targetSeconds > GIVE_UP_SECONDS)
-            skipped.push_back(current);
-        current = nullptr;
+    // What would not go down before may fit a bigger hole.
+    if (size > skippedAtSize * 1.05f) {
+        skipped.clear();
+        skippedAtSize = size;
     }
-    if (!current || !current->GetGameObject()->IsActiveInHierarchy() || current->GetSize() >= size) {
-        targetSeconds = 0.0f;
+    WatchGoing();
+    Obstacle* current = target.Get();
+    if (current && !Keep(current, at, size))
         current = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (auto& ref : obstacles) {
-            Obstacle* o = ref.Get();
-            if (!o || !o->GetGameObject()->IsActiveInHierarchy() || o->GetGameObject()->layer != resting)
-                continue;
-            Vector3 p = o->GetTransform()->GetPosition();
-            float d = glm::length(Vector2{p.x - at.x, p.z - at.z});
-            // Measuring an object costs more than its distance: only the nearer ones are measured.
-            if (!(d < best) || o->GetSize() >= size * 0.95f ||
-                std::find(skipped.begin(), skipped.end(), ref) != skipped.end())
-                continue;
-            best = d;
-            current = o;
-        }
-        target = current;
+    if (!current) {
+        current = Nearest(at, size);
+        Commit(current);
     }
     Vector3 direction{0.0f};
     if (current) {

@@ -1,6 +1,8 @@
 #include "play/MatchRunner.h"
 
+#include "content/Content.h"
 #include "content/arena/ArenaLevel.h"
+#include "content/city/CityScene.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/ComponentRoster.h"
 #include "engine/core/Engine.h"
@@ -12,6 +14,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
 #include "play/Autopilot.h"
 #include "screens/hud/CanvasManager.h"
@@ -25,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -75,8 +80,10 @@ bool RunOver(const MatchRunOptions& options) {
     return result && (result->payout.paid || (!options.autoplay && ResultOpen(options.mode)));
 }
 
-std::string ProgressLine(GameManager& gm, int second, int swallowed) {
-    std::string line = fmt::format("[{:4} s] clock {}", second, ClockText(static_cast<float>(gm.curTime)));
+// Before the first move the clock has not started: it shows no time yet.
+std::string ProgressLine(GameManager& gm, bool clockStarted, int second, int swallowed) {
+    std::string clock = clockStarted ? ClockText(static_cast<float>(gm.curTime)) : "not started";
+    std::string line = fmt::format("[{:4} s] clock {}", second, clock);
     if (PlayerController* p = gm.player.Get())
         line += fmt::format(" | You: {} pts, size level {}, rank {}, kills {}", p->score, SizeLevel(*p),
                             gm.gameMode == GameMode::Battle ? p->rank : 1, p->kill);
@@ -90,11 +97,49 @@ std::string ProgressLine(GameManager& gm, int second, int swallowed) {
     return line + fmt::format(" | swallowed {}", swallowed);
 }
 
+std::string PlainText(const std::string& rich) {
+    std::string out;
+    for (const RichChar& c : ParseRichText(rich, 0).chars)
+        if (c.code > 0 && c.code < 128)
+            out += static_cast<char>(c.code);
+    return out;
+}
+
+// The final leaderboard as the result dialog shows it.
+std::vector<LeaderboardRow> FinalLeaderboard() {
+    std::vector<LeaderboardRow> rows;
+    CanvasManager* canvas = CanvasManager::instance.Get();
+    if (!canvas)
+        return rows;
+    for (size_t i = 0; i < canvas->holeNamesFinal.size() && i < canvas->holePointsFinal.size(); i++) {
+        Text* name = canvas->holeNamesFinal[i].Get();
+        Text* points = canvas->holePointsFinal[i].Get();
+        if (!name || !points || points->text.empty())
+            continue;
+        rows.push_back(LeaderboardRow{PlainText(name->text), std::atoi(points->text.c_str())});
+    }
+    return rows;
+}
+
+void BuildWorld(const MatchRunOptions& options) {
+    if (options.world == MatchWorld::City) {
+        RegisterContent();
+        CityScene::Build();
+    } else {
+        ArenaLevel::Build(options.obstacles, options.seed);
+    }
+}
+
 } // namespace
+
+const char* MatchWorldName(MatchWorld world) {
+    return world == MatchWorld::City ? CityScene::NAME : "Benchmark arena";
+}
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
     MatchReport report;
+    report.world = MatchWorldName(options.world);
     report.mode = options.mode == GameMode::Battle ? "battle" : "single";
     report.seed = options.seed;
 
@@ -113,27 +158,36 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         Random::InitState(options.seed);
         {
             BuildScope scope;
-            ArenaLevel::Build(options.obstacles, options.seed);
+            BuildWorld(options);
             if (options.autoplay)
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>()->resultChoice.takeBonus = options.takeBonus;
         }
         engine.Step(1);
         ComponentRoster<Obstacle> obstacles;
+        SwallowLedger ledger;
+        if (GameManager* gm = GameManager::instance.Get())
+            ledger.Listen(*gm);
         report.objectsAtStart = LiveObstacles(obstacles);
         int lastSecond = 0;
+        bool clockStarted = false;
         bool opened = false;
         while (!RunOver(options) && Time::time < options.maxGameSeconds) {
             engine.Step(1);
+            ledger.Observe(obstacles.Items());
             opened = opened || ResultOpen(options.mode);
+            GameManager* gm = GameManager::instance.Get();
+            clockStarted = clockStarted || (gm && gm->isPlay);
             int second = static_cast<int>(Time::time);
             if (second != lastSecond) {
                 lastSecond = second;
-                if (options.progress)
-                    if (GameManager* gm = GameManager::instance.Get())
-                        options.progress(ProgressLine(*gm, second, report.objectsAtStart - LiveObstacles(obstacles)));
+                if (options.progress && gm)
+                    options.progress(
+                        ProgressLine(*gm, clockStarted, second, report.objectsAtStart - LiveObstacles(obstacles)));
             }
         }
         report.finished = opened || ResultOpen(options.mode);
+        report.swallows = ledger.Counts();
+        report.leaderboard = FinalLeaderboard();
         if (WinGameController* result = ResultOf(options.mode)) {
             report.result.paid = result->payout.paid;
             report.result.reward = result->reward;
@@ -152,6 +206,7 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                 HoleReport row{hole->holeIndex, hole->GetPlayerName(),
                                hole->score,     SizeLevel(*hole),
                                hole->kill,      gm->gameMode == GameMode::Battle ? hole->rank : 1};
+                row.eaten = hole->isDead;
                 // After the end the report shows the standings the result dialog showed.
                 if (gm->IsOver())
                     for (const HoleStanding& s : gm->Result().standings)
@@ -175,12 +230,16 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
 
 std::string MatchReportJson(const MatchReport& report) {
     nlohmann::ordered_json j;
+    j["world"] = report.world;
     j["mode"] = report.mode;
     j["seed"] = report.seed;
     j["gameSeconds"] = report.gameSeconds;
     j["finished"] = report.finished;
     j["objectsAtStart"] = report.objectsAtStart;
     j["objectsSwallowed"] = report.objectsSwallowed;
+    const SwallowCounts& n = report.swallows;
+    j["swallows"] = {{"claimed", n.claimed},     {"counted", n.counted}, {"returned", n.returned},
+                     {"inTransit", n.inTransit}, {"lost", n.lost},       {"countedTwice", n.countedTwice}};
     j["holes"] = nlohmann::ordered_json::array();
     for (const HoleReport& h : report.holes)
         j["holes"].push_back({{"holeIndex", h.holeIndex},
@@ -188,7 +247,11 @@ std::string MatchReportJson(const MatchReport& report) {
                               {"score", h.score},
                               {"sizeLevel", h.sizeLevel},
                               {"kills", h.kills},
-                              {"rank", h.rank}});
+                              {"rank", h.rank},
+                              {"eaten", h.eaten}});
+    j["leaderboard"] = nlohmann::ordered_json::array();
+    for (const LeaderboardRow& row : report.leaderboard)
+        j["leaderboard"].push_back({{"name", row.name}, {"points", row.points}});
     const ResultReport& r = report.result;
     j["result"] = {{"paid", r.paid},
                    {"reward", r.reward},

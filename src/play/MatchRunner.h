@@ -1,18 +1,25 @@
 #pragma once
 
+#include "play/SwallowLedger.h"
 #include "services/types/GameMode.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-// One whole match played headless on the arena level, as fast as the machine allows, up to the
-// result's payout. It uses the player-preferences store that is current, so the balances it pays
-// last when that store is a file.
+// Where a headless match is played: the City, the world players play, or the generated arena,
+// kept only as a benchmark level.
+enum class MatchWorld { City, BenchmarkArena };
+const char* MatchWorldName(MatchWorld world);
+
+// One whole match played headless, as fast as the machine allows, up to the result's payout. It
+// uses the player-preferences store that is current, so the balances it pays last when that store
+// is a file.
 struct MatchRunOptions {
+    MatchWorld world = MatchWorld::City;
     GameMode mode = GameMode::Battle;
     unsigned seed = 1;
-    int obstacles = 1200;
+    int obstacles = 1200; // the benchmark arena only; the City brings its own
     bool autoplay = true;
     bool takeBonus = false;        // the autopilot takes the result's rewarded bonus, not the plain reward
     float maxGameSeconds = 600.0f; // a match that never ends stops here
@@ -27,6 +34,13 @@ struct HoleReport {
     int sizeLevel = 0;
     int kills = 0;
     int rank = 0;
+    bool eaten = false;
+};
+
+// One row of the final leaderboard as the result dialog shows it.
+struct LeaderboardRow {
+    std::string name;
+    int points = 0;
 };
 
 // What the result dialog offered and paid, and the balances around it.
@@ -44,13 +58,16 @@ struct ResultReport {
 };
 
 struct MatchReport {
+    std::string world;
     std::string mode;
     unsigned seed = 0;
     int gameSeconds = 0;
     bool finished = false; // the result dialog opened
     int objectsAtStart = 0;
     int objectsSwallowed = 0;
+    SwallowCounts swallows;
     std::vector<HoleReport> holes;
+    std::vector<LeaderboardRow> leaderboard; // Battle: the final leaderboard, first place first
     ResultReport result;
     double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
 };

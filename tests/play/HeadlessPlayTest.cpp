@@ -7,12 +7,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-// Whole headless matches with the autopilot: they end on their own, and a seed decides everything.
+// Whole headless matches on the City with the autopilot: they end on their own, and a seed decides
+// everything.
 TEST(HeadlessPlay, ABattleMatchEndsAndTheSameSeedGivesTheSameReport) {
     MatchRunOptions options;
     options.mode = GameMode::Battle;
     options.seed = 11;
-    options.obstacles = 300;
     int lines = 0;
     options.progress = [&](const std::string&) { lines++; };
     // Each run on a fresh store, so that the balances in the reports start alike.
@@ -49,14 +49,78 @@ TEST(HeadlessPlay, ABattleMatchEndsAndTheSameSeedGivesTheSameReport) {
     PlayerPrefs::Open(PrefsStore::MEMORY);
     MatchReport second = RunHeadlessMatch(options);
     EXPECT_EQ(MatchReportJson(second), MatchReportJson(first));
+    EXPECT_NE(MatchReportJson(first).find("\"world\": \"City\""), std::string::npos);
     PlayerPrefs::Close();
+}
+
+// The arena stays only as a benchmark level, and its reports say so.
+TEST(HeadlessPlay, TheBenchmarkArenaIsNamedInItsReport) {
+    MatchRunOptions options;
+    options.world = MatchWorld::BenchmarkArena;
+    options.mode = GameMode::Battle;
+    options.seed = 3;
+    options.obstacles = 300;
+    PlayerPrefs::Open(PrefsStore::MEMORY);
+    MatchReport report = RunHeadlessMatch(options);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(report.finished);
+    EXPECT_EQ(report.objectsAtStart, 300);
+    EXPECT_NE(MatchReportJson(report).find("\"world\": \"Benchmark arena\""), std::string::npos);
+}
+
+TEST(HeadlessPlay, TheFirstProgressLineComesBeforeTheClockStarts) {
+    MatchRunOptions options;
+    options.mode = GameMode::Single;
+    std::vector<std::string> lines;
+    options.progress = [&](const std::string& line) { lines.push_back(line); };
+    options.maxGameSeconds = 4.0f;
+    PlayerPrefs::Open(PrefsStore::MEMORY);
+    RunHeadlessMatch(options);
+    PlayerPrefs::Close();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("clock not started"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("0:00"), std::string::npos) << lines[0];
+    EXPECT_NE(lines.back().find("clock 1:5"), std::string::npos) << lines.back();
+}
+
+// Over many seeds in both modes: every object a hole claims is counted once by a sensor or given
+// back to play (or is still on its way down when the match ends); none falls for ever. The report's
+// holes are what the final leaderboard shows.
+TEST(HeadlessPlay, OverTwentySeedsEverySwallowIsCountedOnceOrGivenBack) {
+    for (GameMode mode : {GameMode::Battle, GameMode::Single}) {
+        for (unsigned seed = 1; seed <= 20; seed++) {
+            SCOPED_TRACE(::testing::Message() << (mode == GameMode::Battle ? "battle" : "single") << " seed " << seed);
+            MatchRunOptions options;
+            options.mode = mode;
+            options.seed = seed;
+            PlayerPrefs::Open(PrefsStore::MEMORY);
+            MatchReport report = RunHeadlessMatch(options);
+            PlayerPrefs::Close();
+            ASSERT_TRUE(report.finished);
+            const SwallowCounts& n = report.swallows;
+            EXPECT_GT(n.counted, 0);
+            EXPECT_EQ(n.lost, 0);
+            EXPECT_EQ(n.countedTwice, 0);
+            EXPECT_EQ(n.counted + n.returned + n.inTransit + n.lost, n.claimed);
+            EXPECT_EQ(n.counted, report.objectsSwallowed) << "what left the town is what the sensors counted";
+            if (mode != GameMode::Battle)
+                continue;
+            std::vector<HoleReport> byRank = report.holes;
+            std::sort(byRank.begin(), byRank.end(),
+                      [](const HoleReport& a, const HoleReport& b) { return a.rank < b.rank; });
+            ASSERT_EQ(report.leaderboard.size(), byRank.size());
+            for (size_t i = 0; i < byRank.size(); i++) {
+                EXPECT_EQ(report.leaderboard[i].name, byRank[i].name) << "place " << i + 1;
+                EXPECT_EQ(report.leaderboard[i].points, byRank[i].score) << "place " << i + 1;
+            }
+        }
+    }
 }
 
 TEST(HeadlessPlay, ASingleMatchEndsWhereTheRobotWouldArrive) {
     MatchRunOptions options;
     options.mode = GameMode::Single;
     options.seed = 2;
-    options.obstacles = 300;
     PlayerPrefs::Open(PrefsStore::MEMORY);
     MatchReport report = RunHeadlessMatch(options);
     PlayerPrefs::Close();

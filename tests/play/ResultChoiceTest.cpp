@@ -16,7 +16,7 @@ TEST(AutopilotResult, PlainUnlessTheBonusIsAskedAndThePlainAfterAFailedVideo) {
                    Case{true, ShowResult::Failed, 950, false}, Case{true, ShowResult::Skipped, 950, false}}) {
         ResultFixture m;
         m.EndBattle({85, 90, 10}, 3);
-        AdManager::Instance()->rewardedResult = c.video;
+        LocalAdNetwork::Instance()->headlessOutcome = c.video;
         ResultChoice choice;
         choice.takeBonus = c.takeBonus;
         int presses = 0;

@@ -44,8 +44,7 @@ void Street(MeshBuilder& b, float s, bool alongX) {
 std::shared_ptr<Mesh> BuildCityGround() {
     using namespace CityLayout;
     MeshBuilder b;
-    // Beyond the town: a wide lawn so the edge never shows sky.
-    Flat(b, -HALF_SIZE * 3, -HALF_SIZE * 3, HALF_SIZE * 3, HALF_SIZE * 3, -0.02f, Palette::GRASS_DARK);
+    // Beyond the town's edge the border takes over (CityBorder): quay, sea and far shore.
     for (const Block& k : Blocks()) {
         bool centre = k.column == 2 && k.row == 2;
         bool downtown = !centre && std::abs(k.column - 2) <= 1 && std::abs(k.row - 2) <= 1;

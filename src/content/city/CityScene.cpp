@@ -1,5 +1,6 @@
 #include "content/city/CityScene.h"
 
+#include "content/city/CityBorder.h"
 #include "content/city/CityGround.h"
 #include "content/city/CityLayers.h"
 #include "content/city/CityLayout.h"
@@ -76,6 +77,7 @@ void Build() {
     GameObject* obstacles = GameObject::Create(OBSTACLES);
     for (const CityProp& prop : CityLayout::Props())
         CityObstacle::Create(prop, obstacles->GetTransform());
+    CityBorder::Build(ground);
     Markers();
     BuildMatchParts();
 }

@@ -14,7 +14,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "screens/home/BannerSlot.h"
 #include "screens/home/HoleMainController.h"
 #include "screens/home/HomeBackKey.h"
 #include "screens/home/HomeCounters.h"
@@ -194,11 +193,7 @@ void Build() {
     if (Text* label = home->btnPlay->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>())
         label->fontSize = 100;
 
-    Image* banner = UiFactory::CreatePanel(c, "Banner", At(AnchorPreset::Bottom, {0, 8}, {1060, 150}),
-                                           Vector4{0.93f, 0.93f, 0.95f, 1.0f});
-    UiFactory::CreateText(T(banner), "Text", "Advertisement", 40, Fill(), GREY);
-    banner->GetGameObject()->SetActive(false);
-    canvas->AddComponent<BannerSlot>()->banner = banner->GetGameObject();
+    // The strip below Play stays free: the ad overlay draws the banner there.
 
     home->panelNoInternet =
         MessagePanel(c, "PanelNoInternet", "No internet", "Check your connection\nand try again.", true);

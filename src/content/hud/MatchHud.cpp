@@ -26,6 +26,15 @@ const Vector4 GREEN{0.20f, 0.72f, 0.33f, 1.0f};
 const Vector4 ORANGE{0.96f, 0.56f, 0.12f, 1.0f};
 const Vector4 GREY{0.45f, 0.48f, 0.55f, 1.0f};
 const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
+// Behind what sits over the town: dark and dense enough that light pavement does not show through.
+const Vector4 BACKING{0.07f, 0.08f, 0.13f, 0.82f};
+
+// A dark edge round a text over the town, so it reads on light ground and dark alike.
+Text* Readable(Text* text) {
+    text->outlineColor = Vector4{0.0f, 0.0f, 0.0f, 0.9f};
+    text->outlineWidth = 3.0f;
+    return text;
+}
 
 UiPlace At(AnchorPreset preset, Vector2 position, Vector2 size) {
     return UiPlace{preset, position, size};
@@ -53,13 +62,15 @@ Image* Dialog(Transform* canvas, const char* name, const char* title, GameObject
 void LiveRow(Transform* board, int i) {
     RectTransform* row = UiFactory::CreateRect(board, fmt::format("Row{}", i),
                                                At(AnchorPreset::Top, {0, -30.0f - 62.0f * i}, {400, 58}));
-    Image* frame = UiFactory::CreatePanel(T(row), "Frame", Fill(), Vector4{1.0f, 1.0f, 1.0f, 0.25f});
+    // The player's own row: a light band that the darkest hole colour still stands out on.
+    Image* frame = UiFactory::CreatePanel(T(row), "Frame", Fill(), Vector4{1.0f, 0.93f, 0.75f, 0.3f});
     frame->GetGameObject()->SetActive(false);
-    UiFactory::CreateText(T(row), "PlayerPoint", "", 38, Fill(), Vector4{1.0f}, TextAnchor::MiddleLeft);
+    Readable(UiFactory::CreateText(T(row), "PlayerPoint", "", 38, At(AnchorPreset::Stretch, {0, 0}, {-24, 0}),
+                                   Vector4{1.0f}, TextAnchor::MiddleLeft, true));
 }
 
-template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const char* templatePath) {
-    RectTransform* holder = UiFactory::CreateRect(canvas, name, At(AnchorPreset::Center, {0, 0}, {10, 10}));
+template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const char* templatePath, Vector2 at) {
+    RectTransform* holder = UiFactory::CreateRect(canvas, name, At(AnchorPreset::Center, at, {10, 10}));
     auto* pool = holder->GetGameObject()->AddComponent<Pool>();
     pool->objectToPool = Resources::Load(templatePath);
     pool->amountToPool = 12;
@@ -78,36 +89,50 @@ CanvasManager* BuildMatchHud() {
     hud->joystick->GetGameObject()->SetActive(false);
 
     // The points carried over the player's hole (Single).
+    // It follows the hole; the floating texts rise from above it, clear of the points.
     hud->currentPointText =
-        UiFactory::CreateText(c, "CurrentPoint", "0", 54, At(AnchorPreset::Center, {0, 120}, {240, 80}),
-                              Vector4{1, 0, 0, 1}, TextAnchor::MiddleCenter, true);
+        Readable(UiFactory::CreateText(c, "CurrentPoint", "0", 60, At(AnchorPreset::Center, {0, 120}, {240, 80}),
+                                       Vector4{1, 0, 0, 1}, TextAnchor::MiddleCenter, true));
     hud->currentPointText->GetGameObject()->SetActive(false);
-    hud->poolingPoint = TextPool<PoolingPoint>(c, "PoolingPoint", "UI/FloatingText");
-    hud->poolingKill = TextPool<PoolingKill>(c, "PoolingKill", "UI/FloatingText");
-    hud->poolingSizeUp = TextPool<PoolingSizeUp>(c, "PoolingSizeUp", "UI/FloatingText");
+    hud->poolingPoint = TextPool<PoolingPoint>(c, "PoolingPoint", "UI/FloatingText", {150, 230});
+    hud->poolingKill = TextPool<PoolingKill>(c, "PoolingKill", "UI/FloatingText", {-150, 230});
+    hud->poolingSizeUp = TextPool<PoolingSizeUp>(c, "PoolingSizeUp", "UI/FloatingText", {0, 330});
 
     // Top bar: clock, robot countdown, frames per second, home button.
     Image* clock = UiFactory::CreatePanel(c, "Clock", At(AnchorPreset::Top, {0, -90}, {300, 110}), DIM);
     hud->clock = clock->GetGameObject();
     hud->textTimeCount =
         UiFactory::CreateText(T(clock), "TextTime", "0:00", 72, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true);
-    hud->robotTime = UiFactory::CreateText(c, "RobotTime", "", 44, At(AnchorPreset::Top, {0, -200}, {300, 70}), ORANGE);
-    hud->textFps = UiFactory::CreateText(c, "TextFps", "FPS: 0", 30, At(AnchorPreset::TopLeft, {230, -200}, {220, 50}),
-                                         Vector4{1, 1, 1, 0.8f}, TextAnchor::MiddleLeft);
+    // The countdown to the robot says what it counts (Single only).
+    Image* robotClock = UiFactory::CreatePanel(c, "RobotClock", At(AnchorPreset::Top, {0, -195}, {360, 64}), BACKING);
+    hud->robotClock = robotClock->GetGameObject();
+    UiFactory::CreateText(T(robotClock), "Caption", "Robot in", 36, At(AnchorPreset::Center, {-55, 0}, {200, 60}),
+                          Vector4{1.0f}, TextAnchor::MiddleRight, true);
+    hud->robotTime =
+        UiFactory::CreateText(T(robotClock), "RobotTime", "", 44, At(AnchorPreset::Center, {105, 0}, {120, 60}), ORANGE,
+                              TextAnchor::MiddleLeft, true);
+    hud->robotClock->SetActive(false);
+    // A development aid: F3 shows it.
+    hud->textFps =
+        Readable(UiFactory::CreateText(c, "TextFps", "FPS: 0", 30, At(AnchorPreset::TopLeft, {140, -200}, {220, 50}),
+                                       Vector4{1, 1, 1, 0.9f}, TextAnchor::MiddleLeft));
+    hud->textFps->GetGameObject()->SetActive(false);
     hud->btnReturn =
         UiFactory::CreateButton(c, "BtnReturn", "Home", At(AnchorPreset::TopLeft, {30, -35}, {220, 130}), GREY);
     hud->btnReplay =
         UiFactory::CreateButton(c, "BtnReplay", "Replay", At(AnchorPreset::TopLeft, {30, -35}, {220, 130}), GREY);
     hud->btnReplay->GetGameObject()->SetActive(false);
 
-    auto* halfTime = UiFactory::CreateText(c, "HalfTimeCount", "", 52, At(AnchorPreset::Top, {0, -300}, {600, 150}),
-                                           GOLD, TextAnchor::MiddleCenter, true);
+    auto* halfTime =
+        Readable(UiFactory::CreateText(c, "HalfTimeCount", "", 52, At(AnchorPreset::Top, {0, -310}, {600, 130}), GOLD,
+                                       TextAnchor::MiddleCenter, true));
     hud->halfTimeCount = halfTime->GetGameObject()->AddComponent<HalfTimeCount>();
     hud->halfTimeCount->textTime = halfTime;
     halfTime->GetGameObject()->SetActive(false);
 
     // Live leaderboard (Battle).
-    Image* board = UiFactory::CreatePanel(c, "LeaderBoard", At(AnchorPreset::TopRight, {-20, -170}, {430, 360}), DIM);
+    Image* board =
+        UiFactory::CreatePanel(c, "LeaderBoard", At(AnchorPreset::TopRight, {-20, -170}, {430, 360}), BACKING);
     hud->leaderBoardParent = board->GetGameObject();
     hud->leaderBoard = UiFactory::CreateRect(T(board), "Rows", Fill())->GetTransform();
     for (int i = 0; i < LIVE_LEADERBOARD_ROWS; i++)
@@ -125,18 +150,26 @@ CanvasManager* BuildMatchHud() {
     // Tutorials and banners.
     Image* tutorMove =
         UiFactory::CreateImage(c, "TutorMove", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 520}, {220, 220}));
-    UiFactory::CreateText(T(tutorMove), "Text", "Drag to move", 56, At(AnchorPreset::Bottom, {0, -70}, {700, 90}),
-                          Vector4{1.0f}, TextAnchor::MiddleCenter, true);
+    Image* dragBacking =
+        UiFactory::CreatePanel(T(tutorMove), "Backing", At(AnchorPreset::Bottom, {0, -70}, {520, 100}), BACKING);
+    Readable(UiFactory::CreateText(T(dragBacking), "Text", "Drag to move", 56, Fill(), Vector4{1.0f},
+                                   TextAnchor::MiddleCenter, true));
     hud->tutorMove = tutorMove->GetGameObject();
     hud->tutorMove->SetActive(false);
     auto banner = [&](const char* name, const char* text, float y, Vector4 color) {
         Image* panel = UiFactory::CreatePanel(c, name, At(AnchorPreset::Center, {0, y}, {900, 140}), color);
-        UiFactory::CreateText(T(panel), "Text", text, 56, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true);
+        Readable(
+            UiFactory::CreateText(T(panel), "Text", text, 56, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true));
         panel->GetGameObject()->SetActive(false);
         return panel->GetGameObject();
     };
-    hud->tutorBuildFortress =
-        banner("TutorBuildFortress", "Bring your points to the fortress!", 300, Vector4{0.1f, 0.4f, 0.8f, 0.85f});
+    // The fortress reminder stays up for long: it sits under the clock, out of the middle of the view.
+    Image* fortressHint = UiFactory::CreatePanel(c, "TutorBuildFortress", At(AnchorPreset::Top, {0, -440}, {960, 92}),
+                                                 Vector4{0.1f, 0.4f, 0.8f, 0.85f});
+    Readable(UiFactory::CreateText(T(fortressHint), "Text", "Bring your points to the fortress!", 40, Fill(),
+                                   Vector4{1.0f}, TextAnchor::MiddleCenter, true));
+    fortressHint->GetGameObject()->SetActive(false);
+    hud->tutorBuildFortress = fortressHint->GetGameObject();
     hud->tutorArrow =
         UiFactory::CreateImage(c, "TutorArrow", SpriteId::ArrowUp, At(AnchorPreset::Center, {0, 300}, {150, 150}), GOLD)
             ->GetGameObject();

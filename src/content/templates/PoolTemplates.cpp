@@ -58,9 +58,11 @@ void RegisterTextPools() {
         auto* rt = root.AddComponent<RectTransform>();
         rt->Place(AnchorPreset::Center, Vector2{0.0f}, Vector2{400.0f, 90.0f});
         auto* text = root.AddComponent<Text>();
-        text->fontSize = 56.0f;
+        text->fontSize = 60.0f;
         text->color = Vector4{1.0f, 1.0f, 1.0f, 1.0f};
-        text->outlineColor = Vector4{0.0f, 0.0f, 0.0f, 0.8f};
+        // A heavy dark edge: the texts rise over light pavement as often as over grass.
+        text->outlineColor = Vector4{0.0f, 0.0f, 0.0f, 0.9f};
+        text->outlineWidth = 3.0f;
         text->raycastTarget = false;
     });
     Resources::Register("Pooling/PoolingPoint/PoolingPoint", [](GameObject& root) {

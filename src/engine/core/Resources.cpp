@@ -19,6 +19,12 @@ std::string Prefab::Name() const {
 }
 
 void Resources::Register(std::string path, std::function<void(GameObject& root)> build) {
+    // Registering a path again keeps its template object: whoever loaded it holds it still.
+    auto it = Registry().find(path);
+    if (it != Registry().end()) {
+        it->second->build = std::move(build);
+        return;
+    }
     auto prefab = std::make_unique<Prefab>(Prefab{path, std::move(build)});
     Registry()[std::move(path)] = std::move(prefab);
 }

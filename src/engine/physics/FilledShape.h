@@ -10,8 +10,11 @@ using Path2D = std::vector<Vector2>;
 
 // Triangulates the filled area of a set of closed 2D paths: inside the outer paths and outside the
 // openings. A path counts as an opening when it reaches into an odd number of larger paths, so
-// openings may touch, overlap each other or cross the outer edge.
-// Vertices come out as (x, y, 0); triangles wind counter-clockwise seen from +Z.
+// openings may touch, overlap each other or cross the outer edge. Paths of fewer than three points,
+// of no area or with a point that is not finite are left out.
+// Vertices come out as (x, y, 0), and every point of the paths is among them, whether a triangle
+// uses it or not (points that float noise kept from meeting are moved to meet); triangles wind
+// counter-clockwise seen from +Z.
 std::shared_ptr<CollisionMesh> BuildFilledMesh(const std::vector<Path2D>& paths);
 
 float SignedArea(const Path2D& path);

@@ -140,6 +140,7 @@ void GameManager::StopPlaying() {
 Routine GameManager::startTimeCount(int seconds) {
     isPlay = true;
     isMove = true;
+    isBreak = false;
     curTime = seconds;
     while (true) {
         if (!Tick())
@@ -176,6 +177,8 @@ bool GameManager::Tick() {
     if (!isHalfTime && static_cast<float>(curTime) <= half + 5.0f) {
         events.halfTimeNear.Emit(static_cast<float>(curTime) - half);
         if (static_cast<float>(curTime) <= half) {
+            // The break holds every hole, the rivals as much as the player, until play resumes.
+            isBreak = true;
             events.halfTime.Emit();
             return false;
         }

@@ -77,6 +77,8 @@ public:
     Ref<Text> robotTime;
     Ref<Slider> loadingBar;
     Ref<Text> progressText;
+    // The panel around the robot countdown, shown in Single only.
+    Ref<GameObject> robotClock;
     // The result dialogs' controllers.
     Ref<WinGameSingleController> winGameSingleController;
     Ref<WinGameBattleController> winGameBattleController;
@@ -148,6 +150,8 @@ public:
     void SetGem(int value);
     void SetGem(int value, bool isShowText, float time);
 
+    // Whether the frames-per-second label is on (F3 switches it).
+    bool IsFpsShown() const;
     // Shows or hides the steering joystick and the fortress progress panel.
     void ShowJoystick(bool isActive);
     void ShowFortressUI(bool isActive);

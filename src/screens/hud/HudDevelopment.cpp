@@ -1,6 +1,8 @@
-// Development aids: the frames-per-second label and the digit keys that hold the weapons.
+// Development aids: the frames-per-second label (shown with F3) and the digit keys that hold the
+// weapons.
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudWidgets.h"
@@ -11,6 +13,9 @@
 using namespace HudWidgets;
 
 void CanvasManager::UpdateFps() {
+    // A development aid, not part of the match: hidden until F3 asks for it.
+    if (Input::GetKeyDown(KeyCode::F3))
+        SetShown(textFps.Get() ? textFps->GetGameObject() : nullptr, !IsFpsShown());
     inteval -= Time::deltaTime;
     deltaTime += (Time::deltaTime - deltaTime) * 0.1f;
     if (inteval < 0.0f) {
@@ -19,6 +24,11 @@ void CanvasManager::UpdateFps() {
         if (deltaTime > 0.0f)
             SetText(textFps.Get(), fmt::format("FPS: {}", static_cast<int>(std::ceil(1.0f / deltaTime))));
     }
+}
+
+bool CanvasManager::IsFpsShown() const {
+    Text* label = textFps.Get();
+    return label && label->GetGameObject()->IsActiveSelf();
 }
 
 void CanvasManager::DevelopmentKeys() {

@@ -3,6 +3,7 @@
 #include "match/flow/GameManager.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HalfTimeCount.h"
+#include "screens/hud/HudWidgets.h"
 #include "world/player/PlayerController.h"
 
 void CanvasManager::ListenToMatch() {
@@ -11,6 +12,7 @@ void CanvasManager::ListenToMatch() {
     auto keep = [this](Connection c) { matchConnections.push_back(std::move(c)); };
 
     keep(match.spawned.Connect([this](GameMode mode) {
+        HudWidgets::SetShown(robotClock, mode == GameMode::Single);
         if (mode == GameMode::Single) {
             OpenLeaderBoard(false);
             ShowFortressUI(true);

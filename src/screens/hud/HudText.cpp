@@ -30,7 +30,14 @@ Vector4 PointColor(int point) {
     return Vector4{0.0f, 1.0f, 0.0f, 1.0f};
 }
 
-// Without a renderer there is no camera to look through; the windowed game places the label.
-bool HudScreenPoint(const Vector3&, Vector2&) {
-    return false;
+// The HUD's canvas is laid out in screen pixels, so the camera's projection places a label directly.
+bool HudScreenPoint(const Vector3& world, Vector2& screen) {
+    Camera* camera = Camera::Main();
+    if (!camera)
+        return false;
+    Vector3 p = camera->WorldToScreenPoint(world);
+    if (!(p.z > 0.0f))
+        return false; // behind the camera: no place on the screen
+    screen = Vector2{p.x, p.y};
+    return true;
 }

@@ -16,5 +16,6 @@ std::string FinalNameText(const std::string& colorHex, const std::string& name);
 std::string ReturningText(float barValue);
 // Red up to 50 carried points, yellow to 150, green above.
 Vector4 PointColor(int point);
-// Where a world point shows on the HUD, in screen pixels; false without a camera to look through.
+// Where a world point shows on the HUD, in screen pixels; false without a main camera or when the
+// point is behind it.
 bool HudScreenPoint(const Vector3& world, Vector2& screen);

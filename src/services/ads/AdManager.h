@@ -1,39 +1,63 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "services/ads/IAdsClient.h"
+#include "services/ads/ISBanner.h"
+#include "services/ads/ISInterstitial.h"
+#include "services/ads/ISRewarded.h"
+#include "services/ads/ImpressionData.h"
+#include "services/startup/Singleton.h"
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
-// The advertisement facade. This build carries a local ad service: a rewarded video "plays" for
-// `rewardedSeconds` of real time and then reports `rewardedResult`; interstitials are only
-// recorded. Every rewarded flow of the game therefore runs end to end without a network.
-class AdManager : public Component, public IAdsClient {
-public:
-    static inline Ref<AdManager> instance;
+enum class AdsAction { NoShow = 0, ShowAds = 1, ShowSale = 2 };
+enum class BannerSize { Banner = 0, Large = 1, Rectangle = 2, Smart = 3 };
 
-    float rewardedSeconds = 0.5f;
-    ShowResult rewardedResult = ShowResult::Finished;
-    bool bannerVisible = false;
+// The advertisement facade: rewarded videos, capped interstitials and the banner through the
+// ad-mediation service, gated by the remote switch "isturnonads" and the saved no-ads flag.
+class AdManager : public Singleton<AdManager>, public IAdsClient {
+public:
+    using Clock = std::chrono::system_clock;
+
+    std::string AppKey;
+    // The last close of an interstitial or rewarded video; the first interstitial is never held back.
+    static inline Clock::time_point LastTimeShowed = Clock::time_point::min();
+    // Every request as the screens made it, in order (shown or not).
     std::vector<std::string> rewardedRequests;
     std::vector<std::string> interstitialRequests;
 
-    // The one facade, made on first use and kept across scene loads.
-    static AdManager* Instance();
+    AdManager();
+    void OnEnable() override;
 
-    void Awake() override;
-    void OnDestroy() override;
-
-    bool IsRewardedVideoReady() const override { return !playing; }
-    bool IsInterstitialLoaded() const override { return true; }
-    void OnApplicationPause(bool isPause) override;
+    bool IsRewardedVideoReady() const override;
+    bool IsInterstitialLoaded() const override;
+    void Init() override;
+    bool IsInitialised() const { return _rewarded != nullptr; }
+    void SetConsent();
+    void OnApplicationPause(bool isPaused) override;
     void ShowRewardedVideo(const std::string& placementName, RewardCallback onRewarded) override;
     void ShowInterstitial(const std::string& placementName) override;
-    void ToggleBanner(bool isActive) override { bannerVisible = isActive; }
+    void ToggleBanner(bool isActive) override;
+    void ReLoadIntertisial(bool isLoad);
+    void ReLoadBanner(bool isLoad);
+    void SetLastTimeShowed();
+
+    // The current time; tests move it.
+    static inline Clock::time_point (*Now)() = [] { return Clock::now(); };
 
 private:
-    Routine playRewarded(RewardCallback onRewarded);
-    bool playing = false;
+    void SdkInitializationCompletedEvent();
+    void ImpressionSuccessEvent(const ImpressionData& data);
+    void ImpressionDataReadyEvent(const ImpressionData& data);
+    void EnsureInit();
+
+    std::unique_ptr<ISInterstitial> _interstitial;
+    std::unique_ptr<ISRewarded> _rewarded;
+    std::unique_ptr<ISBanner> _banner;
+    RoutineHandle _reloadIntertisial;
+    RoutineHandle _reloadBanner;
+    std::vector<Connection> sdkConnections;
 };

@@ -4,12 +4,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "world/cameras/CustomIndicator.h"
 #include "world/cameras/CustomTarget.h"
 #include "world/state/MatchState.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 void CustomOffscreenIndicator::Awake() {
     cam = Camera::Main();
@@ -43,6 +48,41 @@ void CustomOffscreenIndicator::GetArrowIndicatorPositionAndAngle(Vector3& screen
     screenPosition.z = 0.0f;
 }
 
+Vector3 CustomOffscreenIndicator::SpreadAlongEdge(Vector3 p, const std::vector<Vector3>& taken, float gap,
+                                                  const Vector3& centre, const Vector3& bounds) {
+    if (gap <= 0.0f)
+        return p;
+    // On a side edge the arrow slides up and down it, on the top or bottom edge across it.
+    bool side = std::abs(std::abs(p.x - centre.x) - bounds.x) < std::abs(std::abs(p.y - centre.y) - bounds.y);
+    // How close the nearest taken place comes, measured the way the gap is.
+    auto nearest = [&](const Vector3& q) {
+        float d = std::numeric_limits<float>::max();
+        for (const Vector3& t : taken)
+            d = std::min(d, std::max(std::abs(t.x - q.x), std::abs(t.y - q.y)));
+        return d;
+    };
+    float lo = side ? centre.y - bounds.y : centre.x - bounds.x;
+    float hi = side ? centre.y + bounds.y : centre.x + bounds.x;
+    float start = side ? p.y : p.x;
+    // The nearest free place, trying one step further each way in turn; on a crowded edge, the
+    // place that crowds the others least.
+    Vector3 best = p;
+    float bestRoom = -1.0f;
+    for (int step = 0; step <= 2 * MAX_SPREAD_STEPS; step++) {
+        float offset = gap * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+        float along = std::clamp(start + offset, lo, hi);
+        Vector3 q = side ? Vector3{p.x, along, p.z} : Vector3{along, p.y, p.z};
+        float room = nearest(q);
+        if (room >= gap)
+            return q;
+        if (room > bestRoom) {
+            bestRoom = room;
+            best = q;
+        }
+    }
+    return best;
+}
+
 bool CustomOffscreenIndicator::IsTargetVisible(const Vector3& p) {
     return p.z > 0.0f && p.x > 0.0f && p.y > 0.0f && p.x < static_cast<float>(Screen::width) &&
            p.y < static_cast<float>(Screen::height);
@@ -63,6 +103,19 @@ void CustomOffscreenIndicator::LateUpdate() {
     Vector3 screen = GetScreenPosition(cam.Get(), target->GetTransform()->GetPosition());
     float angle = 0.0f;
     GetArrowIndicatorPositionAndAngle(screen, angle, screenCentre, screenBounds);
+    // Arrows placed earlier in this frame are kept clear of, so that several rivals off the same
+    // side each get their own place (and their names stay readable).
+    static std::vector<Vector3> placed;
+    static int placedFrame = -1;
+    if (placedFrame != Time::frameCount) {
+        placed.clear();
+        placedFrame = Time::frameCount;
+    }
+    // The spacing is in the HUD's own units; the arrows stand in screen pixels.
+    Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();
+    float gap = spacing * (canvas ? canvas->GetScaleFactor() : 1.0f);
+    screen = SpreadAlongEdge(screen, placed, gap, screenCentre, screenBounds);
+    placed.push_back(screen);
     widget->SetArrowRotation(Quat::Euler(0.0f, 0.0f, angle * Mathf::Rad2Deg));
     widget->SetTextRotation(Quat::Identity());
     widget->GetTransform()->SetPosition(screen);

@@ -4,6 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <vector>
+
 class Camera;
 class CustomTarget;
 class CustomIndicator;
@@ -19,6 +21,9 @@ public:
     Ref<CustomIndicator> indicator;
     Ref<RectTransform> rectTransform; // set on the scene; not used
     float screenBoundOffset = 0.9f;
+    // Arrows nearer each other than this (the HUD's units, both ways) are moved apart along the edge.
+    float spacing = 0.0f;
+    static constexpr int MAX_SPREAD_STEPS = 8;
     Vector3 screenCentre{0.0f};
     Vector3 screenBounds{0.0f};
 
@@ -31,6 +36,10 @@ public:
     static void GetArrowIndicatorPositionAndAngle(Vector3& screenPosition, float& angle, const Vector3& screenCentre,
                                                   const Vector3& screenBounds);
     static bool IsTargetVisible(const Vector3& screenPosition);
+    // The place nearest `p` along the edge it stands on that keeps `gap` from every taken place (on
+    // an edge too crowded for that, the one with the most room).
+    static Vector3 SpreadAlongEdge(Vector3 p, const std::vector<Vector3>& taken, float gap, const Vector3& centre,
+                                   const Vector3& bounds);
 
 private:
     bool reportedMissing = false;

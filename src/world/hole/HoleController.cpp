@@ -1,5 +1,6 @@
 #include "world/hole/HoleController.h"
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
@@ -9,12 +10,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "services/save/DataGame.h"
+#include "world/hole/BottomOfHole.h"
 #include "world/hole/Obstacle.h"
+#include "world/hole/OnChangePosition.h"
 #include "world/hole/ScriptableHoleData.h"
 #include "world/hole/SwallowNames.h"
 #include "world/resources/HoleGameResources.h"
 #include "world/resources/ScriptableSkinData.h"
 #include "world/state/MatchState.h"
+#include "world/state/PlayArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +61,7 @@ void HoleController::Start() {
 
 void HoleController::Update() {
     HoleController* other = otherHole.Get();
-    if (!other || other->isDead || isDead)
+    if (!other || other->isDead || isDead || MatchState::HolesFrozen())
         return;
     Vector3 a = GetTransform()->GetPosition();
     Vector3 b = other->GetTransform()->GetPosition();
@@ -83,7 +87,12 @@ void HoleController::OnTriggerStay(Collider* other) {
         return;
     float holeSize = GetSize();
     if (go->layer == SwallowNames::ObstacleLayer()) {
-        if (obstacle->GetSize() >= holeSize)
+        if (MatchState::HolesFrozen())
+            return;
+        // Too big to claim, unless it has tipped into the opening all the same and is sinking into
+        // the pit: then it is in, and counts like anything else that fell.
+        bool sunk = other->GetBounds().min.y < GetTransform()->GetPosition().y - SINKING_DEPTH;
+        if (obstacle->GetSize() >= holeSize && !sunk)
             return;
         if (!obstacle->hole)
             obstacle->hole = this;
@@ -93,6 +102,9 @@ void HoleController::OnTriggerStay(Collider* other) {
         } else {
             Physics::IgnoreCollision(other, holeTrigger.Get(), false);
             go->layer = inHoleLayer;
+            Ref<Obstacle> ref(obstacle);
+            if (std::find(pulled.begin(), pulled.end(), ref) == pulled.end())
+                pulled.push_back(ref);
             if (Rigidbody* body = obstacle->rigBody.Get()) {
                 if (body->IsKinematic())
                     body->SetIsKinematic(false);
@@ -130,15 +142,58 @@ void HoleController::OnTriggerExit(Collider* other) {
     Obstacle* obstacle = go->GetComponent<Obstacle>();
     if (!obstacle)
         return;
+    // Sunk wholly below the ground it is in the pit, whichever way it left the opening: it stays
+    // this hole's and is counted when it drops below the sensor.
+    float ground = GetTransform()->GetPosition().y;
+    Bounds bounds = other->GetBounds();
+    if (obstacle->hole.Get() == this && bounds.max.y < ground)
+        return;
     if (Rigidbody* body = obstacle->rigBody.Get()) {
         body->SetVelocity(Vector3(0.0f));
         body->SetAngularVelocity(Vector3(0.0f));
     }
-    if (obstacle->hole.Get() == this) {
-        Physics::IgnoreCollision(other, holeTrigger.Get(), false);
-        obstacle->hole = nullptr;
-        go->layer = SwallowNames::ObstacleLayer();
+    if (obstacle->hole.Get() == this)
+        LetGo(obstacle);
+}
+
+void HoleController::LetGo(Obstacle* obstacle) {
+    GameObject* go = obstacle->GetGameObject();
+    if (Collider* c = obstacle->boxCollider.Get())
+        Physics::IgnoreCollision(c, holeTrigger.Get(), false);
+    obstacle->hole = nullptr;
+    go->layer = SwallowNames::ObstacleLayer();
+    pulled.erase(std::remove(pulled.begin(), pulled.end(), Ref<Obstacle>(obstacle)), pulled.end());
+    // Let go half sunk, it is set back on the ground: the ground it returns to would otherwise
+    // throw it out of its way.
+    float ground = GetTransform()->GetPosition().y;
+    Collider* c = obstacle->boxCollider.Get();
+    float bottom = c ? c->GetBounds().min.y : ground;
+    if (bottom < ground) {
+        Transform* t = go->GetTransform();
+        t->SetPosition(t->GetPosition() + Vector3{0.0f, ground - bottom, 0.0f});
     }
+}
+
+// A hole that vanishes takes what is already below the ground with it and gives back the rest.
+void HoleController::SettlePulled() {
+    auto* sensor = GetGameObject()->GetComponentInChildren<BottomOfHole>(true);
+    float ground = GetTransform()->GetPosition().y;
+    std::vector<Ref<Obstacle>> held = pulled;
+    for (const Ref<Obstacle>& ref : held) {
+        Obstacle* obstacle = ref.Get();
+        if (!obstacle || obstacle->IsSwallowed() || obstacle->hole.Get() != this ||
+            obstacle->GetGameObject()->IsDestroyRequested())
+            continue;
+        Collider* c = obstacle->boxCollider.Get();
+        if (sensor && c && c->GetBounds().max.y < ground) {
+            sensor->Count(obstacle, this);
+        } else {
+            if (auto* change = GetComponent<OnChangePosition>(); change && c)
+                change->GiveBack(c);
+            LetGo(obstacle);
+        }
+    }
+    pulled.clear();
 }
 
 void HoleController::SetScore(int value) {
@@ -214,6 +269,7 @@ Routine HoleController::eaten() {
         co_await WaitForFixedUpdate{};
     }
     t->SetLocalScale(Vector3(0.0f));
+    SettlePulled();
     if (MatchState* match = MatchState::instance.Get())
         match->holeVanished.Emit(this);
     GetGameObject()->SetActive(false);
@@ -244,6 +300,14 @@ std::string HoleController::GetPlayerName() const {
 Vector3 HoleController::CurrentPosition() const {
     Vector3 p = GetTransform()->GetPosition();
     return {p.x, 0.0f, p.z};
+}
+
+void HoleController::KeepInside() {
+    Transform* t = GetTransform();
+    Vector3 p = t->GetPosition();
+    Vector3 inside = PlayArea::KeepInside(p, OpeningRadius());
+    if (inside != p)
+        t->SetPosition(inside);
 }
 
 void HoleController::InitSkin(int index) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Collider;
+class Obstacle;
 class ScriptableHoleData;
 
 // What every hole shares, the player's and the opponents': the score and the size level it buys,
@@ -21,6 +22,8 @@ public:
     static constexpr float SIZE_SCALE = 1.1401755f;
     static constexpr float GROW_TIME = 0.5f;
     static constexpr float SHRINK_TIME = 0.2f;
+    // An object whose bottom is this far below the ground inside the opening is falling in.
+    static constexpr float SINKING_DEPTH = 0.5f;
 
     int holeIndex = 0;
     float speed = 5.0f;
@@ -45,6 +48,8 @@ public:
     int kill = 0;
     bool isEat = true;
     RoutineHandle sizeUpIE;
+    // The objects this hole has claimed and is pulling in, until they are counted or let go.
+    std::vector<Ref<Obstacle>> pulled;
 
     void Awake() override;
     void Start() override;
@@ -69,12 +74,20 @@ public:
     int GetPoint() const { return score; }
     int GetKill() const { return kill; }
     Vector3 CurrentPosition() const;
+    // The radius of the opening in the ground.
+    float OpeningRadius() const { return 0.5f * GetTransform()->GetLocalScale().x; }
+    // Moves the hole back inside the level's play area if its opening has crossed the edge.
+    void KeepInside();
     void SetRank(int value) { rank = value; }
     int GetRank() const { return rank; }
     void SetIsEat(bool value) { isEat = value; }
     bool GetIsEat() const { return isEat; }
     void InitSkin(int index);
 
+    // Gives a claimed object back to play: no owner, resting layer, on the ground.
+    void LetGo(Obstacle* obstacle);
+
 protected:
     Routine eaten();
+    void SettlePulled();
 };

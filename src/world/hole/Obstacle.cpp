@@ -1,5 +1,7 @@
 #include "world/hole/Obstacle.h"
 
+#include "engine/core/Bounds.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -11,9 +13,11 @@
 #include "world/ambience/SplinePathFollower.h"
 #include "world/hole/HoleController.h"
 #include "world/hole/SwallowNames.h"
+#include "world/state/PlayArea.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 void Obstacle::Awake() {
     pathFollower = GetComponent<SplinePathFollower>();
@@ -36,6 +40,31 @@ void Obstacle::Start() {
         obstacleMesh = GetComponentInChildren<MeshRenderer>();
     if (!obstacleMat && obstacleMesh)
         obstacleMat = obstacleMesh->GetSharedMaterial();
+}
+
+// A loose object (let go by a hole, so no longer kinematic) that has slipped wholly under the ground
+// is set back on it: no hole holds it, so nothing would ever count it, and it would fall for ever.
+void Obstacle::FixedUpdate() {
+    Rigidbody* body = rigBody.Get();
+    if (!body || body->IsKinematic() || hole || swallowed || GetGameObject()->layer != SwallowNames::ObstacleLayer())
+        return;
+    PlayArea* area = PlayArea::instance.Get();
+    Collider* c = boxCollider.Get();
+    if (!area || !c)
+        return;
+    float ground = area->GroundHeight();
+    Bounds b = c->GetBounds();
+    if (!(b.max.y < ground))
+        return;
+    Transform* t = GetTransform();
+    float radius = 0.5f * std::max(b.max.x - b.min.x, b.max.z - b.min.z);
+    Vector3 p = area->Clamp(t->GetPosition(), radius);
+    t->SetPosition({p.x, t->GetPosition().y + ground - b.min.y, p.z});
+    body->SetVelocity(Vector3{0.0f});
+    body->SetAngularVelocity(Vector3{0.0f});
+    if (Collider* real = area->ground.Get())
+        Physics::IgnoreCollision(c, real, false);
+    Debug::Log(fmt::format("{} slipped under the ground; set back on it", GetGameObject()->name));
 }
 
 void Obstacle::OnTriggerEnter(Collider* other) {

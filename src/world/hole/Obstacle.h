@@ -33,6 +33,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerExit(Collider* other) override;
     void OnCollisionEnter(const Collision& collision) override;

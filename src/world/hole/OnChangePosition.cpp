@@ -1,5 +1,6 @@
 #include "world/hole/OnChangePosition.h"
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -41,6 +42,15 @@ void OnChangePosition::OnTriggerExit(Collider* other) {
     HoleController* mine = GetComponent<HoleController>();
     if (obstacle && obstacle->hole && obstacle->hole.Get() != mine)
         return;
+    // Nor does one of ours that has sunk below the ground: it is falling in, not coming back.
+    Collider* ground = groundCollider.Get();
+    if (obstacle && ground && obstacle->hole.Get() == mine && other->GetBounds().max.y < ground->GetBounds().max.y)
+        return;
+    Switch(other, ground, false);
+}
+
+void OnChangePosition::GiveBack(Collider* other) {
+    Switch(other, generateMeshCollider.Get(), true);
     Switch(other, groundCollider.Get(), false);
 }
 

@@ -29,6 +29,9 @@ public:
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerExit(Collider* other) override;
 
+    // Back on the real ground and off the copy.
+    void GiveBack(Collider* other);
+
     // How many times the copy has been rebuilt.
     int GetRebuildCount() const { return rebuilds; }
 

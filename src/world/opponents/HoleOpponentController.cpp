@@ -8,11 +8,13 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "world/cameras/CustomOffscreenIndicator.h"
+#include "world/hole/Obstacle.h"
 #include "world/opponents/ObstacleTargetSearch.h"
 #include "world/opponents/OpponentIndicator.h"
 #include "world/opponents/ScriptablePlayerNameData.h"
 #include "world/resources/HoleGameResources.h"
 #include "world/state/MatchState.h"
+#include "world/state/PlayArea.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -25,6 +27,11 @@ float HorizontalDistance(const Vector3& a, const Vector3& b) {
 
 MatchState* Match() {
     return MatchState::instance.Get();
+}
+
+bool InSomeHole(GameObject* go) {
+    Obstacle* obstacle = go ? go->GetComponent<Obstacle>() : nullptr;
+    return obstacle && obstacle->hole;
 }
 
 } // namespace
@@ -82,13 +89,19 @@ void HoleOpponentController::Update() {
     if (!agent)
         return;
     MatchState* match = Match();
-    if (!match || !match->isPlay) {
+    if (!match || !match->isPlay || match->isBreak) {
         agent->isStopped = true;
         return;
     }
     if (agent->isStopped)
         agent->isStopped = false;
     MoveToObstacles();
+    KeepInside();
+}
+
+// Every point a rival drives to keeps its whole opening inside the play area.
+void HoleOpponentController::DriveTo(const Vector3& point) {
+    agent->SetDestination(PlayArea::KeepInside(point, OpeningRadius()));
 }
 
 void HoleOpponentController::MoveToObstacles() {
@@ -127,17 +140,19 @@ void HoleOpponentController::SmartMove() {
         FindTarget();
     if (!target)
         return;
-    // Something that fell out of the level (off its edge, or through another hole without reaching a
-    // sensor) is put away and dropped, as circling does: it is never coming back within reach.
+    // Something that fell out of the level is put away and dropped, as circling does: it is never
+    // coming back within reach. One a hole is pulling in is only dropped: a large hole's pit goes
+    // deeper than that, and its sensor still has to count it.
     if (target->GetTransform()->GetPosition().y < FALLEN_HEIGHT) {
-        target->SetActive(false);
+        if (!InSomeHole(target.Get()))
+            target->SetActive(false);
         target = nullptr;
         return;
     }
     if (isMove) {
         Transform* aim = target->GetTransform();
         if (!isAtTarget && aim->hasChanged)
-            agent->SetDestination(aim->GetPosition() + Vec3::up * TARGET_RAISE);
+            DriveTo(aim->GetPosition() + Vec3::up * TARGET_RAISE);
         float distance = HorizontalDistance(GetTransform()->GetPosition(), aim->GetPosition());
         if (distance <= GetSize() / ARRIVAL_DIVISOR) {
             isAtTarget = true;
@@ -168,9 +183,9 @@ Routine HoleOpponentController::moveRandom() {
             clock = 0.0f;
             float reach = step * GetSize();
             randomPos = centre + Vector3{Random::Range(-reach, reach), 0.0f, Random::Range(-reach, reach)};
-            agent->SetDestination(randomPos);
+            DriveTo(randomPos);
         }
-        if (target->GetTransform()->GetPosition().y < FALLEN_HEIGHT)
+        if (target->GetTransform()->GetPosition().y < FALLEN_HEIGHT && !InSomeHole(target.Get()))
             target->SetActive(false);
         if (time >= 0.0f) {
             time -= Time::deltaTime;
@@ -205,7 +220,7 @@ Routine HoleOpponentController::idiotMove() {
             clock = 0.0f;
             float reach = 1.5f * step * speed;
             randomPos = CurrentPosition() + Vector3{Random::Range(-reach, reach), 0.0f, Random::Range(-reach, reach)};
-            agent->SetDestination(randomPos);
+            DriveTo(randomPos);
         }
         time -= Time::deltaTime;
         clock += Time::deltaTime;

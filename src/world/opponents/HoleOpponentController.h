@@ -61,6 +61,7 @@ public:
 
 private:
     void MoveToObstacles();
+    void DriveTo(const Vector3& point);
     void SmartMove();
     void NormaMove();
     void IdiotMove();

@@ -32,9 +32,16 @@ CustomOffscreenIndicator* OpponentIndicator::Create(HoleOpponentController& hole
     auto* indicator = widget->AddComponent<CustomIndicator>();
     indicator->arrow = UiFactory::CreateImage(widget->GetTransform(), "Arrow", SpriteId::ArrowRight,
                                               {AnchorPreset::Center, {0, 0}, {ARROW_SIZE, ARROW_SIZE}});
-    indicator->text = UiFactory::CreateText(widget->GetTransform(), "Name", "", NAME_SIZE,
-                                            {AnchorPreset::Center, {0, -ARROW_SIZE * 0.7f}, {240, NAME_SIZE + 8}});
+    indicator->text =
+        UiFactory::CreateText(widget->GetTransform(), "Name", "", NAME_SIZE,
+                              {AnchorPreset::Center, {0, -ARROW_SIZE * 0.7f}, {NAME_WIDTH, NAME_SIZE + 8}},
+                              Vector4{1.0f}, TextAnchor::MiddleCenter, true);
+    // A dark edge keeps the rival's colour readable on any ground.
+    indicator->text->outlineColor = Vector4{0.0f, 0.0f, 0.0f, 0.85f};
+    indicator->text->outlineWidth = 3.0f;
     auto* pointer = widget->AddComponent<CustomOffscreenIndicator>();
+    // Room for the arrow with the name under it, and for the name's width along the top and bottom.
+    pointer->spacing = NAME_WIDTH + 10.0f;
     pointer->target = target;
     pointer->indicator = indicator;
     return pointer;

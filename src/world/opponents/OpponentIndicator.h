@@ -14,7 +14,8 @@ class HoleOpponentController;
 class OpponentIndicator {
 public:
     static constexpr float ARROW_SIZE = 90.0f;
-    static constexpr float NAME_SIZE = 28.0f;
+    static constexpr float NAME_SIZE = 32.0f;
+    static constexpr float NAME_WIDTH = 170.0f;
 
     // An object of the HUD, which it names when it wakes; the arrows go on the root canvas above it.
     static inline Ref<Transform> hudAnchor;

@@ -26,7 +26,9 @@ void PlayerController::CheckCamPosition() {
     float length = glm::length(v);
     Vector3 n = length > 0.00001f ? v / length : Vector3{0.0f};
     float s = GetSize();
-    int mask = Layers::GetMask({SwallowNames::OBSTACLE_LAYER});
+    // Resting or already in a hole: a tower that a rival is pulling down still stands in the way
+    // while it sinks, and the rule is about what hides the hole, not about who owns it.
+    int mask = Layers::GetMask({SwallowNames::OBSTACLE_LAYER, SwallowNames::OBSTACLE_IN_HOLE_LAYER});
     // Three rays from 5 units beyond the hole back towards the camera: through its centre and its sides.
     const Vector3 origins[3] = {p + Vector3{-s / 1.5f, 0.0f, 0.0f} + 5.0f * n,
                                 p + Vector3{s / 1.5f, 0.0f, 0.0f} + 5.0f * n, p + 5.0f * n};

@@ -15,6 +15,7 @@
 #include "world/player/RadialFillPoint.h"
 #include "world/pools/PoolingTexts.h"
 #include "world/state/MatchState.h"
+#include "world/state/PlayArea.h"
 
 #include <algorithm>
 
@@ -50,6 +51,16 @@ void PlayerController::Update() {
 
 void PlayerController::FixedUpdate() {
     MoveOnDrag();
+    KeepInside();
+}
+
+// The part of a velocity that would carry the opening out of the play area in the next physics
+// step is dropped, so a hole steered at the edge slides along it.
+Vector3 PlayerController::InsideVelocity(const Vector3& velocity) const {
+    float dt = Time::fixedDeltaTime > 0.0f ? Time::fixedDeltaTime : 0.02f;
+    Vector3 p = GetTransform()->GetPosition();
+    Vector3 next = PlayArea::KeepInside(p + velocity * dt, OpeningRadius());
+    return Vector3{(next.x - p.x) / dt, velocity.y, (next.z - p.z) / dt};
 }
 
 void PlayerController::LateUpdate() {
@@ -101,7 +112,7 @@ void PlayerController::MoveOnDrag() {
                 Quat::Slerp(t->GetRotation(), Quat::LookRotation(direction), Time::fixedDeltaTime * TURN_RATE));
         }
         if (isMove && body)
-            body->SetVelocity(direction * speed);
+            body->SetVelocity(InsideVelocity(direction * speed));
     } else if (body) {
         body->SetVelocity(Vector3{0.0f});
     }

@@ -69,6 +69,7 @@ public:
 
 private:
     void MoveOnDrag();
+    Vector3 InsideVelocity(const Vector3& velocity) const;
     void CheckCamPosition();
     void FloatText(Text* text, float height);
     void UpdateArc(int size);

@@ -6,6 +6,7 @@
 #include "services/types/GameMode.h"
 
 class HoleController;
+class Obstacle;
 class PlayerController;
 class VirtualCamera;
 
@@ -20,6 +21,8 @@ public:
     GameMode gameMode = GameMode::Single;
     bool isPlay = false;
     bool isMove = false;
+    // The half-time break is on: until play resumes no hole moves, claims, eats or scores.
+    bool isBreak = false;
     // The match length and the seconds left on the running clock.
     int time = 120;
     int curTime = 0;
@@ -33,6 +36,14 @@ public:
     Signal<HoleController*> holeVanished;
     // The player's hole was eaten, and by which hole (none when unknown).
     Signal<PlayerController*, HoleController*> playerEaten;
+    // A bottom sensor counted a swallowed object for its hole, just before destroying it.
+    Signal<Obstacle*, HoleController*> obstacleCounted;
+
+    // Whether the running match holds every hole still (the half-time break).
+    static bool HolesFrozen() {
+        MatchState* match = instance.Get();
+        return match && match->isBreak;
+    }
 
     // The match camera's framing distance. A camera whose body stage is not a framing transposer
     // reads as 0 and ignores writes.

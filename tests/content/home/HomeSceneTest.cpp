@@ -23,7 +23,6 @@ TEST_F(HomeScreen, AFreshInstallStartsInSingleWithTheStripAtZeroAndThePanelOpen)
     EXPECT_TRUE(Panel()->IsShown());
     EXPECT_TRUE(Panel()->GetGameObject()->IsActiveSelf());
     EXPECT_TRUE(MusicsManager::Get()->Count("BackgroundMusic") >= 1);
-    EXPECT_TRUE(AdManager::instance->bannerVisible) << "the banner is asked for on the home screen";
 }
 
 // The carousel saves the mode at the start of the slide, refuses a second press while it slides,
@@ -89,15 +88,11 @@ TEST_F(HomeScreen, NoAdsSetsTheFlagAndHidesItsButtonOnlyWhenPressed) {
     OpenHome();
     Step(2);
     EXPECT_TRUE(Shown(Home()->btnNoAds->GetGameObject()));
-    GameObject* banner = GameObject::Find("Banner");
-    ASSERT_NE(banner, nullptr);
-    EXPECT_TRUE(banner->IsActiveSelf()) << "the banner slot shows the banner";
     Home()->btnNoAds->onClick.Invoke();
     Step(1);
     EXPECT_TRUE(DataManager::IsNoAds());
     EXPECT_EQ(h.prefs.GetInt("IS_NO_ADS"), 1);
     EXPECT_FALSE(Home()->btnNoAds->GetGameObject()->IsActiveSelf());
-    EXPECT_FALSE(banner->IsActiveSelf()) << "no banner once ads are off";
     // A later start does not hide the button by itself.
     SceneManager::LoadScene(1);
     Step(3);

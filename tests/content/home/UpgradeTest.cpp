@@ -5,6 +5,7 @@
 #include "match/flow/GameManager.h"
 #include "screens/upgrades/ScriptableUpgradeData.h"
 #include "screens/upgrades/TutorialUpgrade.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "services/save/DataGame.h"
 #include "services/save/UpgradeReset.h"
 #include "world/hole/ScriptableHoleData.h"
@@ -142,13 +143,15 @@ TEST_F(Upgrades, TheRewardedPathGrantsALevelForAFinishedVideoOnly) {
                  {ShowResult::Failed, 0, "Ads failed"}};
     for (const Case& c : cases) {
         Open(10);
-        AdManager::Instance()->rewardedResult = c.result;
+        LocalAdNetwork::Instance()->headlessOutcome = c.result;
         ItemUpgrade* item = Item(UpgradeType::FortressPower);
         item->btnBuyAds->onClick.Invoke();
-        EXPECT_TRUE(Shown(Home()->panelLoadingAds)) << "waiting for the video";
-        EXPECT_EQ(AdManager::instance->rewardedRequests.back(), "Upgrade");
-        Step(60);
-        EXPECT_FALSE(Shown(Home()->panelLoadingAds));
+        // A show that fails at once answers at once, and the panel is closed again.
+        if (c.result != ShowResult::Failed) {
+            EXPECT_TRUE(Shown(Home()->panelLoadingAds)) << "waiting for the video";
+        }
+        EXPECT_EQ(AdManager::Instance()->rewardedRequests.back(), "Upgrade");
+        ASSERT_TRUE(StepUntil([&] { return !Shown(Home()->panelLoadingAds); }, 1200)) << "the video ends";
         EXPECT_EQ(DataGame::GetPower(), c.level);
         EXPECT_EQ(h.prefs.GetInt("COIN"), 10) << "a video costs no coins";
         if (c.message) {
@@ -171,7 +174,7 @@ TEST_F(Upgrades, AtItsLimitAnUpgradeIsNeitherBoughtNorGrantedAgain) {
     EXPECT_EQ(h.prefs.GetInt("COIN"), 1000000);
     EXPECT_EQ(DataGame::GetSizeUp(), 20);
     size->BuyItemAds();
-    Step(60);
+    ASSERT_TRUE(StepUntil([&] { return !Shown(Home()->panelLoadingAds); }, 1200));
     EXPECT_EQ(DataGame::GetSizeUp(), 20);
     EXPECT_FALSE(h.log.Contains("MAX_UPGRADE: 20")) << "not even asked past the limit";
 }

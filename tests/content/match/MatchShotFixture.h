@@ -1,8 +1,9 @@
 #pragma once
 
-// The offscreen match of the screenshot tests: the arena level with the real renderer, the HUD and
-// (unless asked otherwise) the autopilot.
-#include "content/arena/ArenaLevel.h"
+// The offscreen match of the screenshot tests: the City with the real renderer, the HUD and (unless
+// asked otherwise) the autopilot.
+#include "content/Content.h"
+#include "content/city/CityScene.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -19,6 +20,7 @@
 #include "play/Autopilot.h"
 #include "screens/hud/CanvasManager.h"
 #include "support/Harness.h"
+#include "world/player/PlayerController.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -68,9 +70,10 @@ protected:
         CameraSystem::Install(h->engine);
         Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
         h->prefs.SetInt("CURRENT_MODE", static_cast<int>(mode));
+        RegisterContent();
         {
             BuildScope scope;
-            ArenaLevel::Build(600, 4);
+            CityScene::Build();
             if (autopilot)
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>();
         }
@@ -83,6 +86,22 @@ protected:
         h->Step(1);
         const Texture2D* image = renderer->GetCapture();
         return image ? *image : Texture2D{};
+    }
+
+    // Starts the clock as the first drag would, and puts the player's hole at `at`.
+    void StartAt(const Vector3& at) {
+        CanvasManager::instance->StartTutorMove(false, true);
+        GameManager::GetPlayer()->GetTransform()->SetPosition(at);
+    }
+
+    // The mean luminance inside a rectangle (fractions of the picture, y from the top).
+    static float MeanLuma(const Texture2D& image, float x0, float y0, float x1, float y1) {
+        double sum = 0;
+        int n = 0;
+        for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); y++)
+            for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); x++, n++)
+                sum += Luma(image, x, y);
+        return n ? static_cast<float>(sum / n) : 0.0f;
     }
 
     Window window;

@@ -116,4 +116,18 @@ TEST(Templates, InstantiateBuildsHierarchyBeforeAwake) {
     Resources::Unregister("Test/Thing");
 }
 
+// Content registers its templates again for every level it builds; a template loaded earlier and
+// kept (a skin table holds its models) must still be the live one and build the new way.
+TEST(Templates, RegisteringAPathAgainKeepsTheLoadedTemplate) {
+    Harness h;
+    Resources::Register("Test/Again", [](GameObject& root) { root.AddComponent<Marker>()->value = 1; });
+    const Prefab* kept = Resources::Load("Test/Again");
+    Resources::Register("Test/Again", [](GameObject& root) { root.AddComponent<Marker>()->value = 2; });
+    EXPECT_EQ(Resources::Load("Test/Again"), kept);
+    GameObject* copy = Instantiate(kept);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Marker>()->value, 2);
+    Resources::Unregister("Test/Again");
+}
+
 } // namespace

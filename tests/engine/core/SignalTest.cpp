@@ -2,6 +2,7 @@
 
 #include "support/Harness.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
@@ -11,8 +12,8 @@
 TEST(Signal, HandlersRunInConnectOrderWithTheArguments) {
     Signal<int, std::string> signal;
     std::vector<std::string> calls;
-    Connection a = signal.Connect([&](int n, std::string s) { calls.push_back("a" + std::to_string(n) + s); });
-    Connection b = signal.Connect([&](int n, std::string s) { calls.push_back("b" + std::to_string(n) + s); });
+    Connection a = signal.Connect([&](int n, std::string s) { calls.push_back(fmt::format("a{}{}", n, s)); });
+    Connection b = signal.Connect([&](int n, std::string s) { calls.push_back(fmt::format("b{}{}", n, s)); });
     signal.Emit(7, "x");
     EXPECT_EQ(calls, (std::vector<std::string>{"a7x", "b7x"}));
 }

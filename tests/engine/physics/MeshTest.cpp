@@ -57,7 +57,7 @@ TEST(FilledShape, OpeningsAreLeftOpenHoweverTheyMeet) {
 }
 
 TEST(FilledShape, ShapesBuiltOneAfterAnotherDoNotLeakIntoEachOther) {
-    // The tessellator is kept between builds: what one build leaves behind must not reach the next.
+    // Nothing one build leaves behind may reach the next: the same outlines give the same mesh.
     std::vector<Path2D> crossing = {Square(5), Circle({-0.5f, 0}, 1, SIDES), Circle({0.5f, 0}, 1, SIDES)};
     std::vector<Path2D> edge = {Square(5), Circle({5, 0}, 1, SIDES)};
     auto first = BuildFilledMesh(crossing);

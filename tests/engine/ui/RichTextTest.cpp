@@ -25,7 +25,7 @@ std::string Describe(const RichTextResult& r) {
             if (current)
                 out += "}";
             if (ch.color)
-                out += "{" + hex(*ch.color) + ":";
+                out += fmt::format("{{{}:", hex(*ch.color));
             current = ch.color;
         }
         if (ch.sprite >= 0)

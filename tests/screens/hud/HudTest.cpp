@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "screens/hud/HudText.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "services/audio/MusicsManager.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +144,7 @@ TEST(HudRewards, FailedOrSkippedVideosGrantNothingAndLeaveTheDialogOpen) {
         MatchFixture m;
         m.Build(GameMode::Single);
         m.canvas->OpenHalfTime(true);
-        AdManager::Instance()->rewardedResult = c.result;
+        LocalAdNetwork::Instance()->headlessOutcome = c.result;
         m.canvas->btnBigger->onClick.Invoke();
         m.h.RunFor(1.0f);
         EXPECT_TRUE(m.h.log.Contains(c.line));

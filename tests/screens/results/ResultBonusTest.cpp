@@ -90,7 +90,7 @@ TEST(ResultBonus, AVideoThatDoesNotFinishPaysNothing) {
         m.EndBattle({50, 10}, 0, 5);
         if (!c.network)
             Network::Force(NetworkReachability::NotReachable);
-        AdManager::Instance()->rewardedResult = c.result;
+        LocalAdNetwork::Instance()->headlessOutcome = c.result;
         m.Battle()->btnBonusReward->onClick.Invoke();
         m.h.RunFor(1.0f);
         EXPECT_TRUE(m.h.log.Contains(c.line)) << c.line;

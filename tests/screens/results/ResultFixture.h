@@ -4,6 +4,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/ui/Image.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "services/audio/MusicsManager.h"
 
 #include <climits>

@@ -173,3 +173,34 @@ TEST(OffscreenIndicator, TheTargetMeasuresItsDistanceFromACameraPosition) {
     EXPECT_FLOAT_EQ(t->GetDistanceFromCamera({0, 0, 0}), 5.0f);
     EXPECT_FLOAT_EQ(t->GetDistanceFromCamera({3, 4, 12}), 12.0f);
 }
+
+// Arrows for several targets off the same side each find their own place along that edge.
+TEST(OffscreenIndicator, ArrowsOnOneEdgeAreSpreadAlongIt) {
+    const float gap = 250.0f;
+    struct Case {
+        const char* what;
+        Vector3 at;   // where every arrow would stand on its own
+        bool acrossY; // a side edge: spread up and down it
+    };
+    for (Case c : {Case{"left edge", {CENTRE.x - BOUNDS.x, CENTRE.y + 100, 0}, true},
+                   Case{"top edge", {CENTRE.x + 50, CENTRE.y + BOUNDS.y, 0}, false},
+                   Case{"bottom corner", {CENTRE.x + BOUNDS.x - 5, CENTRE.y - BOUNDS.y, 0}, false}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<Vector3> placed;
+        for (int i = 0; i < 4; i++)
+            placed.push_back(CustomOffscreenIndicator::SpreadAlongEdge(c.at, placed, gap, CENTRE, BOUNDS));
+        EXPECT_EQ(placed[0], c.at) << "the first keeps its own place";
+        for (size_t i = 0; i < placed.size(); i++) {
+            // Still on the same edge, inside the rectangle.
+            EXPECT_FLOAT_EQ(c.acrossY ? placed[i].x : placed[i].y, c.acrossY ? c.at.x : c.at.y);
+            EXPECT_LE(std::abs(placed[i].x - CENTRE.x), BOUNDS.x + 0.01f);
+            EXPECT_LE(std::abs(placed[i].y - CENTRE.y), BOUNDS.y + 0.01f);
+            for (size_t j = 0; j < i; j++)
+                EXPECT_GE(std::abs(c.acrossY ? placed[i].y - placed[j].y : placed[i].x - placed[j].x), gap - 0.01f)
+                    << i << " and " << j << " overlap";
+        }
+    }
+    // Without a gap nothing moves.
+    std::vector<Vector3> taken{CENTRE};
+    EXPECT_EQ(CustomOffscreenIndicator::SpreadAlongEdge(CENTRE, taken, 0.0f, CENTRE, BOUNDS), CENTRE);
+}

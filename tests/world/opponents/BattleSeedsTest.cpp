@@ -39,8 +39,9 @@ pid_t PlayInChild(unsigned seed) {
 
 } // namespace
 
-// Twenty whole Battle matches of the autopilot against the eight rivals: the rivals spread over the
-// leaderboard and threaten the player, so a scoreless rival is an exception and the player does not
+// Twenty whole Battle matches on the City of the autopilot against the eight rivals: the rivals
+// spread over the leaderboard and threaten the player, so a rival that plays the whole match without
+// scoring is an exception (one eaten in the first seconds may well have none) and the player does not
 // finish on the same place every time.
 TEST(OpponentBattles, TwentySeedsSpreadTheLeaderboard) {
     unsigned parallel = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
@@ -73,7 +74,7 @@ TEST(OpponentBattles, TwentySeedsSpreadTheLeaderboard) {
             table << " " << index << "=" << score << "#" << rank;
             if (index == 0)
                 playerRanks.insert(rank);
-            else if (score == 0)
+            else if (score == 0 && !hole["eaten"].get<bool>())
                 scoreless = true;
         }
         table << "\n";

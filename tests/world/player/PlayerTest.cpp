@@ -1,7 +1,9 @@
 #include "PlayerFixture.h"
+#include "engine/core/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/audio/MusicsManager.h"
+#include "world/hole/SwallowNames.h"
 #include "world/pools/PoolingTexts.h"
 
 #include "screens/results/WinGameBattleController.h"
@@ -121,6 +123,25 @@ TEST(PlayerCamera, ABlockerTallOrWideEnoughAloneTurnsSeeThrough) {
         Object::DestroyImmediate(blocker->GetGameObject());
         f.h.Step(2);
     }
+}
+
+// A tall blocker hides the hole whether it rests on the ground or is already sinking into a
+// rival's opening (its layer then is the claimed one).
+TEST(PlayerCamera, ABlockerBeingSwallowedByARivalStillTurnsSeeThrough) {
+    PlayerFixture f;
+    f.h.RunFor(2.0f);
+    VirtualCamera* cam = f.gm->cam.Get();
+    ASSERT_NE(cam, nullptr);
+    Vector3 p = f.player->GetTransform()->GetPosition();
+    Vector3 c = cam->GetTransform()->GetPosition();
+    Vector3 between = p + (c - p) * 0.3f;
+    float s = f.player->GetSize();
+    Obstacle* tower = f.Box(Vector3{between.x, 0.0f, between.z}, Vector3{3.0f, 30.0f * s, 3.0f});
+    f.h.Step(1);
+    tower->GetGameObject()->layer = Layers::NameToLayer(SwallowNames::OBSTACLE_IN_HOLE_LAYER);
+    f.h.Step(2);
+    EXPECT_TRUE(tower->GetInvisible());
+    EXPECT_EQ(tower->GetComponent<MeshRenderer>()->GetSharedMaterial(), f.player->obstacleInvisibleMat);
 }
 
 TEST(PlayerGrowth, FreeSizeUpJumpsToALaterThreshold) {

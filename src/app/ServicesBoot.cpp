@@ -1,0 +1,42 @@
+#include "app/ServicesBoot.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "services/analytics/EventOutbox.h"
+#include "services/remoteconfig/HttpRemoteConfigService.h"
+#include "services/remoteconfig/MerrowRemoteConfig.h"
+#include "services/startup/ApplicationStart.h"
+
+namespace {
+GameConfig& Loaded() {
+    static GameConfig config;
+    return config;
+}
+} // namespace
+
+GameConfig LoadGameConfig(const CommandLine& cl, std::vector<std::string>& errors) {
+    GameConfig config =
+        GameConfig::Load(cl.configPath.empty() ? GameConfig::DefaultPath() : std::filesystem::path(cl.configPath));
+    for (const auto& assignment : cl.configOverrides) {
+        std::string reason;
+        if (!config.Override(assignment, reason))
+            errors.push_back("--set: " + reason);
+    }
+    Loaded() = config;
+    return config;
+}
+
+void StartServices() {
+    const GameConfig& config = Loaded();
+    config.Apply();
+    OutboxSettings outbox;
+    outbox.collectorUrl = config.collector;
+    EventOutbox::Open(PlayerPrefs::Current().Path(), outbox).StartSending();
+    MerrowRemoteConfig::Use(std::make_shared<HttpRemoteConfigService>(
+        HttpRemoteConfigService::Settings{config.remoteConfig, config.remoteConfigTimeout}));
+    ApplicationStart::OnStartBeforeSceneLoad();
+}
+
+void StopServices() {
+    MerrowRemoteConfig::WaitIdle(1.0);
+    EventOutbox::Close();
+}

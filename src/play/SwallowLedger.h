@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+
+#include <unordered_map>
+#include <vector>
+
+class HoleController;
+class MatchState;
+class Obstacle;
+
+// How the claims of one match ended. Every object a hole claimed ends in exactly one of these.
+struct SwallowCounts {
+    int claimed = 0;   // objects some hole claimed and started pulling in
+    int counted = 0;   // counted by a bottom sensor for a hole
+    int returned = 0;  // let go again and back on the town's ground
+    int inTransit = 0; // still on the way down (or in a hole's mouth) when the match ended
+    int lost = 0;      // below every pit, or put away out of sight, and never counted
+    int countedTwice = 0;
+};
+
+// Follows every swallowable object through a headless match, frame by frame: which ones a hole
+// claimed, and what became of each claim. An object that falls well past its hole's sensor without
+// being counted, sinks below the ground with no hole holding it, or is put away out of sight, is lost.
+class SwallowLedger {
+public:
+    static constexpr float LOST_MARGIN = 20.0f;
+
+    // Listens to the match's sensors; call once the match controller exists.
+    void Listen(MatchState& match);
+    // Looks at every object once; call after each frame.
+    void Observe(const std::vector<Ref<Obstacle>>& obstacles);
+    SwallowCounts Counts() const;
+
+private:
+    struct Entry {
+        Ref<Obstacle> obstacle;
+        bool claimed = false;
+        bool counted = false;
+        bool lost = false;
+        int timesCounted = 0;
+    };
+    Entry& EntryOf(Obstacle* obstacle);
+    static float LostBelow(Obstacle* obstacle);
+    std::unordered_map<const Obstacle*, Entry> entries;
+    Connection countedConnection;
+};

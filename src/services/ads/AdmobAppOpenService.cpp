@@ -1,0 +1,31 @@
+#include "services/ads/AdmobAppOpenService.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Screen.h"
+#include "services/startup/AppConfig.h"
+
+void AdmobAppOpenService::Start() {
+    int orientation = Screen::width > Screen::height ? 1 : 0;
+    _admobOpenApp = std::make_unique<AdmobOpenApp>(AppConfig::AdmobOpenAppIds, orientation, *this);
+    _admobOpenApp->LoadAd();
+    appState = AppEvents::StateChanged().Connect([this](AppState state) { OnAppStateChanged(state); });
+    StartCoroutine(LoadFirstimeAppOpen());
+}
+
+void AdmobAppOpenService::OnAppStateChanged(AppState state) {
+    Debug::Log(std::string("App State is ") + (state == AppState::Foreground ? "Foreground" : "Background"));
+    if (state == AppState::Foreground && CanShow && _admobOpenApp)
+        _admobOpenApp->ShowAdIfAvailable();
+}
+
+Routine AdmobAppOpenService::LoadFirstimeAppOpen() {
+    co_await WaitForSeconds{1.0f};
+    co_await WaitForSecondsRealtime{2.0f};
+    for (;;) {
+        Debug::LogError("load first time app open ads");
+        if (!_admobOpenApp->IsFirstTimeShowingAd)
+            break;
+        co_await WaitForSecondsRealtime{2.0f};
+    }
+    _admobOpenApp->LoadAd();
+}

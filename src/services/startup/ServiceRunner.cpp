@@ -1,0 +1,7 @@
+#include "services/startup/ServiceRunner.h"
+
+#include "services/util/MainThreadDispatcher.h"
+
+void ServiceRunner::Update() {
+    MainThreadDispatcher::Drain();
+}

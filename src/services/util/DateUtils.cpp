@@ -1,0 +1,16 @@
+#include "services/util/DateUtils.h"
+
+#include <chrono>
+
+int64_t DateUtils::DeviceSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void DateUtils::SetDeltaTime(int64_t serverCurrentTime) {
+    DELTA_TIME = serverCurrentTime - DeviceSeconds();
+}
+
+int64_t DateUtils::CurrentTime() {
+    return DeviceSeconds() + DELTA_TIME;
+}

@@ -1,0 +1,188 @@
+#include "services/remoteconfig/HttpRemoteConfigService.h"
+#include "services/remoteconfig/MerrowRemoteConfig.h"
+#include "support/Harness.h"
+#include "support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <mutex>
+
+namespace {
+// A remote-configuration server whose answer each test sets.
+struct ConfigServer {
+    ConfigServer() {
+        server.server.Get("/config", [this](const httplib::Request&, httplib::Response& res) {
+            std::string body;
+            int status;
+            int delayMs;
+            {
+                std::lock_guard lock(mutex);
+                body = this->body;
+                status = this->status;
+                delayMs = this->delayMs;
+                requests++;
+            }
+            if (delayMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            res.status = status;
+            res.set_content(body, "application/json");
+        });
+    }
+    void Answer(std::string newBody, int newStatus = 200, int newDelayMs = 0) {
+        std::lock_guard lock(mutex);
+        body = std::move(newBody);
+        status = newStatus;
+        delayMs = newDelayMs;
+    }
+    LoopbackServer server;
+    std::mutex mutex;
+    std::string body = "{}";
+    int status = 200;
+    int delayMs = 0;
+    int requests = 0;
+};
+
+struct RemoteFixture {
+    explicit RemoteFixture(double timeoutSeconds = 5.0, size_t maxBytes = 1 << 20) {
+        MerrowRemoteConfig::Reset();
+        MerrowRemoteConfig::Use(std::make_shared<HttpRemoteConfigService>(
+            HttpRemoteConfigService::Settings{config.server.Url("/config"), timeoutSeconds, maxBytes}));
+    }
+    ~RemoteFixture() { MerrowRemoteConfig::Reset(); }
+    void Fetch(bool now = false) {
+        if (now)
+            MerrowRemoteConfig::FetchDataNow();
+        else
+            MerrowRemoteConfig::FetchData();
+        ASSERT_TRUE(MerrowRemoteConfig::WaitIdle(30.0));
+    }
+    ConfigServer config;
+    Harness h;
+};
+} // namespace
+
+TEST(RemoteConfig, BeforeAnActivatedFetchEveryLookUpGivesTheCallersDefault) {
+    RemoteFixture f;
+    MerrowRemoteConfig::InitRemoteConfigDefaultData();
+    ASSERT_TRUE(MerrowRemoteConfig::WaitIdle(10.0));
+    EXPECT_EQ(MerrowRemoteConfig::Service().GetValue("config_test_int"), "1") << "the service holds its default";
+    EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("config_test_int", 7), 7);
+    EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 15);
+    EXPECT_TRUE(MerrowRemoteConfig::GetBoolConfig("isturnonads", true));
+    EXPECT_EQ(MerrowRemoteConfig::GetStringConfig("config_test_string", "mine"), "mine");
+    EXPECT_TRUE(MerrowRemoteConfig::PlayfabBoolConfig("anything", true));
+    EXPECT_EQ(MerrowRemoteConfig::PlayfabIntConfig("anything", 4), 4);
+}
+
+TEST(RemoteConfig, FetchedValuesAreActivatedAndRead) {
+    RemoteFixture f;
+    f.config.Answer(R"({"cappingtimeinter":"30","isturnonads":false,"ratio":"1.5","count":12,"shape":"{\"w\":2}"})");
+    f.Fetch();
+    EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 30);
+    EXPECT_FALSE(MerrowRemoteConfig::GetBoolConfig("isturnonads", true));
+    EXPECT_EQ(MerrowRemoteConfig::GetStringConfig("isturnonads", "?"), "false");
+    EXPECT_FLOAT_EQ(MerrowRemoteConfig::GetFloatConfig("ratio", 0.0f), 1.5f);
+    EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("count", 0), 12);
+    std::map<std::string, int> shape;
+    EXPECT_TRUE(MerrowRemoteConfig::GetJsonConfig("shape", shape));
+    EXPECT_EQ(shape, (std::map<std::string, int>{{"w", 2}}));
+    EXPECT_TRUE(f.h.log.Contains("Fetching data..."));
+    EXPECT_TRUE(f.h.log.Contains("Fetch completed successfully!"));
+    EXPECT_TRUE(f.h.log.ContainsSubstring("Remote data loaded and ready (last fetch time "));
+    EXPECT_EQ(f.config.requests, 1) << "the second fetch of the chain answers from the cache";
+}
+
+TEST(RemoteConfig, ANonNumericTextGivesTheIntegerDefaultButReadsAsText) {
+    RemoteFixture f;
+    f.config.Answer(R"({"cappingtimeinter":"soon","ratio":"1,5"})");
+    f.Fetch();
+    EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 15);
+    EXPECT_EQ(MerrowRemoteConfig::GetStringConfig("cappingtimeinter", "xxx"), "soon");
+    EXPECT_FLOAT_EQ(MerrowRemoteConfig::GetFloatConfig("ratio", 2.0f), 2.0f) << "the decimal separator is '.'";
+    std::map<std::string, int> shape{{"old", 1}};
+    EXPECT_FALSE(MerrowRemoteConfig::GetJsonConfig("cappingtimeinter", shape));
+    EXPECT_TRUE(shape.empty());
+    EXPECT_TRUE(f.h.log.ContainsSubstring(", key cappingtimeinter, exception: "));
+}
+
+TEST(RemoteConfig, BadAnswersChangeNothingAndLogOneLine) {
+    struct Case {
+        const char* what;
+        std::string body;
+        int status;
+        int delayMs;
+        const char* reason;
+    };
+    std::string big = R"({"pad":")" + std::string(4096, 'x') + R"("})";
+    for (const Case& c : {Case{"slow", R"({"cappingtimeinter":"99"})", 200, 1500, "Timeout"},
+                          Case{"500", R"({"cappingtimeinter":"99"})", 500, 0, "status 500"},
+                          Case{"not JSON", "cappingtimeinter=99", 200, 0, "the answer is not JSON"},
+                          Case{"not an object", "[1,2]", 200, 0, "the answer is not a JSON object"},
+                          Case{"wrong type", R"({"cappingtimeinter":"99","isturnonads":[false]})", 200, 0,
+                               "the value of \"isturnonads\" is neither"},
+                          Case{"oversized", big, 200, 0, "the answer is larger than 1024 bytes"}}) {
+        SCOPED_TRACE(c.what);
+        RemoteFixture f(0.3, 1024);
+        f.config.Answer(R"({"cappingtimeinter":"20","isturnonads":"true"})");
+        f.Fetch();
+        ASSERT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 20);
+        f.h.log.Clear();
+        f.config.Answer(c.body, c.status, c.delayMs);
+        f.Fetch(true);
+        EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 20) << "the previous values stay";
+        EXPECT_TRUE(MerrowRemoteConfig::GetBoolConfig("isturnonads", false));
+        auto errors = f.h.log.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("from http://127.0.0.1:"), std::string::npos);
+        EXPECT_EQ(errors[0].find("/config"), std::string::npos) << "only the origin of the address is logged";
+        EXPECT_TRUE(f.h.log.Contains("Fetch encountered an error."));
+        EXPECT_TRUE(f.h.log.Contains("Fetch failed for unknown reason"));
+    }
+}
+
+TEST(RemoteConfig, AFailedFirstFetchLeavesTheDefaults) {
+    RemoteFixture f;
+    f.config.Answer("{}", 500);
+    f.Fetch();
+    EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 15);
+    EXPECT_TRUE(MerrowRemoteConfig::Keys().empty());
+}
+
+TEST(RemoteConfig, AKeyRemovedRemotelyFallsBackToTheDefaultAtTheNextActivation) {
+    RemoteFixture f;
+    f.config.Answer(R"({"cappingtimeinter":"30","extra":"1"})");
+    f.Fetch();
+    EXPECT_EQ(MerrowRemoteConfig::Keys(), (std::set<std::string>{"cappingtimeinter", "extra"}));
+    f.config.Answer(R"({"extra":"2"})");
+    f.Fetch(true);
+    EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 15);
+    EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("extra", 0), 2);
+    EXPECT_TRUE(f.h.log.Contains("Fetching data Now..."));
+}
+
+TEST(RemoteConfig, AThrottledFetchIsLoggedWithItsEndAndChangesNothing) {
+    RemoteFixture f;
+    f.config.Answer("{}", 429);
+    f.Fetch();
+    EXPECT_TRUE(f.h.log.ContainsSubstring("Fetch throttled until 20"));
+    EXPECT_TRUE(MerrowRemoteConfig::Keys().empty());
+    int before = f.config.requests;
+    f.Fetch(true);
+    EXPECT_EQ(f.config.requests, before) << "no request while throttled";
+}
+
+TEST(RemoteConfig, NumbersParseWithTheInvariantRules) {
+    EXPECT_EQ(MerrowRemoteConfig::ParseInt(" 42 "), 42);
+    EXPECT_EQ(MerrowRemoteConfig::ParseInt("+7"), 7);
+    EXPECT_EQ(MerrowRemoteConfig::ParseInt("-3"), -3);
+    EXPECT_EQ(MerrowRemoteConfig::ParseInt("3.5"), std::nullopt);
+    EXPECT_EQ(MerrowRemoteConfig::ParseInt("99999999999"), std::nullopt);
+    EXPECT_EQ(MerrowRemoteConfig::ParseInt(""), std::nullopt);
+    EXPECT_EQ(MerrowRemoteConfig::ParseFloat("1.5"), 1.5f);
+    EXPECT_EQ(MerrowRemoteConfig::ParseFloat("1,5"), std::nullopt);
+    EXPECT_TRUE(IRemoteConfigService::BooleanValue("TRUE"));
+    EXPECT_TRUE(IRemoteConfigService::BooleanValue("1"));
+    EXPECT_FALSE(IRemoteConfigService::BooleanValue("0"));
+    EXPECT_FALSE(IRemoteConfigService::BooleanValue("nope"));
+}

@@ -1,0 +1,97 @@
+#include "services/startup/GameConfig.h"
+#include "services/startup/AppConfig.h"
+#include "support/Harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+class ConfigFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sinkhole-config-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        AppConfig::Reset();
+    }
+    void TearDown() override {
+        AppConfig::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path Write(const std::string& text) {
+        auto path = dir / "sinkhole.conf";
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::filesystem::path dir;
+    Harness h;
+};
+} // namespace
+
+TEST_F(ConfigFile, SettingsAreReadAndTheCommandLineOverridesThem) {
+    auto path = Write("# services\n"
+                      "collector = https://collect.example/batch\n"
+                      "remote_config=http://127.0.0.1:8080/config\n"
+                      "\n"
+                      "app_open_ids = unit/1, unit/2\n"
+                      "ad_app_key = 0a1b2c3d4\n"
+                      "remote_config_timeout = 2.5\n");
+    GameConfig config = GameConfig::Load(path);
+    EXPECT_EQ(config.collector, "https://collect.example/batch");
+    EXPECT_EQ(config.remoteConfig, "http://127.0.0.1:8080/config");
+    EXPECT_EQ(config.appOpenIds, (std::vector<std::string>{"unit/1", "unit/2"}));
+    EXPECT_DOUBLE_EQ(config.remoteConfigTimeout, 2.5);
+    std::string reason;
+    ASSERT_TRUE(config.Override("collector=", reason)) << reason;
+    ASSERT_TRUE(config.Override("attribution_app_id = my.game", reason)) << reason;
+    EXPECT_EQ(config.collector, "") << "an override may switch the collector off";
+    config.Apply();
+    EXPECT_EQ(AppConfig::AppKey, "0a1b2c3d4");
+    EXPECT_EQ(AppConfig::AppFlyerAppId, "my.game");
+    EXPECT_EQ(AppConfig::AdmobOpenAppIds.size(), 2u);
+    EXPECT_TRUE(h.log.Errors().empty());
+}
+
+TEST_F(ConfigFile, AMalformedFileIsReportedWithItsLineAndTheDefaultsAreUsed) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    for (Case c : {Case{"collector = https://a/b\nthis line has no equals\n", ":2: expected key = value"},
+                   Case{"colector = https://a/b\n", ":1: unknown key 'colector'"},
+                   Case{"\n\nremote_config = ftp://x\n", ":3: remote_config must be an http:// or https:// address"},
+                   Case{"remote_config_timeout = soon\n", ":1: remote_config_timeout takes seconds"}}) {
+        h.log.Clear();
+        auto path = Write(c.text);
+        GameConfig config = GameConfig::Load(path);
+        EXPECT_EQ(config.collector, "");
+        EXPECT_EQ(config.remoteConfig, "");
+        EXPECT_EQ(config.appOpenIds, GameConfig{}.appOpenIds);
+        ASSERT_EQ(h.log.Errors().size(), 1u) << c.text;
+        EXPECT_EQ(h.log.Errors()[0].rfind(path.string() + c.reason, 0), 0u) << h.log.Errors()[0];
+    }
+}
+
+TEST_F(ConfigFile, AMissingFileIsNoErrorAndBadOverridesAreRefused) {
+    GameConfig config = GameConfig::Load(dir / "absent.conf");
+    EXPECT_TRUE(h.log.Errors().empty());
+    std::string reason;
+    EXPECT_FALSE(config.Override("collector", reason));
+    EXPECT_EQ(reason, "'collector' is not KEY=VALUE");
+    EXPECT_FALSE(config.Override("volume=3", reason));
+    EXPECT_EQ(reason.rfind("unknown key 'volume'", 0), 0u);
+}
+
+TEST_F(ConfigFile, TheFileLivesInTheConfigFolder) {
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+    EXPECT_EQ(GameConfig::DefaultPath(), std::filesystem::path("/tmp/cfg/sinkhole/sinkhole.conf"));
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
