@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/render/RenderQuality.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -70,6 +72,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (arg == "--report") {
             value(cl.reportPath);
+        } else if (arg == "--quality") {
+            if (value(v)) {
+                if (RenderQuality::ParseLevel(v))
+                    cl.quality = v;
+                else
+                    cl.errors.push_back("--quality takes auto, software or full, not '" + v + "'");
+            }
         } else if (arg == "--config") {
             value(cl.configPath);
         } else if (arg == "--set") {
@@ -104,5 +113,7 @@ std::string CommandLine::Usage() {
            "  --config FILE     the game's configuration (default: $XDG_CONFIG_HOME/sinkhole/sinkhole.conf,\n"
            "                    else ~/.config/sinkhole/sinkhole.conf)\n"
            "  --set KEY=VALUE   override one configuration key (collector, remote_config, remote_config_timeout,\n"
-           "                    app_open_ids, ad_app_key, attribution_app_id, attribution_dev_key)\n";
+           "                    app_open_ids, ad_app_key, attribution_app_id, attribution_dev_key)\n"
+           "  --quality auto|software|full  drawing quality (default auto: software on a software\n"
+           "                    renderer such as llvmpipe, full on a GPU)\n";
 }

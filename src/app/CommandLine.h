@@ -21,6 +21,7 @@ struct CommandLine {
     std::string reportPath;                   // headless match: where the JSON report goes ("" = standard output only)
     std::string configPath;                   // the game's configuration file ("" = the default in the config folder)
     std::vector<std::string> configOverrides; // "KEY=VALUE" settings over the file's
+    std::string quality; // drawing quality: "auto" (by the renderer), "software" or "full" ("" = auto)
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

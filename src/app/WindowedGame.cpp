@@ -5,6 +5,7 @@
 #include "content/services/ServiceScreens.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/WindowLifecycle.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEventPump.h"
@@ -51,21 +53,19 @@ int Screenshot(Engine& engine, RenderSystem& renderer, const CommandLine& cl) {
     return renderer.ScreenshotWritten() ? 0 : 1;
 }
 
-void Play(Engine& engine, Window& window) {
+void Play(Engine& engine, Window& window, const RenderSystem& renderer) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    FramePacer pacer;
     while (!window.QuitRequested() && !engine.IsQuitRequested()) {
         Clock::time_point start = Clock::now();
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         engine.Frame(dt);
-        // Without vertical sync, hold the asked-for frame rate by sleeping off the rest of the frame.
-        if (Application::vSyncCount <= 0 && Application::targetFrameRate > 0) {
-            auto budget = std::chrono::duration<double>(1.0 / Application::targetFrameRate);
-            auto spent = Clock::now() - start;
-            if (spent < budget)
-                std::this_thread::sleep_for(budget - spent);
-        }
+        // A frame left out for looking like the last one did not wait for the display.
+        bool swapped = window.SwapWaits() && !renderer.SkippedLastFrame();
+        if (auto until = pacer.After(Clock::now(), Application::targetFrameRate, swapped))
+            std::this_thread::sleep_until(*until);
     }
     engine.SendApplicationQuit();
 }
@@ -84,6 +84,8 @@ int RunWindowed(const CommandLine& cl) {
     if (cl.seed)
         Random::InitState(*cl.seed);
     bool shot = !cl.screenshot.empty();
+    if (auto level = RenderQuality::ParseLevel(cl.quality))
+        RenderQuality::requested = *level;
     Window window;
     Window::Options options;
     options.hidden = shot;
@@ -118,7 +120,7 @@ int RunWindowed(const CommandLine& cl) {
         return Screenshot(engine, *renderer, cl);
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
-    Play(engine, window);
+    Play(engine, window, *renderer);
     StopServices();
     return 0;
 }

@@ -10,8 +10,22 @@
 #include "world/hole/Obstacle.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace CityObstacle {
+
+namespace {
+// The block a point lies in, counting the streets below it on each axis: the renderer merges what
+// stands still block by block, so a block out of view costs nothing.
+int BlockOf(const Vector3& p) {
+    int column = 0, row = 0;
+    for (float street : CityLayout::STREETS) {
+        column += p.x > street ? 1 : 0;
+        row += p.z > street ? 1 : 0;
+    }
+    return row * (static_cast<int>(std::size(CityLayout::STREETS)) + 1) + column;
+}
+} // namespace
 
 GameObject* Create(const CityProp& prop, Transform* parent) {
     GameObject* go = GameObject::Create(CityPropName(prop.kind), parent);
@@ -20,7 +34,7 @@ GameObject* Create(const CityProp& prop, Transform* parent) {
     go->GetTransform()->SetPosition(prop.position);
     go->GetTransform()->SetEulerAngles({0.0f, prop.yaw, 0.0f});
     auto mesh = CityPropMesh(prop);
-    go->AddComponent<MeshRenderer>(mesh, CityMaterials::Props());
+    go->AddComponent<MeshRenderer>(mesh, CityMaterials::Props())->staticGroup = BlockOf(prop.position);
     // A box around the whole prop: what a hole measures, and what falls.
     BoxCollider* box = go->AddComponent<BoxCollider>();
     box->SetSize(glm::max(mesh->GetBounds().Size(), Vector3{0.05f}));

@@ -13,10 +13,18 @@
 
 std::string FrameStatsOverlay::Text() const {
     double fps = smoothedFrameMs > 0.0 ? 1000.0 / smoothedFrameMs : 0.0;
-    return fmt::format("frame {:.1f} ms ({:.0f} fps)\nsimulation {:.1f} ms  render {:.1f} ms\n"
-                       "draw calls {}  triangles {}  objects {}",
-                       smoothedFrameMs, fps, stats.simulationMs, stats.renderMs, stats.drawCalls, stats.triangles,
-                       stats.objects);
+    std::string text =
+        fmt::format("frame {:.1f} ms ({:.0f} fps)\nsimulation {:.1f} ms  render {:.1f} ms  (prepare {:.1f} ms)\n"
+                    "draw calls {}  triangles {}  objects {}\n"
+                    "pass            draws  triangles  cpu ms  gpu ms",
+                    smoothedFrameMs, fps, stats.simulationMs, stats.renderMs, stats.prepareMs, stats.drawCalls,
+                    stats.triangles, stats.objects);
+    for (int p = 0; p < RENDER_PASS_COUNT; p++) {
+        const PassStats& pass = stats.passes[p];
+        text += fmt::format("\n{:<15} {:>5}  {:>9}  {:>6.2f}  {:>6.2f}", RenderPassName(static_cast<RenderPass>(p)),
+                            pass.drawCalls, pass.triangles, pass.cpuMs, pass.gpuMs);
+    }
+    return text;
 }
 
 void FrameStatsOverlay::FillOverlay(OverlayBatch& batch, int screenWidth, int screenHeight) {

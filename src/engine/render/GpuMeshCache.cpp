@@ -22,6 +22,14 @@ void GpuMeshCache::Upload(Entry& entry, const Mesh& mesh) {
         glGenVertexArrays(1, &entry.vao);
         glGenBuffers(1, &entry.vbo);
         glGenBuffers(1, &entry.ebo);
+    } else if (entry.vertexVersion == mesh.GetVertexVersion()) {
+        // Only the indices changed (a merged mesh losing a member): the vertices stay where they are.
+        glBindVertexArray(entry.vao);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data(), GL_DYNAMIC_DRAW);
+        glBindVertexArray(0);
+        entry.version = mesh.GetVersion();
+        return;
     }
     std::vector<float> data;
     data.reserve(mesh.positions.size() * FLOATS_PER_VERTEX);
@@ -48,6 +56,7 @@ void GpuMeshCache::Upload(Entry& entry, const Mesh& mesh) {
     }
     glBindVertexArray(0);
     entry.version = mesh.GetVersion();
+    entry.vertexVersion = mesh.GetVertexVersion();
 }
 
 void GpuMeshCache::Purge() {

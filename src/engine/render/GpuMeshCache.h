@@ -14,6 +14,7 @@ public:
         unsigned vbo = 0;
         unsigned ebo = 0;
         uint64_t version = 0;
+        uint64_t vertexVersion = 0;
         std::weak_ptr<Mesh> owner;
     };
     ~GpuMeshCache();

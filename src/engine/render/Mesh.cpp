@@ -38,6 +38,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
 
 void Mesh::MarkChanged() {
     version++;
+    vertexVersion++;
     RecalculateBounds();
 }
 

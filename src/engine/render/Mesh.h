@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Math.h"
 #include "engine/render/Color.h"
 
 #include <cstdint>
@@ -34,7 +34,11 @@ public:
 
     uint64_t GetId() const { return id; }
     uint64_t GetVersion() const { return version; }
+    // Rises only when the vertices change, so that new indices alone can be sent without them.
+    uint64_t GetVertexVersion() const { return vertexVersion; }
     void MarkChanged();
+    // After editing only `indices` or `subMeshes`: the bounds are left as they were.
+    void MarkIndicesChanged() { version++; }
     int GetSubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh GetSubMesh(int index) const;
     size_t TriangleCount() const { return indices.size() / 3; }
@@ -46,5 +50,6 @@ public:
 private:
     uint64_t id;
     uint64_t version = 1;
+    uint64_t vertexVersion = 1;
     Bounds bounds;
 };

@@ -16,6 +16,7 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material>
 
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> value) {
     materials = std::move(value);
+    materialsVersion++;
 }
 
 std::shared_ptr<Material> MeshRenderer::GetSharedMaterial() const {
@@ -23,6 +24,7 @@ std::shared_ptr<Material> MeshRenderer::GetSharedMaterial() const {
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> value) {
+    materialsVersion++;
     if (materials.empty())
         materials.push_back(std::move(value));
     else
@@ -30,11 +32,14 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> value) {
 }
 
 std::shared_ptr<Material> MeshRenderer::GetMaterial() {
-    if (materials.empty())
+    if (materials.empty()) {
         materials.push_back(std::make_shared<Material>("Default"));
+        materialsVersion++;
+    }
     if (materials.front() != ownInstance) {
         ownInstance = materials.front()->Clone();
         materials.front() = ownInstance;
+        materialsVersion++;
     }
     return ownInstance;
 }

@@ -17,6 +17,9 @@ public:
     std::shared_ptr<Mesh> mesh;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Set by the level for things that stand still until something moves them: the renderer may merge
+    // them with the others of the same group (a block of the town) into one mesh. -1: never merged.
+    int staticGroup = -1;
 
     // The materials as shared with other renderers.
     const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return materials; }
@@ -27,6 +30,10 @@ public:
     // so changing it affects only this renderer.
     std::shared_ptr<Material> GetMaterial();
     int GetMaterialCount() const { return static_cast<int>(materials.size()); }
+    // Rises whenever the material slots are set or replaced.
+    uint64_t GetMaterialsVersion() const { return materialsVersion; }
+    // Whether it is listed for drawing (enabled on an active object).
+    bool IsListed() const { return registryIndex != SIZE_MAX; }
 
     // World bounds of the mesh (a point at the object's position when there is no mesh).
     Bounds GetBounds() const;
@@ -41,4 +48,5 @@ private:
     size_t registryIndex = SIZE_MAX;
     std::vector<std::shared_ptr<Material>> materials;
     std::shared_ptr<Material> ownInstance; // the private copy made by GetMaterial
+    uint64_t materialsVersion = 0;
 };

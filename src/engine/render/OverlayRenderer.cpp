@@ -68,8 +68,7 @@ void OverlayRenderer::Draw(const OverlayBatch& batch, int width, int height, Gpu
         if (tex)
             glBindTexture(GL_TEXTURE_2D, tex);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.firstVertex), static_cast<GLsizei>(d.vertexCount));
-        stats.drawCalls++;
-        stats.triangles += static_cast<int>(d.vertexCount / 3);
+        stats.Count(1, static_cast<int>(d.vertexCount / 3));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

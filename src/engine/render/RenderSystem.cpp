@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/OverlayRenderer.h"
 #include "engine/render/PngFile.h"
@@ -11,6 +12,7 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <cstring>
 #include <fmt/format.h>
 
 RenderSystem::RenderSystem(Window* window) : window(window) {
@@ -20,10 +22,19 @@ RenderSystem::RenderSystem(Window* window) : window(window) {
     }
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     ShaderProgram::useEsDialect = version && std::string_view(version).find("OpenGL ES") != std::string_view::npos;
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software = RenderQuality::IsSoftwareRenderer(name ? name : "");
+    profiler.gpuTiming = !software;
+    bool low = UsesSoftwareQuality(RenderQuality::requested);
+    quality = RenderQuality::For(low);
+    msaaSamples = quality.msaaSamples;
+    sceneScale = quality.sceneScale;
+    Debug::Log(fmt::format("Renderer: {} ({} rasteriser), {} quality", name ? name : "unknown",
+                           software ? "software" : "GPU", low ? "software" : "full"));
     target = std::make_unique<RenderTarget>();
     scene = std::make_unique<SceneRenderer>();
     overlay = std::make_unique<OverlayRenderer>();
-    ready = scene->Init() && overlay->Init();
+    ready = scene->Init(quality) && overlay->Init();
     if (!ready)
         Debug::LogError("Renderer: the GL programs did not build; running without drawing");
     keyListener = window->AddEventListener([this](const SDL_Event& e) {
@@ -46,6 +57,23 @@ void RenderSystem::RemoveOverlaySource(IOverlaySource* source) {
     std::erase(sources, source);
 }
 
+bool RenderSystem::UsesSoftwareQuality(RenderQuality::Level level) const {
+    return level == RenderQuality::Level::Auto ? software : level == RenderQuality::Level::Software;
+}
+
+void RenderSystem::SetQuality(RenderQuality::Level level) {
+    quality = RenderQuality::For(UsesSoftwareQuality(level));
+    msaaSamples = quality.msaaSamples;
+    sceneScale = quality.sceneScale;
+    if (ready)
+        scene->SetQuality(quality);
+}
+
+void RenderSystem::SetStaticBatching(bool on) {
+    if (scene)
+        scene->batchStatic = on;
+}
+
 void RenderSystem::RequestScreenshot(std::string path) {
     screenshotPath = std::move(path);
     screenshotWritten = false;
@@ -66,22 +94,28 @@ void RenderSystem::Render() {
         stats.simulationMs = std::chrono::duration<double, std::milli>(start - frameStart).count();
     if (!ready)
         return;
-    stats.drawCalls = stats.triangles = stats.objects = 0;
     int width = std::max(1, window->DrawableWidth());
     int height = std::max(1, window->DrawableHeight());
     Screen::width = width;
     Screen::height = height;
-    if (!target->Ensure(width, height, msaaSamples)) {
+    if (!target->Ensure(width, height, msaaSamples, sceneScale)) {
         ready = false;
         return;
     }
-    target->Bind();
-    scene->Render(width, height, stats);
     batch.Clear();
     for (IOverlaySource* source : sources)
         source->FillOverlay(batch, width, height);
     statsOverlay.FillOverlay(batch, width, height);
+    skipped = SameAsLastFrame(width, height);
+    if (skipped)
+        return;
+    profiler.BeginFrame(stats);
+    target->Bind();
+    scene->Render(target->SceneWidth(), target->SceneHeight(), stats, profiler);
+    profiler.Begin(RenderPass::Overlay, stats);
+    target->BeginOverlay();
     overlay->Draw(batch, width, height, scene->Textures(), stats);
+    profiler.End(stats);
     target->Present();
     if (captureRequested)
         ReadBack();
@@ -90,6 +124,32 @@ void RenderSystem::Render() {
     else
         glFinish();
     stats.renderMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool RenderSystem::SameAsLastFrame(int width, int height) {
+    const Camera* camera = Camera::Main();
+    Color background = camera ? camera->backgroundColor : Color{0.0f};
+    std::vector<uint64_t> versions;
+    versions.reserve(batch.draws.size());
+    for (const OverlayDraw& d : batch.draws)
+        versions.push_back(d.texture ? d.texture->version : 0);
+    bool same = skipUnchangedFrames && shown.valid && !captureRequested && SceneRenderer::ShowsOnlyBackground() &&
+                width == shown.width && height == shown.height && background == shown.background &&
+                versions == shown.textureVersions && batch.draws.size() == lastBatch.draws.size() &&
+                batch.vertices.size() == lastBatch.vertices.size() &&
+                (batch.vertices.empty() || std::memcmp(batch.vertices.data(), lastBatch.vertices.data(),
+                                                       batch.vertices.size() * sizeof(OverlayVertex)) == 0) &&
+                std::equal(batch.draws.begin(), batch.draws.end(), lastBatch.draws.begin(),
+                           [](const OverlayDraw& a, const OverlayDraw& b) {
+                               return a.texture == b.texture && a.firstVertex == b.firstVertex &&
+                                      a.vertexCount == b.vertexCount && a.clip == b.clip;
+                           });
+    // Drawn again now and then all the same, in case the window lost what it showed.
+    if (same && ++shown.framesSkipped < 60)
+        return true;
+    shown = Shown{width, height, background, std::move(versions), 0, true};
+    lastBatch = batch;
+    return false;
 }
 
 void RenderSystem::ReadBack() {

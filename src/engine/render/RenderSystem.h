@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/Color.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/FrameStatsOverlay.h"
 #include "engine/render/OverlayBatch.h"
+#include "engine/render/PassProfiler.h"
+#include "engine/render/RenderQuality.h"
 
 #include <chrono>
 #include <memory>
@@ -19,7 +22,8 @@ class RenderTarget;
 // Draws each frame into the window: the 3D scene of the main camera, then every overlay source (the UI,
 // then the statistics panel) on top, then presents (WindowEventPump polls the window's events). Without
 // an open window, or when the GL programs fail to build, it reports the reason once and draws nothing;
-// the game runs on as if headless.
+// the game runs on as if headless. The quality follows the GL renderer (RenderQuality) unless
+// RenderQuality::requested forces one.
 class RenderSystem : public EngineSystem {
 public:
     explicit RenderSystem(Window* window);
@@ -47,16 +51,45 @@ public:
     FrameStatsOverlay& StatsOverlay() { return statsOverlay; }
     // Swapping can be skipped when only read-backs are wanted (benchmarks, tests).
     bool present = true;
+    // Samples per pixel of the frame; the quality sets it, a benchmark may change it after.
     int msaaSamples = 4;
+    float sceneScale = 1.0f;
+
+    // Whether the last frame was left out because it would have looked exactly like the one before (a
+    // still screen with nothing but the overlay): nothing was drawn or swapped, so the loop must pace
+    // itself.
+    bool SkippedLastFrame() const { return skipped; }
+    bool skipUnchangedFrames = true;
+    // Whether the GL renderer is a software rasteriser, and the quality drawn with.
+    bool IsSoftwareRenderer() const { return software; }
+    const RenderQuality& Quality() const { return quality; }
+    void SetQuality(RenderQuality::Level level);
+    // Off: nothing is merged, every renderer is drawn on its own (for comparisons).
+    void SetStaticBatching(bool on);
+    SceneRenderer* Scene() const { return scene.get(); }
 
 private:
     using Clock = std::chrono::steady_clock;
     void ReadBack();
+    bool SameAsLastFrame(int width, int height);
+    bool UsesSoftwareQuality(RenderQuality::Level level) const;
     Window* window;
     std::unique_ptr<RenderTarget> target;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<OverlayRenderer> overlay;
     OverlayBatch batch;
+    OverlayBatch lastBatch;
+    struct Shown {
+        int width = 0, height = 0;
+        Color background{0.0f};
+        std::vector<uint64_t> textureVersions;
+        int framesSkipped = 0;
+        bool valid = false;
+    } shown;
+    bool skipped = false;
+    PassProfiler profiler;
+    RenderQuality quality;
+    bool software = false;
     std::vector<IOverlaySource*> sources;
     FrameStats stats;
     FrameStatsOverlay statsOverlay{stats};

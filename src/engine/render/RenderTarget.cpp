@@ -16,31 +16,37 @@ void RenderTarget::Release() {
     glDeleteFramebuffers(2, fbos);
     glDeleteRenderbuffers(3, rbs);
     drawFbo = colorRb = depthRb = resolveFbo = resolveRb = 0;
-    width = height = 0;
+    width = height = sceneWidth = sceneHeight = 0;
 }
 
-bool RenderTarget::Ensure(int w, int h, int s) {
+bool RenderTarget::Ensure(int w, int h, int s, float sceneScale) {
     int maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    s = std::clamp(s, 0, maxSamples);
-    if (drawFbo && w == width && h == height && s == samples)
+    sceneScale = std::clamp(sceneScale, 0.25f, 1.0f);
+    // Scaling up while resolving samples is not allowed: a smaller scene is drawn without them.
+    s = sceneScale < 1.0f ? 0 : std::clamp(s, 0, maxSamples);
+    if (drawFbo && w == width && h == height && s == samples && sceneScale == scale)
         return true;
     Release();
     width = w;
     height = h;
     samples = s;
+    scale = sceneScale;
+    sceneWidth = std::max(1, static_cast<int>(std::lround(w * sceneScale)));
+    sceneHeight = std::max(1, static_cast<int>(std::lround(h * sceneScale)));
+    scaled = sceneWidth != w || sceneHeight != h;
     glGenFramebuffers(1, &drawFbo);
     glGenRenderbuffers(1, &colorRb);
     glGenRenderbuffers(1, &depthRb);
     glBindRenderbuffer(GL_RENDERBUFFER, colorRb);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, sceneWidth, sceneHeight);
     glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, sceneWidth, sceneHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRb);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (samples > 0) {
+    if (samples > 0 || scaled) {
         glGenFramebuffers(1, &resolveFbo);
         glGenRenderbuffers(1, &resolveRb);
         glBindRenderbuffer(GL_RENDERBUFFER, resolveRb);
@@ -61,9 +67,21 @@ void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
 }
 
+void RenderTarget::BeginOverlay() const {
+    if (!scaled)
+        return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glViewport(0, 0, width, height);
+}
+
 void RenderTarget::Present() const {
     unsigned source = drawFbo;
-    if (resolveFbo) {
+    if (scaled) {
+        source = resolveFbo; // the scene was scaled into it and the overlay drawn there
+    } else if (resolveFbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

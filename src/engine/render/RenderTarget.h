@@ -3,7 +3,9 @@
 #include "engine/render/OverlayBatch.h"
 
 // The frame is drawn into this offscreen buffer (multisampled when asked), then resolved and copied to
-// the window. Reading pixels back therefore never depends on the window being visible.
+// the window. Reading pixels back therefore never depends on the window being visible. The scene may be
+// drawn smaller than the frame (`sceneScale` below 1, without multisampling): it is then scaled up
+// into a full-size buffer, where the overlay is drawn sharp on top.
 class RenderTarget {
 public:
     RenderTarget() = default;
@@ -11,9 +13,14 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    // (Re)creates the buffers when the size or sample count changed; false when the driver refuses.
-    bool Ensure(int width, int height, int samples);
+    // (Re)creates the buffers when the size, sample count or scale changed; false when the driver refuses.
+    bool Ensure(int width, int height, int samples, float sceneScale = 1.0f);
+    // Binds the scene's buffer; its size is SceneWidth x SceneHeight.
     void Bind() const;
+    // After the scene: binds the full-size buffer the overlay goes into (scaling the scene up into it).
+    void BeginOverlay() const;
+    int SceneWidth() const { return sceneWidth; }
+    int SceneHeight() const { return sceneHeight; }
     // Resolves the samples and copies the frame to the window's framebuffer.
     void Present() const;
     // The resolved frame, top row first.
@@ -26,4 +33,7 @@ private:
     unsigned drawFbo = 0, colorRb = 0, depthRb = 0;
     unsigned resolveFbo = 0, resolveRb = 0;
     int width = 0, height = 0, samples = 0;
+    int sceneWidth = 0, sceneHeight = 0;
+    float scale = 1.0f;
+    bool scaled = false;
 };

@@ -9,9 +9,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PassProfiler.h"
 #include "engine/render/Shaders.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -72,17 +74,13 @@ size_t SceneRenderer::GroupKeyHash::operator()(const GroupKey& k) const {
 SceneRenderer::~SceneRenderer() {
     if (instanceVbo)
         glDeleteBuffers(1, &instanceVbo);
-    if (shadowFbo)
-        glDeleteFramebuffers(1, &shadowFbo);
-    if (shadowTexture)
-        glDeleteTextures(1, &shadowTexture);
     if (particleVbo)
         glDeleteBuffers(1, &particleVbo);
     if (particleVao)
         glDeleteVertexArrays(1, &particleVao);
 }
 
-bool SceneRenderer::Init() {
+bool SceneRenderer::Init(const RenderQuality& wanted) {
     ready = surface.Build("surface", Shaders::SURFACE_VS, Shaders::SURFACE_FS) &&
             cutout.Build("cutout", Shaders::SURFACE_VS, Shaders::SURFACE_FS, "#define CUTOUT 1\n") &&
             shadow.Build("shadow", Shaders::SHADOW_VS, Shaders::SHADOW_FS) &&
@@ -91,28 +89,7 @@ bool SceneRenderer::Init() {
         return false;
     glGenBuffers(1, &instanceVbo);
 
-    glGenTextures(1, &shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Debug::LogError("Renderer: the shadow map framebuffer is incomplete; drawing without shadows");
-        glDeleteFramebuffers(1, &shadowFbo);
-        shadowFbo = 0;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SetQuality(wanted);
 
     glGenVertexArrays(1, &particleVao);
     glGenBuffers(1, &particleVbo);
@@ -135,6 +112,25 @@ bool SceneRenderer::Init() {
     return true;
 }
 
+void SceneRenderer::SetQuality(const RenderQuality& wanted) {
+    quality = wanted;
+    movingShadow.Ensure(quality.movingShadowSize);
+    stillShadow.Ensure(quality.stillShadowSize);
+    still.valid = false;
+}
+
+bool SceneRenderer::ShowsOnlyBackground() {
+    if (!MeshRenderer::All().empty())
+        return false;
+    for (const HoleOpening* h : HoleOpening::All())
+        if (h->IsActiveAndEnabled())
+            return false;
+    for (const ParticleSystem* s : ParticleSystem::All())
+        if (s->IsActiveAndEnabled() && !s->Particles().empty())
+            return false;
+    return true;
+}
+
 SceneRenderer::Sun SceneRenderer::ReadSun() const {
     Sun sun{Vec3::Normalized(Vector3{-0.45f, -0.8f, 0.4f}),
             Color{1.0f, 0.97f, 0.9f, 1.0f},
@@ -153,7 +149,7 @@ SceneRenderer::Sun SceneRenderer::ReadSun() const {
     return sun;
 }
 
-Matrix4x4 SceneRenderer::FitShadow(const Camera& camera, const Vector3& sunDirection) const {
+SceneRenderer::ShadowReach SceneRenderer::FitShadow(const Camera& camera) const {
     // Cover the ground the camera looks at: where its view axis meets the ground plane.
     const Transform* t = camera.GetTransform();
     Vector3 eye = t->GetPosition();
@@ -164,18 +160,20 @@ Matrix4x4 SceneRenderer::FitShadow(const Camera& camera, const Vector3& sunDirec
     float reach = std::max(8.0f, Vec3::Distance(eye, focus));
     float halfFov = glm::radians(camera.fieldOfView) * 0.5f;
     float aspect = std::max(1.0f, camera.Aspect());
-    float radius = std::clamp(reach * std::tan(halfFov) * aspect * 1.35f, 16.0f, 100.0f);
+    return ShadowReach{focus, std::clamp(reach * std::tan(halfFov) * aspect * 1.35f, 16.0f, 100.0f)};
+}
 
+Matrix4x4 SceneRenderer::LightMatrix(const ShadowReach& reach, const Vector3& sunDirection, int size) {
     Vector3 up = std::abs(sunDirection.y) > 0.99f ? Vec3::forward : Vec3::up;
     Matrix4x4 lightWorld = glm::mat4_cast(Quat::LookRotation(sunDirection, up));
     Matrix4x4 lightRot = glm::inverse(lightWorld);
     // Snap the centre to whole shadow texels so that edges do not crawl as the camera moves.
-    Vector3 centre = Vector3(lightRot * Vector4(focus, 1.0f));
-    float texel = 2.0f * radius / shadowMapSize;
+    Vector3 centre = Vector3(lightRot * Vector4(reach.focus, 1.0f));
+    float texel = 2.0f * reach.radius / size;
     centre.x = std::floor(centre.x / texel) * texel;
     centre.y = std::floor(centre.y / texel) * texel;
     Matrix4x4 view = glm::translate(Matrix4x4(1.0f), -centre) * lightRot;
-    Matrix4x4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, -250.0f, 250.0f);
+    Matrix4x4 proj = glm::orthoLH_NO(-reach.radius, reach.radius, -reach.radius, reach.radius, -250.0f, 250.0f);
     return proj * view;
 }
 
@@ -203,19 +201,32 @@ void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, cons
     opaqueIndex.clear();
     shadowIndex.clear();
     opaqueUsed = shadowUsed = 0;
+    movingCasters = false;
     seeThrough.clear();
     objectsDrawn = 0;
     Frustum view = Frustum::FromMatrix(viewProj);
     Frustum light = Frustum::FromMatrix(lightViewProj);
     Vector3 eye = camera.GetTransform()->GetPosition();
+    visibleBatches.clear();
+    const auto& merged = batches.Batches();
+    for (size_t b = 0; b < merged.size(); b++)
+        if (merged[b].members > 0 && view.Intersects(merged[b].bounds))
+            visibleBatches.push_back(b);
+    // Near to far, so that the depth test spares the pixels hidden behind nearer blocks.
+    std::sort(visibleBatches.begin(), visibleBatches.end(), [&](size_t a, size_t b) {
+        return Vec3::Distance(eye, merged[a].bounds.Center()) < Vec3::Distance(eye, merged[b].bounds.Center());
+    });
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (!r->mesh || r->mesh->indices.empty() || r->GetMaterialCount() == 0 || r->IsDestroyRequested())
+            continue;
+        if (r->staticGroup >= 0 && batches.Holds(r))
             continue;
         const Transform* t = r->GetTransform();
         const Matrix4x4& model = t->LocalToWorldMatrix();
         Bounds box = TransformBounds(r->mesh->GetBounds(), model);
         bool visible = view.Intersects(box);
-        bool castsShadow = shadows && r->castShadows && light.Intersects(box);
+        // Wholly under the ground (falling through an opening), a thing shades only the unlit pit.
+        bool castsShadow = shadows && r->castShadows && box.max.y > 0.0f && light.Intersects(box);
         if (!visible && !castsShadow)
             continue;
         if (visible)
@@ -235,9 +246,13 @@ void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, cons
             else if (visible)
                 GroupFor(opaqueIndex, opaqueGroups, opaqueUsed, r->mesh, sub, m)
                     .instances.push_back(Instance{model, Colors::white});
-            if (castsShadow && !transparent && m->shader == ShaderKind::Lit)
+            if (castsShadow && !transparent && m->shader == ShaderKind::Lit) {
                 GroupFor(shadowIndex, shadowGroups, shadowUsed, r->mesh, sub, nullptr)
                     .instances.push_back(Instance{model, Colors::white});
+                movingBox =
+                    movingCasters ? Bounds{glm::min(movingBox.min, box.min), glm::max(movingBox.max, box.max)} : box;
+                movingCasters = true;
+            }
         }
     }
     std::sort(seeThrough.begin(), seeThrough.end(),
@@ -272,6 +287,9 @@ void SceneRenderer::UploadInstances() {
     }
     pitsFirst = instanceData.size();
     instanceData.insert(instanceData.end(), pits.begin(), pits.end());
+    // Merged meshes are already in world space.
+    identityInstance = instanceData.size();
+    instanceData.push_back(Instance{Matrix4x4(1.0f), Colors::white});
     static_assert(sizeof(Instance) == INSTANCE_FLOATS * sizeof(float));
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(Instance)), nullptr,
@@ -298,55 +316,171 @@ void SceneRenderer::DrawGroup(const Mesh& mesh, int subMesh, size_t firstInstanc
     BindInstances(firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(sub.firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(count));
-    stats.drawCalls++;
-    stats.triangles += static_cast<int>(sub.indexCount / 3 * count);
+    stats.Count(1, static_cast<int>(sub.indexCount / 3 * count));
 }
 
-void SceneRenderer::DrawShadows(const Matrix4x4& lightViewProj, FrameStats& stats) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-    glViewport(0, 0, shadowMapSize, shadowMapSize);
+void SceneRenderer::BeginShadowDrawing() {
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE); // thin props (fences, signs) must cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     shadow.Use();
+}
+
+void SceneRenderer::EndShadowDrawing() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::DrawMovingShadows(const Matrix4x4& lightViewProj, FrameStats& stats) {
+    movingShadow.BindForDrawing();
+    BeginShadowDrawing();
+    glClear(GL_DEPTH_BUFFER_BIT);
     shadow.Set("uLightViewProj", lightViewProj);
     for (size_t i = 0; i < shadowUsed; i++) {
         Group& g = shadowGroups[i];
         glBindVertexArray(meshes.Get(g.mesh).vao);
         DrawGroup(*g.mesh, g.subMesh, g.firstInstance, g.instances.size(), stats);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    EndShadowDrawing();
+}
+
+void SceneRenderer::DrawStillCasters(const Bounds* region, FrameStats& stats) {
+    Frustum light = Frustum::FromMatrix(still.lightViewProj);
+    for (const StaticBatches::Batch& b : batches.Batches()) {
+        if (!b.castShadows || b.members == 0 || !light.Intersects(b.bounds))
+            continue;
+        // A mended region only needs what lies in the sun's line through it.
+        if (region) {
+            Bounds column = b.bounds;
+            Vector3 toSun = -still.sunDirection * 300.0f;
+            column.Encapsulate(b.bounds.min + toSun);
+            column.Encapsulate(b.bounds.max + toSun);
+            column.Encapsulate(b.bounds.min - toSun);
+            column.Encapsulate(b.bounds.max - toSun);
+            if (!column.Intersects(*region))
+                continue;
+        }
+        glBindVertexArray(meshes.Get(b.mesh).vao);
+        DrawGroup(*b.mesh, 0, identityInstance, 1, stats);
+    }
+}
+
+void SceneRenderer::UpdateStillShadows(const ShadowReach& moving, const Vector3& sunDirection, FrameStats& stats) {
+    // The moving map's square, seen from the sun, must lie inside the still one, at about half its reach.
+    Vector4 offset = still.lightViewProj * Vector4(moving.focus, 1.0f);
+    float margin = (1.0f - moving.radius / std::max(still.reach.radius, 1.0f));
+    bool covered = std::abs(offset.x) <= margin && std::abs(offset.y) <= margin;
+    bool refit = !still.valid || still.size != stillShadow.Size() || still.layout != batches.LayoutVersion() ||
+                 glm::dot(still.sunDirection, sunDirection) < 0.99999f || !covered ||
+                 moving.radius > still.reach.radius * 0.6f || moving.radius < still.reach.radius * 0.3f;
+    const std::vector<Bounds>& changed = batches.Changed();
+    if (!refit && changed.empty())
+        return;
+    stillShadow.BindForDrawing();
+    BeginShadowDrawing();
+    if (refit || changed.size() > 24) {
+        still.valid = true;
+        still.size = stillShadow.Size();
+        still.layout = batches.LayoutVersion();
+        still.sunDirection = sunDirection;
+        still.reach = ShadowReach{moving.focus, moving.radius * 2.0f};
+        still.lightViewProj = LightMatrix(still.reach, sunDirection, still.size);
+        shadow.Set("uLightViewProj", still.lightViewProj);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawStillCasters(nullptr, stats);
+    } else {
+        shadow.Set("uLightViewProj", still.lightViewProj);
+        glEnable(GL_SCISSOR_TEST);
+        for (const Bounds& region : changed) {
+            // Where the thing that joined or left shades, seen from the sun, with room for the soft edges.
+            Vector2 lo{1e9f}, hi{-1e9f};
+            for (int corner = 0; corner < 8; corner++) {
+                Vector3 p{corner & 1 ? region.max.x : region.min.x, corner & 2 ? region.max.y : region.min.y,
+                          corner & 4 ? region.max.z : region.min.z};
+                Vector4 q = still.lightViewProj * Vector4(p, 1.0f);
+                lo = glm::min(lo, Vector2(q));
+                hi = glm::max(hi, Vector2(q));
+            }
+            float size = static_cast<float>(still.size);
+            int x0 = std::max(0, static_cast<int>(std::floor((lo.x * 0.5f + 0.5f) * size)) - 3);
+            int y0 = std::max(0, static_cast<int>(std::floor((lo.y * 0.5f + 0.5f) * size)) - 3);
+            int x1 = std::min(still.size, static_cast<int>(std::ceil((hi.x * 0.5f + 0.5f) * size)) + 3);
+            int y1 = std::min(still.size, static_cast<int>(std::ceil((hi.y * 0.5f + 0.5f) * size)) + 3);
+            if (x1 <= x0 || y1 <= y0)
+                continue;
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawStillCasters(&region, stats);
+        }
+    }
+    EndShadowDrawing();
+}
+
+void SceneRenderer::DrawBatches(const Frustum& view, FrameStats& stats) {
+    const auto& merged = batches.Batches();
+    for (size_t b : visibleBatches) {
+        const StaticBatches::Batch& batch = merged[b];
+        // The runs of parts in view, joined where they follow one another.
+        runCounts.clear();
+        runOffsets.clear();
+        int triangles = 0;
+        uint32_t runEnd = UINT32_MAX;
+        for (const StaticBatches::Batch::Part& part : batch.parts) {
+            if (!view.Intersects(part.bounds))
+                continue;
+            triangles += static_cast<int>(part.indexCount / 3);
+            stats.objects++;
+            if (part.firstIndex == runEnd) {
+                runCounts.back() += static_cast<GLsizei>(part.indexCount);
+            } else {
+                runCounts.push_back(static_cast<GLsizei>(part.indexCount));
+                runOffsets.push_back(reinterpret_cast<const void*>(part.firstIndex * sizeof(uint32_t)));
+            }
+            runEnd = part.firstIndex + part.indexCount;
+        }
+        if (runCounts.empty())
+            continue;
+        SetMaterial(*batch.material);
+        glBindVertexArray(meshes.Get(batch.mesh).vao);
+        BindInstances(identityInstance);
+        glMultiDrawElements(GL_TRIANGLES, runCounts.data(), GL_UNSIGNED_INT, runOffsets.data(),
+                            static_cast<GLsizei>(runCounts.size()));
+        stats.Count(1, triangles);
+    }
 }
 
 void SceneRenderer::SetFrameUniforms(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
-                                     const Sun& sun) {
+                                     const Sun& sun, bool moving, bool stillMap) {
     for (ShaderProgram* program : {&surface, &cutout}) {
         program->Use();
         program->Set("uViewProj", viewProj);
         program->Set("uLightViewProj", lightViewProj);
+        program->Set("uStillLightViewProj", still.lightViewProj);
         program->Set("uSunDir", sun.direction);
         program->Set("uSunColor", Vector3(sun.color));
         program->Set("uAmbSky", Vector3(sun.ambientSky));
         program->Set("uAmbGround", Vector3(sun.ambientGround));
         program->Set("uShadowStrength", sun.shadowStrength);
-        program->Set("uShadows", sun.shadows && shadowFbo ? 1 : 0);
-        program->Set("uShadowTexel", 1.0f / shadowMapSize);
+        program->Set("uShadows", (moving ? 1 : 0) | (stillMap ? 2 : 0));
+        program->Set("uShadowTexel", 1.0f / std::max(1, movingShadow.Size()));
+        program->Set("uStillShadowTexel", 1.0f / std::max(1, stillShadow.Size()));
+        program->Set("uShadowTaps", quality.shadowTaps);
+        program->Set("uMovingRect", movingRect);
         program->Set("uCameraPos", camera.GetTransform()->GetPosition());
         program->Set("uFogColor", Vector3(camera.backgroundColor));
         program->Set("uFogRange", Vector2{fogStart, fogEnd});
         program->Set("uTex", 0);
         program->Set("uShadowMap", 1);
+        program->Set("uStillShadowMap", 2);
     }
     active = &surface;
     surface.Use();
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, movingShadow.Texture());
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, stillShadow.Texture());
     glActiveTexture(GL_TEXTURE0);
 
     Vector4 holes[HoleOpening::MAX_OPENINGS];
@@ -433,6 +567,7 @@ void SceneRenderer::DrawParticles(const Camera& camera, const Matrix4x4& viewPro
     const Transform* t = camera.GetTransform();
     Vector3 right = t->Right();
     Vector3 up = t->Up();
+    glDisable(GL_CULL_FACE); // sprites face the camera whichever way their corners wind
     for (int pass = 0; pass < 2; pass++) {
         bool additive = pass == 1;
         particleVertices.clear();
@@ -463,43 +598,80 @@ void SceneRenderer::DrawParticles(const Camera& camera, const Matrix4x4& viewPro
                      particleVertices.data(), GL_STREAM_DRAW);
         GLsizei count = static_cast<GLsizei>(particleVertices.size() / PARTICLE_FLOATS);
         glDrawArrays(GL_TRIANGLES, 0, count);
-        stats.drawCalls++;
-        stats.triangles += count / 3;
+        stats.Count(1, count / 3);
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void SceneRenderer::Render(int width, int height, FrameStats& stats) {
+void SceneRenderer::Render(int width, int height, FrameStats& stats, PassProfiler& profiler) {
     const Camera* camera = Camera::Main();
-    glViewport(0, 0, width, height);
-    Color background = camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
-    glClearColor(background.x, background.y, background.z, 1.0f);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xff);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!ready || !camera)
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    auto clear = [&] {
+        glViewport(0, 0, width, height);
+        Color background = camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
+        glClearColor(background.x, background.y, background.z, 1.0f);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xff);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    };
+    if (!ready || !camera) {
+        clear();
         return;
+    }
+    auto prepared = std::chrono::steady_clock::now();
 
     float aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
     Matrix4x4 viewProj = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
     Sun sun = ReadSun();
-    bool shadows = sun.shadows && shadowFbo != 0;
-    Matrix4x4 lightViewProj = FitShadow(*camera, sun.direction);
+    bool shadows = sun.shadows && movingShadow.IsReady() && stillShadow.IsReady();
+    if (batchStatic)
+        batches.Update();
+    else
+        batches.Clear();
+    ShadowReach reach = FitShadow(*camera);
+    Matrix4x4 lightViewProj = LightMatrix(reach, sun.direction, std::max(1, movingShadow.Size()));
     Gather(*camera, viewProj, lightViewProj, shadows);
     UploadInstances();
     stats.objects = objectsDrawn;
+    stats.prepareMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepared).count();
 
     glFrontFace(GL_CW); // left-handed world: outward faces wind clockwise on screen
     glCullFace(GL_BACK);
-    if (shadows)
-        DrawShadows(lightViewProj, stats);
+    bool moving = shadows && shadowUsed > 0;
+    if (moving) {
+        // Where the moving map holds anything: the shadows of what moves fall nowhere else, so the
+        // other pixels need not look it up.
+        Vector2 lo{1e9f}, hi{-1e9f};
+        for (int corner = 0; corner < 8; corner++) {
+            Vector3 p{corner & 1 ? movingBox.max.x : movingBox.min.x, corner & 2 ? movingBox.max.y : movingBox.min.y,
+                      corner & 4 ? movingBox.max.z : movingBox.min.z};
+            Vector4 q = lightViewProj * Vector4(p, 1.0f);
+            lo = glm::min(lo, Vector2(q) * 0.5f + 0.5f);
+            hi = glm::max(hi, Vector2(q) * 0.5f + 0.5f);
+        }
+        float margin = 4.0f / std::max(1, movingShadow.Size());
+        movingRect = Vector4{lo.x - margin, lo.y - margin, hi.x + margin, hi.y + margin};
+    }
+    bool stillCast = shadows && !batches.Batches().empty();
+    if (stillCast) {
+        profiler.Begin(RenderPass::StillShadows, stats);
+        UpdateStillShadows(reach, sun.direction, stats);
+    }
+    if (moving) {
+        profiler.Begin(RenderPass::MovingShadows, stats);
+        DrawMovingShadows(lightViewProj, stats);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 
-    glViewport(0, 0, width, height);
+    profiler.Begin(RenderPass::Opaque, stats);
+    clear();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    SetFrameUniforms(*camera, viewProj, lightViewProj, sun);
+    SetFrameUniforms(*camera, viewProj, lightViewProj, sun, moving, stillCast);
     MarkOpenings(stats);
+    DrawBatches(Frustum::FromMatrix(viewProj), stats);
     for (size_t i = 0; i < opaqueUsed; i++) {
         Group& g = opaqueGroups[i];
         SetMaterial(*g.material);
@@ -508,6 +680,7 @@ void SceneRenderer::Render(int width, int height, FrameStats& stats) {
     }
     DrawPits(stats);
 
+    profiler.Begin(RenderPass::SeeThrough, stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -4,7 +4,10 @@
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/GpuTextureCache.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/StaticBatches.h"
 
 #include <memory>
 #include <unordered_map>
@@ -12,10 +15,17 @@
 
 class Camera;
 class Light;
+class PassProfiler;
+struct Frustum;
 
-// Draws the 3D scene of the main camera: a shadow pass from the sun, opaque renderers grouped by mesh and
-// material into instanced draws, the pits under hole openings, see-through renderers far to near, and
-// particles. Needs a current GL context.
+// Draws the 3D scene of the main camera: shadows from the sun, the merged meshes of what stands still
+// (StaticBatches), the other opaque renderers grouped by mesh and material into instanced draws, the pits
+// under hole openings, see-through renderers far to near, and particles. Needs a current GL context.
+//
+// Shadows come from two maps. What stands still is drawn once into a cached map covering twice the
+// reach around the camera's focus, redrawn when the sun, the level or that reach changes, and mended
+// only where a still thing joined or left; what moves is drawn each frame into a map of the camera's
+// reach. A surface is in shadow where either map says so.
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -24,11 +34,16 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Builds programs and buffers; logs and returns false when the driver refuses them.
-    bool Init();
-    void Render(int width, int height, FrameStats& stats);
+    bool Init(const RenderQuality& quality);
+    void SetQuality(const RenderQuality& quality);
+    void Render(int width, int height, FrameStats& stats, PassProfiler& profiler);
     GpuTextureCache& Textures() { return textures; }
+    const StaticBatches& Batches() const { return batches; }
+    // Whether the frame would show only the camera's background: no renderer, opening or particle.
+    static bool ShowsOnlyBackground();
 
-    int shadowMapSize = 2048;
+    // Off: every renderer is drawn on its own and casts into the moving map (for comparisons).
+    bool batchStatic = true;
     float fogStart = 140.0f;
     float fogEnd = 380.0f;
 
@@ -69,22 +84,41 @@ private:
         float shadowStrength;
         bool shadows;
     };
+    // The ground a shadow map covers: a square of `radius` around `focus`, seen along the sun.
+    struct ShadowReach {
+        Vector3 focus{0.0f};
+        float radius = 0.0f;
+    };
+    struct StillShadowState {
+        bool valid = false;
+        Vector3 sunDirection{0.0f};
+        uint64_t layout = 0;
+        int size = 0;
+        ShadowReach reach;
+        Matrix4x4 lightViewProj{1.0f};
+    };
 
     void Gather(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj, bool shadows);
     Group& GroupFor(std::unordered_map<GroupKey, size_t, GroupKeyHash>& index, std::vector<Group>& groups, size_t& used,
                     const std::shared_ptr<Mesh>& mesh, int subMesh, const Material* material);
     void UploadInstances();
     void BindInstances(size_t firstInstance);
-    void DrawShadows(const Matrix4x4& lightViewProj, FrameStats& stats);
+    void BeginShadowDrawing();
+    void EndShadowDrawing();
+    void DrawMovingShadows(const Matrix4x4& lightViewProj, FrameStats& stats);
+    void UpdateStillShadows(const ShadowReach& moving, const Vector3& sunDirection, FrameStats& stats);
+    void DrawStillCasters(const Bounds* region, FrameStats& stats);
     void SetFrameUniforms(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
-                          const Sun& sun);
+                          const Sun& sun, bool moving, bool stillMap);
     void SetMaterial(const Material& material);
     void DrawGroup(const Mesh& mesh, int subMesh, size_t firstInstance, size_t count, FrameStats& stats);
     void DrawPits(FrameStats& stats);
     void MarkOpenings(FrameStats& stats);
     void DrawParticles(const Camera& camera, const Matrix4x4& viewProj, FrameStats& stats);
+    void DrawBatches(const Frustum& view, FrameStats& stats);
     Sun ReadSun() const;
-    Matrix4x4 FitShadow(const Camera& camera, const Vector3& sunDirection) const;
+    ShadowReach FitShadow(const Camera& camera) const;
+    static Matrix4x4 LightMatrix(const ShadowReach& reach, const Vector3& sunDirection, int size);
 
     ShaderProgram surface; // lit and unlit, never discards
     ShaderProgram cutout;  // the arc mode, which throws fragments away
@@ -94,8 +128,18 @@ private:
     GpuMeshCache meshes;
     GpuTextureCache textures;
     unsigned instanceVbo = 0;
-    unsigned shadowFbo = 0;
-    unsigned shadowTexture = 0;
+    ShadowMap movingShadow;
+    ShadowMap stillShadow;
+    RenderQuality quality;
+    StaticBatches batches;
+    StillShadowState still;
+    std::vector<size_t> visibleBatches;
+    bool movingCasters = false;
+    Bounds movingBox;
+    Vector4 movingRect{0.0f}; // the moving casters in the moving map: x0, y0, x1, y1 in 0..1
+    std::vector<int> runCounts;
+    std::vector<const void*> runOffsets;
+    size_t identityInstance = 0;
     unsigned particleVao = 0;
     unsigned particleVbo = 0;
     bool ready = false;

@@ -11,11 +11,13 @@ layout(location = 4) in mat4 aModel;
 layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform mat4 uStillLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vLightPos;
+out vec4 vStillLightPos;
 void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
@@ -23,6 +25,7 @@ void main() {
     vColor = aColor * aTint;
     vUv = aUv;
     vLightPos = uLightViewProj * world;
+    vStillLightPos = uStillLightViewProj * world;
     gl_Position = uViewProj * world;
 }
 )";
@@ -36,6 +39,7 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec4 vLightPos;
+in vec4 vStillLightPos;
 uniform int uMode; // 0 lit, 1 unlit, 2 arc
 uniform vec4 uColor;
 uniform int uUseTex;
@@ -47,9 +51,13 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbGround;
 uniform float uShadowStrength;
-uniform int uShadows;
+uniform int uShadows; // 1: what moves, 2: what stands still, 3: both
 uniform float uShadowTexel;
+uniform float uStillShadowTexel;
+uniform int uShadowTaps; // 1 or 4
+uniform vec4 uMovingRect; // where the moving map holds casters: x0, y0, x1, y1
 uniform highp sampler2DShadow uShadowMap;
+uniform highp sampler2DShadow uStillShadowMap;
 uniform int uCut;
 uniform int uHoleCount;
 uniform vec4 uHoles[16];      // centre x, centre z, radius, rim width
@@ -59,18 +67,32 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 
-float Shadow(vec3 n) {
-    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+float ShadowIn(highp sampler2DShadow map, vec4 lightPos, float texel, float bias) {
+    vec3 p = lightPos.xyz / lightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
+    if (uShadowTaps == 1)
+        return texture(map, vec3(p.xy, p.z - bias));
+    float sum = 0.0;
+    sum += texture(map, vec3(p.xy + vec2(-0.7, -0.7) * texel, p.z - bias));
+    sum += texture(map, vec3(p.xy + vec2(0.7, -0.7) * texel, p.z - bias));
+    sum += texture(map, vec3(p.xy + vec2(-0.7, 0.7) * texel, p.z - bias));
+    sum += texture(map, vec3(p.xy + vec2(0.7, 0.7) * texel, p.z - bias));
+    return sum * 0.25;
+}
+
+float Shadow(vec3 n) {
     float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
     float bias = 0.0008 + 0.0025 * slope;
-    float sum = 0.0;
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.7, -0.7) * uShadowTexel, p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.7, -0.7) * uShadowTexel, p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.7, 0.7) * uShadowTexel, p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.7, 0.7) * uShadowTexel, p.z - bias));
-    return sum * 0.25;
+    float lit = 1.0;
+    if ((uShadows & 2) != 0)
+        lit = ShadowIn(uStillShadowMap, vStillLightPos, uStillShadowTexel, bias);
+    if ((uShadows & 1) != 0 && lit > 0.0) {
+        vec2 m = vLightPos.xy / vLightPos.w * 0.5 + 0.5;
+        if (all(greaterThanEqual(m, uMovingRect.xy)) && all(lessThanEqual(m, uMovingRect.zw)))
+            lit = min(lit, ShadowIn(uShadowMap, vLightPos, uShadowTexel, bias));
+    }
+    return lit;
 }
 
 vec3 Fog(vec3 c) {
@@ -116,7 +138,7 @@ void main() {
     if (dot(n, hint) < 0.0)
         n = -n;
     float diffuse = max(dot(n, -uSunDir), 0.0);
-    float shadow = uShadows == 1 ? Shadow(n) : 1.0;
+    float shadow = uShadows != 0 ? Shadow(n) : 1.0;
     shadow = mix(1.0, shadow, uShadowStrength);
     vec3 ambient = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);
     vec3 lit = base.rgb * (ambient + uSunColor * diffuse * shadow);

@@ -145,7 +145,8 @@ void Window::ApplySettings() {
         return;
     int interval = Application::vSyncCount > 0 ? 1 : 0;
     if (interval != appliedSwapInterval) {
-        if (SDL_GL_SetSwapInterval(interval) != 0 && interval != 0)
+        swapAccepted = SDL_GL_SetSwapInterval(interval) == 0;
+        if (!swapAccepted && interval != 0)
             Debug::Log(fmt::format("Window: vertical sync is not available: {}", SDL_GetError()));
         appliedSwapInterval = interval;
     }

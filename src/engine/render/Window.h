@@ -37,6 +37,8 @@ public:
     void Swap();
     // Applies the current vertical-sync and sleep settings when they changed.
     void ApplySettings();
+    // Whether vertical sync was asked for and the driver took it (it may still not wait: see FramePacer).
+    bool SwapWaits() const { return appliedSwapInterval > 0 && swapAccepted; }
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen; }
     bool QuitRequested() const { return quitRequested; }
@@ -64,6 +66,7 @@ private:
     bool quitRequested = false;
     bool videoStarted = false;
     int appliedSwapInterval = -100;
+    bool swapAccepted = false;
     int appliedSleep = -100;
     std::vector<std::pair<int, Listener>> listeners;
     int nextListener = 1;

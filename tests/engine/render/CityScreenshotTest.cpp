@@ -8,6 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HoleOpening.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "support/levels/CityHoles.h"
 #include "world/hole/HoleController.h"
 #include "world/hole/Obstacle.h"
@@ -98,6 +100,9 @@ TEST_F(CityShot, SwallowedObjectsShowFallingIntoTheOpening) {
     }
     ASSERT_NE(person, nullptr);
     Ref<Obstacle> target(person);
+    MeshRenderer* look = person->GetComponent<MeshRenderer>();
+    Capture();
+    EXPECT_TRUE(renderer->Scene()->Batches().Holds(look)) << "standing, it is drawn with its block";
     Vector3 at = person->GetTransform()->GetPosition();
     hole->GetTransform()->SetPosition({at.x, 0.0f, at.z});
     Frame();
@@ -105,6 +110,7 @@ TEST_F(CityShot, SwallowedObjectsShowFallingIntoTheOpening) {
     ASSERT_TRUE(target) << "still falling when seen";
     EXPECT_EQ(target->GetGameObject()->layer, Layers::NameToLayer("ObstacleInHole"));
     EXPECT_GT(BrightInOpening(Capture(), 0.45f), 0.02f) << "the falling person shows in the pit";
+    EXPECT_FALSE(renderer->Scene()->Batches().Holds(look)) << "falling, it is drawn on its own";
     int before = hole->score;
     ASSERT_TRUE(h->RunUntil([&] { return !target; }, 5.0f));
     EXPECT_GT(hole->score, before);
