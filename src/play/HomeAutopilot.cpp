@@ -48,8 +48,7 @@ void HomeAutopilot::Update() {
     if (!shopped) {
         UpgradeManager* panel = UpgradeManager::instance.Get();
         if (panel && panel->IsShown() && panel->GetGameObject()->IsActiveInHierarchy()) {
-            ItemUpgrade* item =
-                TutorialUpgrade::CheapestAffordable(panel->itemUpgradeList, DataGame::GetCurrentCoin());
+            ItemUpgrade* item = TutorialUpgrade::CheapestAffordable(panel->itemUpgradeList, DataGame::GetCurrentCoin());
             if (item && Usable(item->btnBuy)) {
                 if (visit)
                     visit->bought.push_back(UpgradeTypeName(item->upgradeType));

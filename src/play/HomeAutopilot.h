@@ -19,11 +19,12 @@ struct HomeVisit {
 
 // Plays the home screen for headless runs: turns the carousel to Single, where the upgrade panel
 // shows, buys the cheapest affordable upgrade with coins as long as one is affordable, turns the
-// carousel to the mode to play (the asked one, else the one saved on arrival) and presses Play. It presses the screen's own buttons, so it can do only what a player can.
+// carousel to the mode to play (the asked one, else the one saved on arrival) and presses Play. It presses the screen's
+// own buttons, so it can do only what a player can.
 class HomeAutopilot : public Component {
 public:
     std::optional<GameMode> mode;
-    HomeVisit* visit = nullptr; // filled in as it goes; owned by the caller
+    HomeVisit* visit = nullptr;                  // filled in as it goes; owned by the caller
     static constexpr float PAUSE_SECONDS = 0.3f; // between presses, as a player's thumb would
 
     void Update() override;

@@ -167,7 +167,7 @@ SessionReport RunHeadlessSession(const SessionOptions& options) {
 
 std::string SessionReportJson(const SessionReport& report) {
     using Json = nlohmann::ordered_json;
-    auto levels = [](const int (&l)[3]) { return Json{{"size", l[0]}, {"speed", l[1]}, {"power", l[2]}}; };
+    auto levels = [](const int(&l)[3]) { return Json{{"size", l[0]}, {"speed", l[1]}, {"power", l[2]}}; };
     Json j;
     j["matchesAsked"] = report.matchesAsked;
     j["reachedHome"] = report.reachedHome;

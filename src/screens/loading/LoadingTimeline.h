@@ -6,8 +6,8 @@
 // The loading overlay's scripted timeline: the bar follows timeline seconds, not the real load, and
 // stalls briefly where it passes fixed points.
 namespace LoadingTimeline {
-inline constexpr float END = 3.0f;        // activation is allowed from here
-inline constexpr float FULL = 3.1f;       // the bar is full here
+inline constexpr float END = 3.0f;  // activation is allowed from here
+inline constexpr float FULL = 3.1f; // the bar is full here
 inline constexpr std::array<float, 6> STALLS{0.4f, 0.9f, 1.3f, 2.0f, 2.5f, 2.8f};
 inline constexpr float STALL_MIN = 0.2f;
 inline constexpr float STALL_MAX = 0.3f;

@@ -21,7 +21,8 @@ const char* UpgradeTypeName(UpgradeType type) {
 }
 
 const UpgradeData* ScriptableUpgradeData::Find(UpgradeType type) const {
-    auto it = std::find_if(upgrades.begin(), upgrades.end(), [type](const UpgradeData& u) { return u.upgradeType == type; });
+    auto it =
+        std::find_if(upgrades.begin(), upgrades.end(), [type](const UpgradeData& u) { return u.upgradeType == type; });
     return it == upgrades.end() ? nullptr : &*it;
 }
 

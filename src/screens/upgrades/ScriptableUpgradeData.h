@@ -19,9 +19,9 @@ public:
     // None, with "<type> Upgrade type not found!", when the table has no such row.
     const UpgradeData* GetUpgrade(UpgradeType type) const;
     const Sprite* GetIcon(UpgradeType type) const;
-    float GetUpgradeFactor(UpgradeType type) const; // 0 without the row
+    float GetUpgradeFactor(UpgradeType type) const;  // 0 without the row
     int GetPrice(UpgradeType type, int level) const; // -1 without the row
-    std::string GetName(UpgradeType type) const;    // "" without the row
+    std::string GetName(UpgradeType type) const;     // "" without the row
 
     // Reads {"upgrades": [{"name": "Size", "upgradeType": "SizeUp", "icon": "Star", "factor": 0.1,
     // "prices": [100, 150]}, ...]}. False with `error` naming the first fault; `out` is left untouched.
