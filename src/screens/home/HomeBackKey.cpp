@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "screens/loading/LoadingScene.h"
 
 void HomeBackKey::Update() {
     // A phone's back button arrives as Escape.
@@ -11,6 +12,9 @@ void HomeBackKey::Update() {
 }
 
 bool HomeBackKey::Back() {
+    // Once a level loads there is no way back (and the overlay would hide the question).
+    if (LoadingScene* loader = LoadingScene::instance.Get(); loader && loader->IsLoading())
+        return false;
     if (GameObject* quit = quitDialog.Get(); quit && quit->IsActiveSelf()) {
         quit->SetActive(false);
         return true;

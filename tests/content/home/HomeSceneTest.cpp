@@ -127,6 +127,12 @@ TEST_F(HomeScreen, EscClosesTheTopmostDialogAndOnTheBareScreenAsksToQuit) {
     press();
     quit->GetComponentInChildren<Button>()->onClick.Invoke(); // the first button: Quit
     EXPECT_TRUE(h.engine.IsQuitRequested());
+
+    // While a level loads, Esc does nothing: the load runs to the switch.
+    quit->SetActive(false);
+    Home()->btnPlay->onClick.Invoke();
+    press();
+    EXPECT_FALSE(quit->IsActiveSelf());
 }
 
 // Every scene that reads the saved state places the DataGame keeper: a first start owns item 0 of
