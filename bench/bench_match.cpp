@@ -1,6 +1,6 @@
-// Whole headless matches with the autopilot at the joystick: on the City (the world players play,
-// both modes) and on the generated benchmark arena (Battle, 1,200 objects). Reports the wall time per
-// game second, how much faster than real time the match ran, and the process's peak resident memory.
+// Whole headless matches with the autopilot at the joystick: on each world players play (City, Pirate,
+// ScifiCity, both modes) and on the generated benchmark arena (Battle, 1,200 objects). Reports the wall
+// time per game second, how much faster than real time the match ran, and the process's peak memory.
 #include "engine/core/Debug.h"
 #include "play/MatchRunner.h"
 
@@ -42,6 +42,18 @@ void BM_CityBattle(benchmark::State& state) {
 void BM_CitySingle(benchmark::State& state) {
     Run(state, MatchWorld::City, GameMode::Single, 0);
 }
+void BM_PirateBattle(benchmark::State& state) {
+    Run(state, MatchWorld::Pirate, GameMode::Battle, 0);
+}
+void BM_PirateSingle(benchmark::State& state) {
+    Run(state, MatchWorld::Pirate, GameMode::Single, 0);
+}
+void BM_ScifiCityBattle(benchmark::State& state) {
+    Run(state, MatchWorld::ScifiCity, GameMode::Battle, 0);
+}
+void BM_ScifiCitySingle(benchmark::State& state) {
+    Run(state, MatchWorld::ScifiCity, GameMode::Single, 0);
+}
 void BM_ArenaBattle(benchmark::State& state) {
     Run(state, MatchWorld::BenchmarkArena, GameMode::Battle, static_cast<int>(state.range(0)));
 }
@@ -50,4 +62,8 @@ void BM_ArenaBattle(benchmark::State& state) {
 
 BENCHMARK(BM_CityBattle)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_CitySingle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PirateBattle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PirateSingle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScifiCityBattle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScifiCitySingle)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_ArenaBattle)->Arg(1200)->Iterations(1)->Unit(benchmark::kSecond);

@@ -59,6 +59,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 else
                     cl.errors.push_back("--mode takes single or battle, not '" + v + "'");
             }
+        } else if (arg == "--world") {
+            if (value(v)) {
+                if (v == "city" || v == "pirate" || v == "scifi")
+                    cl.world = v;
+                else
+                    cl.errors.push_back("--world takes city, pirate or scifi, not '" + v + "'");
+            }
         } else if (arg == "--autoplay") {
             cl.autoplay = true;
         } else if (arg == "--autoplay-bonus") {
@@ -105,6 +112,7 @@ std::string CommandLine::Usage() {
            "                    and write the last one as a PNG\n"
            "  --scene NAME      scene to open (default: City)\n"
            "  --mode single|battle  headless: play one match in that mode\n"
+           "  --world city|pirate|scifi  headless match: play that world (default: the one chosen in the shop)\n"
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
            "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
            "  --matches N       headless: play the whole loop N times (start-up, home, upgrades, Play, match,\n"

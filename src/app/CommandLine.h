@@ -15,6 +15,7 @@ struct CommandLine {
     std::string screenshot;                   // render `frames` frames and write the last one to this PNG
     std::string scene;                        // scene to open by name ("" = the default)
     std::string mode;                         // headless match: "single" or "battle" ("" = no match)
+    std::string world;                        // headless match: "city", "pirate" or "scifi" ("" = the saved world)
     bool autoplay = false;                    // headless match: the autopilot plays the player's hole
     bool autoplayBonus = false;               // the autopilot takes the result's rewarded bonus
     int matches = 0;                          // headless: play the whole loop this many times (0 = one match only)

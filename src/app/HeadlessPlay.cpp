@@ -1,8 +1,10 @@
 #include "app/HeadlessPlay.h"
 
 #include "app/CommandLine.h"
+#include "content/worlds/Worlds.h"
 #include "engine/core/Debug.h"
 #include "play/MatchRunner.h"
+#include "services/save/DataGame.h"
 
 #include <cstdio>
 #include <fstream>
@@ -14,6 +16,8 @@ int RunHeadlessPlay(const CommandLine& cl) {
     options.mode = cl.mode == "single" ? GameMode::Single : GameMode::Battle;
     options.seed = cl.seed.value_or(1);
     options.autoplay = cl.autoplay;
+    // The world chosen in the shop, unless the command line names one for this run.
+    options.world = MatchWorldOf(cl.world.empty() ? DataGame::GetCurrentWorld() : Worlds::FromKey(cl.world));
     options.takeBonus = cl.autoplayBonus;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     // The game's own log stays out of the progress lines; errors still show.

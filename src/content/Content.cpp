@@ -1,13 +1,13 @@
 #include "content/Content.h"
 
-#include "content/city/CityScene.h"
 #include "content/home/HomeScene.h"
 #include "content/loading/StartScene.h"
 #include "content/skins/HoleSkinStyles.h"
+#include "content/worlds/Worlds.h"
 
 void RegisterContent() {
     StartScene::Register();
     HomeScene::Register();
-    CityScene::Register();
+    Worlds::Register();
     HoleSkinStyles::RegisterTemplates();
 }

@@ -3,6 +3,9 @@
 #include "content/Content.h"
 #include "content/arena/ArenaLevel.h"
 #include "content/city/CityScene.h"
+#include "content/pirate/PirateScene.h"
+#include "content/scifi/ScifiScene.h"
+#include "content/worlds/Worlds.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/ComponentRoster.h"
 #include "engine/core/Engine.h"
@@ -121,10 +124,25 @@ std::vector<LeaderboardRow> FinalLeaderboard() {
     return rows;
 }
 
+// The shop's number of a world's level, or -1 for the arena.
+int ShopWorld(MatchWorld world) {
+    switch (world) {
+    case MatchWorld::City:
+        return 0;
+    case MatchWorld::Pirate:
+        return 1;
+    case MatchWorld::ScifiCity:
+        return 2;
+    case MatchWorld::BenchmarkArena:
+        break;
+    }
+    return -1;
+}
+
 void BuildWorld(const MatchRunOptions& options) {
-    if (options.world == MatchWorld::City) {
+    if (int world = ShopWorld(options.world); world >= 0) {
         RegisterContent();
-        CityScene::Build();
+        Worlds::BuildLevel(world);
     } else {
         ArenaLevel::Build(options.obstacles, options.seed);
     }
@@ -133,7 +151,21 @@ void BuildWorld(const MatchRunOptions& options) {
 } // namespace
 
 const char* MatchWorldName(MatchWorld world) {
-    return world == MatchWorld::City ? CityScene::NAME : "Benchmark arena";
+    switch (world) {
+    case MatchWorld::City:
+        return CityScene::NAME;
+    case MatchWorld::Pirate:
+        return PirateScene::NAME;
+    case MatchWorld::ScifiCity:
+        return ScifiScene::NAME;
+    case MatchWorld::BenchmarkArena:
+        break;
+    }
+    return "Benchmark arena";
+}
+
+MatchWorld MatchWorldOf(int shopWorld) {
+    return shopWorld == 1 ? MatchWorld::Pirate : shopWorld == 2 ? MatchWorld::ScifiCity : MatchWorld::City;
 }
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
@@ -142,6 +174,9 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     report.world = MatchWorldName(options.world);
     report.mode = options.mode == GameMode::Battle ? "battle" : "single";
     report.seed = options.seed;
+    int savedWorld = DataGame::GetCurrentWorld();
+    if (ShopWorld(options.world) >= 0)
+        DataGame::SetCurrentWorld(ShopWorld(options.world));
 
     // The local ad service needs no network.
     DataGame::SetMode(options.mode);
@@ -222,6 +257,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         }
     }
     Network::Force(std::nullopt);
+    if (ShopWorld(options.world) >= 0)
+        DataGame::SetCurrentWorld(savedWorld);
     report.result.coinsAfter = DataGame::GetCurrentCoin();
     report.result.gemsAfter = DataGame::GetCurrentGem();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

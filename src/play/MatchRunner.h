@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
-// Where a headless match is played: the City, the world players play, or the generated arena,
-// kept only as a benchmark level.
-enum class MatchWorld { City, BenchmarkArena };
+// Where a headless match is played: one of the worlds players play, or the generated arena, kept
+// only as a benchmark level.
+enum class MatchWorld { City, BenchmarkArena, Pirate, ScifiCity };
 const char* MatchWorldName(MatchWorld world);
+// The level of the shop's world number (0 City, 1 Pirate, 2 ScifiCity; any other number the City).
+MatchWorld MatchWorldOf(int shopWorld);
 
 // One whole match played headless, as fast as the machine allows, up to the result's payout. It
 // uses the player-preferences store that is current, so the balances it pays last when that store
 // is a file.
+// A world's level is played as if chosen in the shop (its build models are pooled), and the saved
+// choice is given back afterwards.
 struct MatchRunOptions {
     MatchWorld world = MatchWorld::City;
     GameMode mode = GameMode::Battle;

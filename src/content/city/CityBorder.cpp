@@ -76,10 +76,12 @@ void FarShore(MeshBuilder& b) {
     Flat(b, inner - sand, -inner, inner, inner, -0.35f, SHORE);
 }
 
+} // namespace
+
 // Unseen walls just outside the edge, far taller than anything in town: loose objects stay in,
 // even one that a hole at the edge squeezes up against them.
-void Walls(GameObject* border) {
-    float h = CityLayout::HALF_SIZE, height = 80.0f, t = 4.0f;
+void AddWalls(GameObject* border, float halfSize) {
+    float h = halfSize, height = 80.0f, t = 4.0f;
     for (int side = 0; side < 4; side++) {
         auto* wall = border->AddComponent<BoxCollider>();
         bool alongX = side < 2;
@@ -89,7 +91,6 @@ void Walls(GameObject* border) {
                               : Vector3{sign * (h + t * 0.5f), height * 0.5f - 1.0f, 0.0f};
     }
 }
-} // namespace
 
 void Build(GameObject* ground) {
     GameObject* areaObject = GameObject::Create("PlayArea");
@@ -115,7 +116,7 @@ void Build(GameObject* ground) {
     border->AddComponent<MeshRenderer>(land, CityMaterials::Props());
     GameObject* water = GameObject::Create("Sea", border->GetTransform());
     water->AddComponent<MeshRenderer>(sea, CityMaterials::Props())->castShadows = false;
-    Walls(border);
+    AddWalls(border, CityLayout::HALF_SIZE);
 }
 
 } // namespace CityBorder

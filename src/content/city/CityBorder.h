@@ -10,4 +10,6 @@ inline constexpr float QUAY_DROP = 1.6f;      // from the street down to the wat
 inline constexpr float PARAPET_HEIGHT = 0.9f; // the low wall drawn along the edge
 inline constexpr float SEA_REACH = 160.0f;    // water between the quay and the far shore
 void Build(GameObject* ground);
+// Unseen walls just outside a square level of `halfSize`, on `border`.
+void AddWalls(GameObject* border, float halfSize);
 } // namespace CityBorder

@@ -3,11 +3,9 @@
 #include "content/city/CityLayout.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Palette.h"
+#include "content/worlds/WorldLevel.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 // A flat rectangle facing up at height y.
@@ -74,16 +72,7 @@ std::shared_ptr<Mesh> BuildCityGround() {
         for (float z : STREETS)
             Flat(b, x - STREET_HALF_WIDTH, z - STREET_HALF_WIDTH, x + STREET_HALF_WIDTH, z + STREET_HALF_WIDTH, 0.03f,
                  Palette::ASPHALT);
-    // Topmost layers first: the layers under them then fail the depth test before being shaded.
     auto mesh = b.Build();
-    std::vector<std::array<uint32_t, 3>> triangles;
-    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
-        triangles.push_back({mesh->indices[i], mesh->indices[i + 1], mesh->indices[i + 2]});
-    std::stable_sort(triangles.begin(), triangles.end(),
-                     [&](const auto& a, const auto& b) { return mesh->positions[a[0]].y > mesh->positions[b[0]].y; });
-    mesh->indices.clear();
-    for (const auto& t : triangles)
-        mesh->indices.insert(mesh->indices.end(), t.begin(), t.end());
-    mesh->MarkChanged();
+    WorldLevel::SortTopFirst(*mesh);
     return mesh;
 }

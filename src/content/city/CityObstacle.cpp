@@ -2,14 +2,10 @@
 
 #include "content/city/CityLayers.h"
 #include "content/city/CityLayout.h"
-#include "content/city/CityMaterials.h"
+#include "content/worlds/WorldProp.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
-#include "world/hole/Obstacle.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace CityObstacle {
@@ -28,23 +24,8 @@ int BlockOf(const Vector3& p) {
 } // namespace
 
 GameObject* Create(const CityProp& prop, Transform* parent) {
-    GameObject* go = GameObject::Create(CityPropName(prop.kind), parent);
-    go->tag = CityLayers::OBSTACLE;
-    go->layer = CityLayers::OBSTACLE_LAYER;
-    go->GetTransform()->SetPosition(prop.position);
-    go->GetTransform()->SetEulerAngles({0.0f, prop.yaw, 0.0f});
-    auto mesh = CityPropMesh(prop);
-    go->AddComponent<MeshRenderer>(mesh, CityMaterials::Props())->staticGroup = BlockOf(prop.position);
-    // A box around the whole prop: what a hole measures, and what falls.
-    BoxCollider* box = go->AddComponent<BoxCollider>();
-    box->SetSize(glm::max(mesh->GetBounds().Size(), Vector3{0.05f}));
-    box->center = mesh->GetBounds().Center();
-    int points = CityPropPoints(prop);
-    Rigidbody* body = go->AddComponent<Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetMass(std::max(1.0f, static_cast<float>(points)));
-    go->AddComponent<Obstacle>()->point = points;
-    return go;
+    return WorldObstacle::Create(CityPropName(prop.kind), CityPropMesh(prop), CityPropPoints(prop), prop.position,
+                                 prop.yaw, BlockOf(prop.position), parent);
 }
 
 void AddGroundBody(GameObject* ground) {

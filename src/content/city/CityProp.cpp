@@ -1,8 +1,7 @@
 #include "content/city/CityProp.h"
 
 #include "content/kit/Props.h"
-
-#include <cmath>
+#include "content/worlds/WorldProp.h"
 
 std::string CityPropName(CityPropKind kind) {
     switch (kind) {
@@ -85,12 +84,6 @@ std::shared_ptr<Mesh> CityPropMesh(const CityProp& prop) {
 }
 
 int CityPropPoints(const CityProp& prop) {
-    // The volume of the mesh's bounds, softened so that a tower is worth far more than a car but not
-    // thousands of bins.
     auto mesh = CityPropMesh(prop);
-    if (!mesh)
-        return 1;
-    Vector3 size = mesh->GetBounds().Size();
-    float volume = std::max(0.001f, size.x * size.y * size.z);
-    return std::max(1, static_cast<int>(std::lround(std::pow(volume, 0.62f))));
+    return mesh ? WorldObstacle::PointsBySize(*mesh) : 1;
 }

@@ -1,5 +1,7 @@
 #include "content/home/HomeHole.h"
 
+#include "content/city/CityMaterials.h"
+#include "content/kit/MeshBuilder.h"
 #include "content/kit/ParticlePresets.h"
 #include "content/templates/SkinTemplates.h"
 #include "engine/camera/CameraBrain.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HoleOpening.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "screens/home/HoleMainController.h"
 #include "screens/upgrades/ScriptableUpgradeData.h"
@@ -56,6 +59,9 @@ HoleMainController* Build() {
     holeObject->GetTransform()->SetLocalScale(Vector3{SCALE});
     auto* opening = holeObject->AddComponent<HoleOpening>();
     opening->depth = 8.0f;
+    // The world models are props, not cut ground: a dark disc stands for the pit.
+    static auto disc = MeshBuilder().Cylinder({0.0f, 0.0f, 0.0f}, 0.5f, 0.02f, 24, Colors::Hex(0x0d0f14)).Build();
+    GameObject::Create("Opening", holeObject->GetTransform())->AddComponent<MeshRenderer>(disc, CityMaterials::Props());
     GameObject* skin = GameObject::Create("Skin", holeObject->GetTransform());
 
     GameObject* rig = GameObject::Create("CamHome");
@@ -67,7 +73,7 @@ HoleMainController* Build() {
     body->cameraDistance = CAMERA_DISTANCE;
     body->xDamping = body->yDamping = body->zDamping = 0.0f;
     // The hole stands a little above the middle of the screen, clear of the panel and Play.
-    body->trackedObjectOffset = Vector3{0.0f, -9.0f, 0.0f};
+    body->trackedObjectOffset = Vector3{0.0f, -4.5f, 0.0f};
 
     auto* hole = holeObject->AddComponent<HoleMainController>();
     hole->cam = vcam;

@@ -1,10 +1,13 @@
 #include "content/home/HomeScene.h"
 
 #include "content/currency/CurrencyLayout.h"
+#include "content/home/FreeGemLayout.h"
 #include "content/home/HomeHole.h"
+#include "content/home/HomeShowcaseLayout.h"
 #include "content/home/HomeStyle.h"
 #include "content/home/HomeUpgradePanel.h"
-#include "content/home/HomeWorlds.h"
+#include "content/shop/ShopLayout.h"
+#include "content/templates/MatchTemplates.h"
 #include "content/templates/SkinTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -17,8 +20,10 @@
 #include "screens/home/HoleMainController.h"
 #include "screens/home/HomeBackKey.h"
 #include "screens/home/HomeCounters.h"
+#include "screens/home/HomeShowcase.h"
 #include "screens/home/MainHome.h"
 #include "screens/loading/LoadingScene.h"
+#include "screens/shop/ShopManager.h"
 #include "screens/upgrades/UpgradeManager.h"
 #include "services/save/DataGame.h"
 #include "world/opponents/ScriptablePlayerNameData.h"
@@ -34,6 +39,16 @@ Transform* T(Component* c) {
     return c->GetTransform();
 }
 
+GameObject* FindChild(Transform* parent, std::string_view name) {
+    for (Transform* child : parent->Children()) {
+        if (child->GetGameObject()->name == name)
+            return child->GetGameObject();
+        if (GameObject* found = FindChild(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 void Sun() {
     GameObject* sun = GameObject::Create("Sun");
     sun->GetTransform()->SetEulerAngles({52.0f, -35.0f, 0.0f});
@@ -47,11 +62,10 @@ void Sun() {
 
 // The loader keeps the tables across scenes; whichever scene made it, the home screen's worlds go in.
 void Resources() {
+    RegisterMatchTemplates(); // the loader also finds the chosen world's obstacle pool
     GameObject* go = GameObject::Create("HoleGameResources");
     auto* loader = go->AddComponent<HoleGameResources>();
-    loader->holeSkinDatas = HoleSkins();
-    loader->namesDatas = ScriptablePlayerNameData::Asset();
-    loader->worldsSkinMainhome = HomeWorlds::Templates();
+    HomeShowcaseLayout::FillLoader(*loader);
     if (HoleGameResources* kept = HoleGameResources::instance; kept && kept != loader)
         kept->worldsSkinMainhome = loader->worldsSkinMainhome;
 }
@@ -166,6 +180,10 @@ void Build() {
     auto* home = canvas->AddComponent<MainHome>();
     home->worldTransform = world->GetTransform();
     home->holeMain = hole;
+    // What the shop dresses when a skin or a world is chosen: the same holders.
+    auto* showcase = world->AddComponent<HomeShowcase>();
+    showcase->worldHolder = world->GetTransform();
+    showcase->holeSkin = hole->holeSkin;
 
     using CurrencyLayout::Placement;
     auto* counters = canvas->AddComponent<HomeCounters>();
@@ -179,14 +197,14 @@ void Build() {
     RectTransform* buttons = UiFactory::CreateRect(c, "GameButtons", Fill());
     home->gameButtons = buttons->GetGameObject();
     Transform* b = T(buttons);
-    Image* ribbon = UiFactory::CreatePanel(b, "TitleRibbon", At(AnchorPreset::Top, {0, -270}, {720, 150}), CARD);
+    Image* ribbon = UiFactory::CreatePanel(b, "TitleRibbon", At(AnchorPreset::Top, {0, -270}, {540, 150}), CARD);
     ribbon->raycastTarget = false;
     UiFactory::CreateText(T(ribbon), "Title", "SINKHOLE", 110, Fill(), GOLD, TextAnchor::MiddleCenter, true)
         ->raycastTarget = false;
     home->btnNoAds =
-        UiFactory::CreateButton(b, "BtnNoAds", "NO ADS", At(AnchorPreset::TopLeft, {30, -40}, {240, 96}), RED);
+        UiFactory::CreateButton(b, "BtnNoAds", "NO ADS", At(AnchorPreset::TopLeft, {30, -250}, {220, 96}), RED);
     home->btnShop =
-        UiFactory::CreateButton(b, "BtnShop", "SHOP", At(AnchorPreset::TopLeft, {30, -150}, {240, 96}), PURPLE);
+        UiFactory::CreateButton(b, "BtnShop", "SHOP", At(AnchorPreset::TopLeft, {30, -360}, {220, 96}), PURPLE);
     home->content = Carousel(b, *home);
     home->btnPlay =
         UiFactory::CreateButton(b, "BtnPlay", "PLAY", At(AnchorPreset::Bottom, {0, 200}, {660, 210}), ORANGE);
@@ -194,6 +212,18 @@ void Build() {
         label->fontSize = 100;
 
     // The strip below Play stays free: the ad overlay draws the banner there.
+
+    FreeGemLayout::Build(c);
+    // The shop covers the home screen when it slides in; its close button brings the home buttons back.
+    ShopManager* shop = ShopLayout::Build(c);
+    if (GameObject* closeObject = FindChild(shop->GetTransform(), "BtnClose"))
+        if (Button* close = closeObject->GetComponent<Button>()) {
+            Ref<MainHome> homeRef(home);
+            close->onClick.AddListener([homeRef] {
+                if (homeRef)
+                    homeRef->OpenShop(false);
+            });
+        }
 
     home->panelNoInternet =
         MessagePanel(c, "PanelNoInternet", "No internet", "Check your connection\nand try again.", true);

@@ -79,6 +79,44 @@ constexpr Effect UPGRADE{false,
                          12.0f,
                          true};
 
+constexpr Effect SPARKLES{false,
+                          false,
+                          0.6f,
+                          0.0f,
+                          26,
+                          {0.35f, 0.6f},
+                          {4.0f, 7.5f},
+                          {0.12f, 0.22f},
+                          Color{1.0f, 0.92f, 0.45f, 1.0f},
+                          Color{1.0f, 1.0f, 0.9f, 0.0f},
+                          0.1f,
+                          0.35f,
+                          1.5f,
+                          Shape::Cone,
+                          0.4f,
+                          30.0f,
+                          true};
+constexpr Effect SMOKE_PUFF{false,
+                            false,
+                            0.8f,
+                            0.0f,
+                            14,
+                            {0.7f, 1.0f},
+                            {0.6f, 1.4f},
+                            {0.8f, 1.3f},
+                            Color{0.62f, 0.63f, 0.66f, 0.85f},
+                            Color{0.86f, 0.86f, 0.88f, 0.0f},
+                            2.6f,
+                            -0.08f,
+                            1.2f,
+                            Shape::Sphere,
+                            0.5f,
+                            25.0f,
+                            false};
+constexpr Effect CONFETTI{false,        false,          0.8f,          0.0f,          12,   {0.7f, 1.0f},
+                          {5.0f, 8.0f}, {0.22f, 0.32f}, Colors::white, Colors::white, 0.9f, 1.1f,
+                          0.8f,         Shape::Cone,    0.3f,          40.0f,         false};
+
 void Apply(ParticleSystem& p, const Effect& e) {
     p.playOnAwake = e.playOnAwake;
     p.looping = e.looping;
@@ -122,6 +160,19 @@ void Lightning(ParticleSystem& p) {
 }
 void Upgrade(ParticleSystem& p) {
     Apply(p, UPGRADE);
+}
+
+void SwallowSparkles(ParticleSystem& p) {
+    Apply(p, SPARKLES);
+}
+void SwallowSmoke(ParticleSystem& p) {
+    Apply(p, SMOKE_PUFF);
+}
+void SwallowConfetti(ParticleSystem& p, const Color& color) {
+    Apply(p, CONFETTI);
+    p.startColor = color;
+    // Flakes keep their colour to the end and only fade in the last moment.
+    p.endColor = Color{color.x, color.y, color.z, 0.0f};
 }
 
 } // namespace ParticlePresets

@@ -17,4 +17,9 @@ void Smoke(ParticleSystem& p);
 void Lightning(ParticleSystem& p);
 // A ring of rising glitter when something is upgraded.
 void Upgrade(ParticleSystem& p);
+// The swallow effects, each a single burst: golden sparkles shooting up and twinkling out, a slow grey
+// puff of smoke that swells as it fades, and heavy confetti flakes of one colour that fall back.
+void SwallowSparkles(ParticleSystem& p);
+void SwallowSmoke(ParticleSystem& p);
+void SwallowConfetti(ParticleSystem& p, const Color& color);
 } // namespace ParticlePresets

@@ -2,10 +2,10 @@
 
 #include "content/city/CityLayers.h"
 #include "content/city/CityMaterials.h"
+#include "content/home/HomeShowcaseLayout.h"
 #include "content/hud/MatchHud.h"
 #include "content/templates/HoleTemplates.h"
 #include "content/templates/MatchTemplates.h"
-#include "content/templates/SkinTemplates.h"
 #include "engine/camera/FramingTransposer.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +14,6 @@
 #include "match/flow/GameManager.h"
 #include "services/save/DataGame.h"
 #include "world/cameras/CameraController.h"
-#include "world/opponents/ScriptablePlayerNameData.h"
 #include "world/player/PlayerController.h"
 #include "world/resources/HoleGameResources.h"
 
@@ -57,9 +56,7 @@ void BuildMatchParts() {
     GameObject::Create("DataGame")->AddComponent<DataGame>();
 
     GameObject* loaderObject = GameObject::Create("HoleGameResources");
-    auto* loader = loaderObject->AddComponent<HoleGameResources>();
-    loader->holeSkinDatas = HoleSkins();
-    loader->namesDatas = ScriptablePlayerNameData::Asset();
+    HomeShowcaseLayout::FillLoader(*loaderObject->AddComponent<HoleGameResources>());
 
     // The match camera (0) and the two robot cameras (1: arrival, 2: fight).
     GameObject* rig = GameObject::Create("CameraRig");

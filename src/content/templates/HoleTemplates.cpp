@@ -26,6 +26,7 @@
 #include "world/opponents/HoleOpponentController.h"
 #include "world/player/PlayerController.h"
 #include "world/player/RadialFillPoint.h"
+#include "world/player/SwallowEffects.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -117,6 +118,7 @@ void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocit
 
 void Player(GameObject& root) {
     auto* player = root.AddComponent<PlayerController>();
+    root.AddComponent<SwallowEffects>();
     HoleParts(root, *player, 0, true);
     player->playerName = "You";
     player->speed = 9.0f;

@@ -1,5 +1,6 @@
 #include "content/templates/MatchTemplates.h"
 
+#include "content/skins/SwallowEffectStyles.h"
 #include "content/templates/FortressTemplates.h"
 #include "content/templates/HoleTemplates.h"
 #include "content/templates/PoolTemplates.h"
@@ -8,4 +9,5 @@ void RegisterMatchTemplates() {
     RegisterPoolTemplates();
     RegisterFortressTemplates();
     RegisterHoleTemplates();
+    SwallowEffectStyles::RegisterTemplates();
 }

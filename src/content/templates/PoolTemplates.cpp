@@ -2,17 +2,21 @@
 
 #include "bossfight/weapons/PoolingWeapon.h"
 #include "bossfight/weapons/Weapon.h"
+#include "content/city/CityMaterials.h"
+#include "content/worlds/BuildModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "world/pools/AutoDisable.h"
 #include "world/pools/PoolingObstaclesBuild.h"
 #include "world/pools/PoolingTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 
@@ -73,7 +77,18 @@ void RegisterTextPools() {
     });
 }
 
-// Each world's build models: boxes of three sizes, slightly different per world.
+// The world's prop inside a holder of edge 1: the holder's scale gives its size.
+void AddBuildModel(GameObject& root, const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh)
+        return;
+    Vector3 size = mesh->GetBounds().Size();
+    float largest = std::max({size.x, size.y, size.z, 0.01f});
+    GameObject* model = GameObject::Create("Model", root.GetTransform());
+    model->GetTransform()->SetLocalScale(Vector3{1.0f / largest});
+    model->AddComponent<MeshRenderer>(mesh, CityMaterials::Props());
+}
+
+// Each world's build models: its own props in three sizes.
 void RegisterBuildModels() {
     const char* sizes[] = {"Small", "Medium", "Big"};
     for (int world = 0; world < WORLD_COUNT; world++) {
@@ -81,7 +96,10 @@ void RegisterBuildModels() {
             for (int i = 0; i < 2; i++) {
                 float edge = (0.6f + 0.6f * s) * (1.0f + 0.15f * i + 0.05f * world);
                 Resources::Register(fmt::format("BuildModels/{}/{}{}", world, sizes[s], i),
-                                    [edge](GameObject& root) { root.GetTransform()->SetLocalScale(Vector3{edge}); });
+                                    [edge, world, s, i](GameObject& root) {
+                                        root.GetTransform()->SetLocalScale(Vector3{edge});
+                                        AddBuildModel(root, BuildModels::Mesh(world, s, i));
+                                    });
             }
         Resources::Register(fmt::format("PoolingObstacles/{}/PoolingObstacles", world), [world,
                                                                                          sizes](GameObject& root) {

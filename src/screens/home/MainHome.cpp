@@ -9,8 +9,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/home/HomeCounters.h"
-#include "screens/home/ShopStandIn.h"
 #include "screens/loading/LoadingScene.h"
+#include "screens/shop/ShopManager.h"
 #include "screens/upgrades/UpgradeManager.h"
 #include "services/ads/AdManager.h"
 #include "services/audio/MusicsManager.h"
@@ -104,7 +104,8 @@ void MainHome::OpenGameButtons(bool isOpen) {
 }
 
 void MainHome::OpenShop(bool isOpen) {
-    ShopStandIn::OpenShop(isOpen);
+    if (ShopManager* shop = ShopManager::instance.Get())
+        shop->OpenShop(isOpen);
     Show(gameButtons, !isOpen);
     if (UpgradeManager* upgrades = upgradeManager.Get())
         upgrades->OpenUpgrade(!isOpen && DataGame::GetMode() == GameMode::Single);

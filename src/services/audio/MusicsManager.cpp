@@ -60,6 +60,9 @@ void MusicsManager::PlayLoading(bool isPlay) {
 void MusicsManager::PlayUpgrade() {
     Request("Upgrade");
 }
+void MusicsManager::PlayPurchased() {
+    Request("Purchased");
+}
 
 int MusicsManager::Count(const std::string& sound) const {
     return static_cast<int>(std::count(played.begin(), played.end(), sound));

@@ -33,6 +33,8 @@ public:
     void PlayLoading(bool isPlay);
     // The one-shot of a bought upgrade level.
     void PlayUpgrade();
+    // The shop's purchase, at half volume.
+    void PlayPurchased();
     int Count(const std::string& sound) const;
 
 private:

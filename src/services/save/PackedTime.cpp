@@ -1,5 +1,7 @@
 #include "services/save/PackedTime.h"
 
+#include "engine/platform/WallClock.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -15,8 +17,8 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 LocalDateTime LocalDateTime::Now() {
     using Tick = std::chrono::duration<int64_t, std::ratio<1, TICKS_PER_SECOND>>;
-    int64_t utc = std::chrono::duration_cast<Tick>(std::chrono::system_clock::now().time_since_epoch()).count() +
-                  PackedTime::UNIX_EPOCH_TICKS;
+    int64_t utc =
+        std::chrono::duration_cast<Tick>(WallClock::Now().time_since_epoch()).count() + PackedTime::UNIX_EPOCH_TICKS;
     return {utc + PackedTime::UtcOffsetAt(utc)};
 }
 

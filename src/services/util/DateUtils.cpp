@@ -1,10 +1,12 @@
 #include "services/util/DateUtils.h"
 
+#include "engine/platform/WallClock.h"
+
 #include <chrono>
 
 int64_t DateUtils::DeviceSeconds() {
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<seconds>(WallClock::Now().time_since_epoch()).count();
 }
 
 void DateUtils::SetDeltaTime(int64_t serverCurrentTime) {

@@ -13,6 +13,7 @@
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
 #include "world/player/RadialFillPoint.h"
+#include "world/player/SwallowEffects.h"
 #include "world/pools/PoolingTexts.h"
 #include "world/state/MatchState.h"
 #include "world/state/PlayArea.h"
@@ -147,6 +148,8 @@ void PlayerController::EatObstacles(int points) {
     if (PoolingPoint* pool = poolingPoint.Get())
         FloatText(pool->GetPooledPoint(points), 100.0f);
     MusicsManager::Get()->PlayEat(true);
+    if (SwallowEffects* effects = GetComponent<SwallowEffects>())
+        effects->Play(GetTransform()->GetPosition() + Vector3{0.0f, 0.3f, 0.0f});
 }
 
 void PlayerController::EatObstacles(HoleController* hole) {

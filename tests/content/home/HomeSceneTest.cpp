@@ -75,8 +75,7 @@ TEST_F(HomeScreen, PlayLoadsTheSelectedWorldsLevelAndShowsTheWorldModel) {
         OpenHome();
         Transform* worldParent = Home()->worldTransform.Get();
         ASSERT_EQ(worldParent->GetChildCount(), 1) << "the world's home model";
-        EXPECT_NE(worldParent->GetChild(0)->GetGameObject()->name.find("World" + std::to_string(c.world)),
-                  std::string::npos);
+        EXPECT_EQ(worldParent->GetChild(0)->GetGameObject()->name, std::to_string(c.world) + "(Clone)");
         int pressed = frame;
         Home()->btnPlay->onClick.Invoke();
         ASSERT_TRUE(StepUntil([&] { return !loaded.empty() && loaded.back() == c.scene; }, 600)) << c.world;

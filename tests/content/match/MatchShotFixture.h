@@ -48,7 +48,8 @@ protected:
         Network::Force(std::nullopt);
     }
 
-    bool Play(GameMode mode, float seconds, bool autopilot = true, int width = 360, int height = 640) {
+    // The harness with a hidden window and the real renderer, ready for a scene to be built.
+    bool Boot(int width = 360, int height = 640) {
         Window::Options options;
         options.width = width;
         options.height = height;
@@ -69,6 +70,12 @@ protected:
         TweenSystem::Install(h->engine);
         CameraSystem::Install(h->engine);
         Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
+        return true;
+    }
+
+    bool Play(GameMode mode, float seconds, bool autopilot = true, int width = 360, int height = 640) {
+        if (!Boot(width, height))
+            return false;
         h->prefs.SetInt("CURRENT_MODE", static_cast<int>(mode));
         RegisterContent();
         {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/worlds/WorldLevel.h"
+
+// The harbour island: a round island of sand and jungle in a 180 x 180 square of sea. A village of huts
+// rings the open square in the middle (the tavern on its north side), paths run out to the four shores,
+// wooden docks with ships and rowboats stand on the south and east shores, a battery of cannons and the
+// lighthouse guard the north-west point, and palms, barrels, crates, chests and pirates fill the rest.
+namespace PirateLayout {
+inline constexpr float HALF_SIZE = 90.0f;
+inline constexpr float ISLAND_RADIUS = 66.0f;
+inline constexpr Vector3 FORTRESS_POSITION{0.0f, 0.0f, 7.0f};
+inline constexpr Vector3 FIGHT_POSITION{0.0f, 0.0f, -7.0f};
+std::vector<WorldProp> Props();
+std::vector<Vector3> SpawnPoints();
+std::shared_ptr<Mesh> Ground();
+WorldLevelDef Level();
+} // namespace PirateLayout

@@ -1,0 +1,123 @@
+#include "content/shop/ShopLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "screens/shop/ItemShop.h"
+#include "screens/shop/ScriptableShopData.h"
+#include "screens/shop/ShopManager.h"
+
+namespace ShopLayout {
+
+namespace {
+
+constexpr Vector4 PANEL{0.16f, 0.21f, 0.38f, 0.98f};
+constexpr Vector4 CARD{0.95f, 0.95f, 0.98f, 1.0f};
+constexpr Vector4 DARK{0.18f, 0.2f, 0.28f, 1.0f};
+constexpr Vector4 GREEN{0.26f, 0.77f, 0.39f, 1.0f};
+constexpr Vector4 PURPLE{0.55f, 0.36f, 0.92f, 1.0f};
+constexpr Vector4 TAB{0.1f, 0.14f, 0.28f, 1.0f};
+constexpr Vector2 CELL{300.0f, 330.0f};
+
+// One item card: picture, name, the choose button under the locked overlay, the buy buttons and marks.
+void BuildItem(GameObject& root) {
+    auto* rt = root.AddComponent<RectTransform>();
+    rt->Place(AnchorPreset::TopLeft, Vector2{0.0f}, CELL);
+    Transform* t = root.GetTransform();
+    auto* item = root.AddComponent<ItemShop>();
+    Button* choose = UiFactory::CreateButton(t, "BtnChoose", "", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, CARD);
+    item->btnChoose = choose;
+    item->icon = UiFactory::CreateImage(t, "Icon", SpriteId::Circle, UiPlace{AnchorPreset::Top, {0, -25}, {150, 150}});
+    item->icon->raycastTarget = false;
+    item->txtName = UiFactory::CreateText(t, "Name", "", 40, UiPlace{AnchorPreset::Top, {0, -180}, {280, 56}}, DARK,
+                                          TextAnchor::MiddleCenter, true);
+    item->txtName->raycastTarget = false;
+    // The overlay covers the choose button, so an item that is not owned cannot be chosen.
+    Image* locked =
+        UiFactory::CreatePanel(t, "LockedItem", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 0.45f});
+    item->lockedItem = locked->GetGameObject();
+    item->btnLock = UiFactory::CreateImage(t, "Lock", SpriteId::Lock, UiPlace{AnchorPreset::Top, {0, -45}, {110, 110}})
+                        ->GetGameObject();
+    item->tick =
+        UiFactory::CreateImage(t, "Tick", SpriteId::Tick, UiPlace{AnchorPreset::TopRight, {-10, -10}, {80, 80}}, GREEN)
+            ->GetGameObject();
+    Button* buy = UiFactory::CreateButton(t, "BtnBuy", "0", UiPlace{AnchorPreset::Bottom, {0, 12}, {250, 80}}, GREEN);
+    item->btnBuy = buy;
+    item->textPrice = buy->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
+    Button* buyGem =
+        UiFactory::CreateButton(t, "BtnBuyGem", "0", UiPlace{AnchorPreset::Bottom, {0, 12}, {250, 80}}, PURPLE);
+    item->btnBuyGem = buyGem;
+    item->textGemPrice = buyGem->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
+    item->tick->SetActive(false);
+    item->btnLock->SetActive(false);
+}
+
+// A tab's page: a grid filling the panel under the tabs.
+Transform* Page(Transform* panel, const char* name, Ref<GameObject>& view) {
+    RectTransform* page = UiFactory::CreateRect(panel, name, UiPlace{AnchorPreset::Stretch, {0, -150}, {-60, -420}});
+    auto* grid = page->GetGameObject()->AddComponent<GridLayout>();
+    grid->cellSize = CELL;
+    grid->cellSpacing = {30.0f, 22.0f};
+    grid->columns = 3;
+    view = page->GetGameObject();
+    return page->GetGameObject()->GetTransform();
+}
+
+Button* TabButton(Transform* panel, const char* name, const char* label, float x, Ref<Text>& text,
+                  Ref<GameObject>& marker) {
+    Button* b = UiFactory::CreateButton(panel, name, label, UiPlace{AnchorPreset::Top, {x, -190}, {300, 110}}, TAB);
+    text = b->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
+    marker = UiFactory::CreateImage(b->GetGameObject()->GetTransform(), "Chosen", SpriteId::White,
+                                    UiPlace{AnchorPreset::Bottom, {0, 0}, {260, 10}}, {1, 1, 1, 1})
+                 ->GetGameObject();
+    return b;
+}
+
+} // namespace
+
+void RegisterTemplates() {
+    for (const char* tab : {"UI/ShopItem/Hole", "UI/ShopItem/Effect", "UI/ShopItem/World"})
+        Resources::Register(tab, BuildItem);
+}
+
+ShopManager* Build(Transform* canvas) {
+    RegisterTemplates();
+    RectTransform* root = UiFactory::CreateRect(canvas, "Shop", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}});
+    GameObject* shopObject = root->GetGameObject();
+    shopObject->AddComponent<CanvasGroup>()->alpha = 0.0f;
+    Image* panel = UiFactory::CreatePanel(root->GetGameObject()->GetTransform(), "PanelShop",
+                                          UiPlace{AnchorPreset::Stretch, {0, 0}, {-40, -80}}, PANEL);
+    Transform* p = panel->GetGameObject()->GetTransform();
+    UiFactory::CreateText(p, "Title", "SHOP", 96, UiPlace{AnchorPreset::Top, {0, -70}, {600, 110}},
+                          {1.0f, 0.84f, 0.25f, 1.0f}, TextAnchor::MiddleCenter, true);
+    Button* close = UiFactory::CreateButton(p, "BtnClose", "X", UiPlace{AnchorPreset::TopRight, {-30, -30}, {110, 110}},
+                                            {0.9f, 0.3f, 0.3f, 1.0f});
+
+    auto* shop = shopObject->AddComponent<ShopManager>();
+    shop->panelShop = p;
+    shop->btnHole = TabButton(p, "BtnHole", "Holes", -320, shop->textHole, shop->holeChoose);
+    shop->btnEffect = TabButton(p, "BtnEffect", "Effects", 0, shop->textEffect, shop->effectChoose);
+    shop->btnWorld = TabButton(p, "BtnWorld", "Worlds", 320, shop->textWorld, shop->worldChoose);
+    shop->itemHoleList = Page(p, "HoleView", shop->holeView);
+    shop->itemEffectList = Page(p, "EffectView", shop->effectView);
+    shop->itemWorldList = Page(p, "WorldView", shop->worldView);
+    shop->itemHole = Resources::Load("UI/ShopItem/Hole");
+    shop->itemEffect = Resources::Load("UI/ShopItem/Effect");
+    shop->itemWorld = Resources::Load("UI/ShopItem/World");
+    shop->holeDatas = ScriptableShopData::Holes();
+    shop->effectDatas = ScriptableShopData::Effects();
+    shop->worldDatas = ScriptableShopData::Worlds();
+    Ref<ShopManager> ref(shop);
+    close->onClick.AddListener([ref] {
+        if (ref)
+            ref->OpenShop(false);
+    });
+    return shop;
+}
+
+} // namespace ShopLayout

@@ -1,0 +1,12 @@
+#pragma once
+
+class ShopManager;
+class Transform;
+
+// The shop screen on the home canvas: a sliding panel with three tab buttons and a grid page per tab,
+// the item templates at "UI/ShopItem/{Hole,Effect,World}" and the tables of the shop asset. The shop
+// starts closed; `ShopManager::Open()` slides it in.
+namespace ShopLayout {
+void RegisterTemplates();
+ShopManager* Build(Transform* canvas);
+} // namespace ShopLayout

@@ -1,0 +1,8 @@
+#pragma once
+
+// The three swallow effects of the shop's effects tab, as templates at "SwallowEffects/{id}":
+// 0 sparkles, 1 a smoke puff, 2 confetti.
+namespace SwallowEffectStyles {
+inline constexpr int COUNT = 3;
+void RegisterTemplates();
+} // namespace SwallowEffectStyles

@@ -1,0 +1,103 @@
+#include "screens/freegems/CountDownFreeGem.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/freegems/CountdownText.h"
+#include "screens/home/HomeCounters.h"
+#include "services/ads/AdManager.h"
+#include "services/save/Balance.h"
+#include "services/save/DataGame.h"
+#include "services/save/PackedTime.h"
+
+#include <fmt/format.h>
+
+void CountDownFreeGem::Awake() {
+    instance = this;
+}
+
+void CountDownFreeGem::OnDestroy() {
+    if (instance.Get() == this)
+        instance.Reset();
+}
+
+void CountDownFreeGem::GetFreeGem() {
+    if (!Network::IsReachable()) {
+        if (GameObject* panel = panelNoInternet.Get())
+            panel->SetActive(true);
+        Debug::Log("Error. Check internet connection!");
+        return;
+    }
+    if (GameObject* panel = panelLoadingAds.Get())
+        panel->SetActive(true);
+    Ref<CountDownFreeGem> self(this);
+    AdManager::Instance()->ShowRewardedVideo("FreeGem", [self](ShowResult result) {
+        if (self)
+            self->OnVideo(result);
+    });
+}
+
+void CountDownFreeGem::OnVideo(ShowResult result) {
+    if (GameObject* panel = panelLoadingAds.Get())
+        panel->SetActive(false);
+    switch (result) {
+    case ShowResult::Finished:
+        // The button rests while a claim runs, but a video can still end after the day ran out.
+        if (!DataGame::IsFreeGem())
+            return;
+        SaveGem();
+        if (HomeCounters* home = HomeCounters::instance.Get())
+            home->SetGem(Balance::AfterReward(DataGame::GetCurrentGem(), GEM_PER_TIME, "gems"));
+        else
+            Debug::LogError("CountDownFreeGem: no home counters to pay the gems!!!");
+        DataGame::SetFreeGem();
+        break;
+    case ShowResult::Skipped:
+        Debug::Log("Ads skipped");
+        break;
+    case ShowResult::Failed:
+        Debug::Log("Ads failed");
+        break;
+    }
+}
+
+void CountDownFreeGem::SaveGem() {
+    LocalDateTime now = LocalDateTime::Now();
+    PlayerPrefs::SetString(GEM_TIME, PackedTime::ToText(now));
+    PlayerPrefs::SetFloat(GEM_TIME_LEFT, timeValue);
+    Debug::LogError(fmt::format("SaveGem: {}", DateTimeText(now)));
+}
+
+void CountDownFreeGem::ShowGem() {
+    bool claimLeft = DataGame::IsFreeGem();
+    if (PlayerPrefs::GetFloat(GEM_TIME_LEFT, 0.0f) <= 0.0f) {
+        SetLabel(claimLeft ? FREE_TEXT : RESET_TEXT);
+        SetUsable(claimLeft);
+        return;
+    }
+    if (!claimLeft) {
+        SetLabel(RESET_TEXT);
+        SetUsable(false);
+        return;
+    }
+    SetUsable(false);
+    double left = 0.0;
+    // A claim time that cannot be read ends the rest: the day's counter still limits the claims.
+    if (auto claimed = PackedTime::FromText(PlayerPrefs::GetString(GEM_TIME)))
+        left = RECOVER_TIME + claimed->SecondsSince(LocalDateTime::Now());
+    PlayerPrefs::SetFloat(GEM_TIME_LEFT, static_cast<float>(left));
+    SetLabel(CountdownText(left));
+}
+
+void CountDownFreeGem::SetUsable(bool usable) {
+    if (Button* b = btnFreeGem.Get(); b && b->interactable != usable)
+        b->interactable = usable;
+}
+
+void CountDownFreeGem::SetLabel(const std::string& text) {
+    if (Text* t = timerText.Get())
+        t->text = text;
+}

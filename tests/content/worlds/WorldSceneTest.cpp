@@ -1,0 +1,191 @@
+#include "content/Content.h"
+#include "content/arena/ArenaLevel.h"
+#include "content/pirate/PirateLayout.h"
+#include "content/scifi/ScifiLayout.h"
+#include "content/templates/MatchTemplates.h"
+#include "content/worlds/Worlds.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
+#include "match/flow/GameManager.h"
+#include "services/save/DataGame.h"
+#include "support/Harness.h"
+#include "world/hole/Obstacle.h"
+#include "world/player/PlayerController.h"
+#include "world/player/SwallowEffects.h"
+#include "world/pools/PoolingObstaclesBuild.h"
+#include "world/state/PlayArea.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+struct WorldHarness {
+    Harness h;
+    explicit WorldHarness(const char* scene) {
+        PhysicsWorld::Install(h.engine);
+        RegisterContent();
+        SceneManager::LoadScene(scene);
+        h.Step(2);
+    }
+    // How many obstacles of each name the level holds.
+    static std::map<std::string, int> Kinds() {
+        std::map<std::string, int> kinds;
+        for (Obstacle* o : FindObjectsOfType<Obstacle>())
+            kinds[o->GetGameObject()->name]++;
+        return kinds;
+    }
+};
+
+std::set<std::string> Names(const std::map<std::string, int>& kinds) {
+    std::set<std::string> names;
+    for (const auto& [name, count] : kinds)
+        names.insert(name);
+    return names;
+}
+
+} // namespace
+
+TEST(Worlds, TheLevelScenesAreBuildScenesThreeAndFour) {
+    RegisterContent();
+    EXPECT_EQ(SceneManager::BuildIndexOf("Pirate"), 3);
+    EXPECT_EQ(SceneManager::BuildIndexOf("ScifiCity"), 4);
+    for (int world = 0; world < Worlds::COUNT; world++)
+        EXPECT_EQ(Worlds::FromKey(Worlds::Key(world)), world);
+    EXPECT_EQ(Worlds::FromKey("mars"), -1);
+}
+
+// Each world is a complete level of its own: its own kinds of props (none of them the City's), points
+// that follow size, the markers the match looks up, and room around each marker.
+TEST(Worlds, EachWorldIsACompleteLevelOfItsOwn) {
+    std::set<std::string> city;
+    {
+        WorldHarness w("City");
+        city = Names(WorldHarness::Kinds());
+    }
+    struct Case {
+        const char* scene;
+        std::vector<std::string> kinds; // what the issue promises the player will see
+    };
+    for (const Case& c :
+         {Case{"Pirate", {"Ship", "Barrel", "Crate", "Palm", "Hut", "Cannon", "Chest", "Rowboat", "Pirate"}},
+          Case{"ScifiCity", {"Dome", "SkyTower", "HoverCar", "Antenna", "Robot", "NeonSign", "Drone"}}}) {
+        WorldHarness w(c.scene);
+        auto kinds = WorldHarness::Kinds();
+        for (const std::string& kind : c.kinds)
+            EXPECT_GT(kinds[kind], 0) << c.scene << " has no " << kind;
+        for (const std::string& name : Names(kinds))
+            EXPECT_EQ(city.count(name), 0u) << c.scene << " borrows the City's " << name;
+        int total = 0;
+        for (const auto& [name, count] : kinds)
+            total += count;
+        EXPECT_GE(total, 350) << c.scene;
+
+        // Points follow size: the biggest prop is worth far more than the smallest, and every prop
+        // is worth at least as much as any prop with a smaller box.
+        std::vector<std::pair<float, int>> bySize;
+        for (Obstacle* o : FindObjectsOfType<Obstacle>()) {
+            Vector3 s = o->GetComponent<BoxCollider>()->GetSize();
+            bySize.push_back({s.x * s.y * s.z, o->point});
+        }
+        std::sort(bySize.begin(), bySize.end());
+        EXPECT_TRUE(std::is_sorted(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })) << c.scene;
+        EXPECT_GE(bySize.back().second, 50 * bySize.front().second) << c.scene;
+
+        GameObject* spawns = GameObject::Find("SpawnPos");
+        ASSERT_NE(spawns, nullptr) << c.scene;
+        EXPECT_GE(spawns->GetTransform()->GetChildCount(), 4) << c.scene;
+        ASSERT_NE(GameObject::Find("FortressPosition"), nullptr) << c.scene;
+        ASSERT_NE(GameObject::Find("FightPos"), nullptr) << c.scene;
+        ASSERT_NE(GameManager::instance.Get(), nullptr) << c.scene;
+        // The holes keep to the level's square, and every prop stands inside it.
+        ASSERT_NE(PlayArea::instance.Get(), nullptr) << c.scene;
+        // ... and the renderer may merge the props that stand still, square by square.
+        std::set<int> groups;
+        for (Obstacle* o : FindObjectsOfType<Obstacle>()) {
+            Vector3 p = PlayArea::instance->Clamp(o->GetTransform()->GetPosition(), 0.0f);
+            EXPECT_LT(glm::length(p - o->GetTransform()->GetPosition()), 0.01f) << o->GetGameObject()->name;
+            groups.insert(o->GetComponent<MeshRenderer>()->staticGroup);
+        }
+        EXPECT_EQ(groups.count(-1), 0u) << c.scene;
+        EXPECT_GE(groups.size(), 16u) << c.scene;
+        // A new hole starts on open ground: no prop within 2 m of a spawn point.
+        for (int i = 0; i < spawns->GetTransform()->GetChildCount(); i++) {
+            Vector3 at = spawns->GetTransform()->GetChild(i)->GetPosition();
+            EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 85.0f) << c.scene;
+            for (Obstacle* o : FindObjectsOfType<Obstacle>()) {
+                Vector3 p = o->GetTransform()->GetPosition();
+                Vector3 s = o->GetComponent<BoxCollider>()->GetSize();
+                float reach = 0.5f * std::max(s.x, s.z) + 2.0f;
+                EXPECT_GT(glm::length(Vector3{p.x - at.x, 0.0f, p.z - at.z}), reach)
+                    << c.scene << " spawn " << i << " is on a " << o->GetGameObject()->name;
+            }
+        }
+    }
+}
+
+// The fortress's build models and the home-screen model are each world's own.
+TEST(Worlds, BuildModelsAndHomeModelsDifferPerWorld) {
+    Harness h;
+    RegisterContent();
+    RegisterMatchTemplates();
+    std::set<const Mesh*> bigModels, homeModels;
+    for (int world = 0; world < Worlds::COUNT; world++) {
+        const Prefab* poolPrefab = Resources::Load(fmt::format("PoolingObstacles/{}/PoolingObstacles", world));
+        ASSERT_NE(poolPrefab, nullptr);
+        GameObject* pool = Instantiate(poolPrefab);
+        auto* build = pool->GetComponent<PoolingObstaclesBuild>();
+        ASSERT_NE(build, nullptr);
+        for (auto* list : {&build->smallObstacles, &build->mediumObstacles, &build->bigObstacles}) {
+            ASSERT_EQ(list->size(), 2u);
+            for (const Prefab* model : *list) {
+                GameObject* copy = Instantiate(model);
+                auto* renderer = copy->GetComponentInChildren<MeshRenderer>();
+                ASSERT_NE(renderer, nullptr) << model->path << " shows nothing";
+                if (list == &build->bigObstacles)
+                    bigModels.insert(renderer->mesh.get());
+            }
+        }
+        const Prefab* home = Resources::Load(fmt::format("HomeWorlds/{}", world));
+        ASSERT_NE(home, nullptr);
+        for (MeshRenderer* r : Instantiate(home)->GetComponentsInChildren<MeshRenderer>())
+            homeModels.insert(r->mesh.get());
+    }
+    EXPECT_EQ(bigModels.size(), 6u) << "two big models per world, none shared";
+    EXPECT_GE(homeModels.size(), 24u);
+}
+
+// The skin and the effect chosen in the shop are what the player's hole wears and plays in a match.
+TEST(Worlds, TheChosenSkinDressesThePlayersHoleAndTheChosenEffectPlaysOnASwallow) {
+    for (int effect = 0; effect < 3; effect++) {
+        Harness h{0.02f};
+        PhysicsWorld::Install(h.engine);
+        h.prefs.SetInt("HOLE", 7);
+        h.prefs.SetInt("EFFECT", effect);
+        h.prefs.SetInt("CURRENT_MODE", 0);
+        {
+            BuildScope scope;
+            ArenaLevel::Build(100, 1);
+        }
+        h.Step(3);
+        PlayerController* player = GameManager::instance->player.Get();
+        ASSERT_NE(player, nullptr);
+        Transform* skin = player->holeSkin->GetTransform();
+        ASSERT_EQ(skin->GetChildCount(), 1) << h.prefs.GetInt("HOLE") << " " << DataGame::GetCurrentHole();
+        EXPECT_EQ(skin->GetChild(0)->GetGameObject()->name, "7(Clone)");
+        auto* effects = player->GetComponent<SwallowEffects>();
+        ASSERT_NE(effects, nullptr);
+        EXPECT_EQ(effects->Effect(), effect);
+        player->EatObstacles(3);
+        EXPECT_EQ(effects->Plays(), 1);
+    }
+}

@@ -1,0 +1,239 @@
+#include "content/home/HomeScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/home/HomeShowcase.h"
+#include "screens/shop/ItemShop.h"
+#include "screens/shop/ScriptableShopData.h"
+#include "screens/shop/ShopManager.h"
+#include "services/ads/AdManager.h"
+#include "services/audio/MusicsManager.h"
+#include "services/save/DataGame.h"
+#include "support/Harness.h"
+#include "world/resources/HoleGameResources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tab = ShopManager::ShopType;
+
+// The real home scene with its shop, on a saved state the test prepares before it is built.
+struct Shop {
+    Harness h{0.02f};
+    explicit Shop(int coins = 0, int gems = 0) {
+        h.prefs.SetInt("COIN", coins);
+        h.prefs.SetInt("GEM", gems);
+    }
+    void Build() {
+        {
+            BuildScope scope;
+            HomeScene::Build();
+        }
+        h.Step(2);
+    }
+    ShopManager* S() const { return ShopManager::instance.Get(); }
+    ItemShop* Item(Tab tab, int id) const { return S()->Item(tab, id); }
+    static bool Shown(const Ref<GameObject>& go) { return go && go->IsActiveSelf(); }
+    static bool Shown(const Ref<Button>& b) { return b && b->GetGameObject()->IsActiveSelf(); }
+    void OpenTab(Tab tab) {
+        S()->OpenShop(true);
+        if (tab == Tab::Effect)
+            S()->btnEffect->onClick.Invoke();
+        else if (tab == Tab::World)
+            S()->btnWorld->onClick.Invoke();
+        h.Step(1);
+    }
+    std::string HomeSkin() const {
+        Transform* holder = HomeShowcase::instance->holeSkin.Get();
+        return holder->GetChildCount() ? holder->GetChild(0)->GetGameObject()->name : "";
+    }
+    std::string HomeWorld() const {
+        Transform* holder = HomeShowcase::instance->worldHolder.Get();
+        return holder->GetChildCount() == 1 ? holder->GetChild(0)->GetGameObject()->name : "";
+    }
+};
+
+} // namespace
+
+TEST(ShopTables, TheAssetHoldsEveryTabsItemsAndRefusesIdsPastTheEnd) {
+    Harness h;
+    EXPECT_EQ(ScriptableShopData::Holes()->GetItemCount(), ShopManager::MAX_HOLE);
+    EXPECT_EQ(ScriptableShopData::Effects()->GetItemCount(), ShopManager::MAX_EFFECT);
+    EXPECT_EQ(ScriptableShopData::Worlds()->GetItemCount(), ShopManager::MAX_WORLD);
+    EXPECT_EQ(ScriptableShopData::Holes()->GetPrice(12), 0);
+    EXPECT_EQ(h.log.Count("Price of fish 12 not found!"), 1);
+    EXPECT_EQ(ScriptableShopData::Worlds()->GetCurrency(-1), Currency::Coin);
+    EXPECT_EQ(h.log.Count("Currency of fish -1 not found!"), 1);
+}
+
+TEST(ShopTables, BadRowsKeepTheirPlaceAsItemsNotForSale) {
+    Harness h;
+    auto table = ScriptableShopData::FromJson(
+        R"({"holes": [{"name": "A", "currency": "gem", "price": 5}, {"currency": "coin"},
+                      {"name": "C", "currency": "shells", "price": 1}, {"name": "D", "price": -4},
+                      {"name": "E", "currency": "none", "color": "#zz0000"}]})",
+        "holes", "test");
+    ASSERT_EQ(table.GetItemCount(), 5);
+    EXPECT_EQ(table.GetCurrency(0), Currency::Gem);
+    EXPECT_EQ(table.GetPrice(0), 5);
+    for (int id : {1, 2, 3})
+        EXPECT_EQ(table.GetCurrency(id), Currency::None) << id;
+    EXPECT_EQ(table.GetName(4), "E");
+    EXPECT_EQ(h.log.Errors().size(), 3u);
+    EXPECT_EQ(ScriptableShopData::FromJson("{not json", "holes", "test").GetItemCount(), 0);
+    EXPECT_EQ(ScriptableShopData::FromJson(R"({"worlds": []})", "holes", "test").GetItemCount(), 0);
+}
+
+TEST(ShopItems, AFirstStartOwnsAndChoosesItemZeroOfEveryTab) {
+    Shop f;
+    f.Build();
+    for (Tab tab : {Tab::Hole, Tab::Effect, Tab::World}) {
+        f.OpenTab(tab);
+        int count = static_cast<int>(f.S()->Items(tab).size());
+        EXPECT_EQ(count, tab == Tab::Hole ? 12 : 3);
+        for (int id = 0; id < count; id++) {
+            ItemShop* item = f.Item(tab, id);
+            EXPECT_EQ(Shop::Shown(item->tick), id == 0) << static_cast<int>(tab) << " " << id;
+            EXPECT_EQ(Shop::Shown(item->lockedItem), id != 0) << static_cast<int>(tab) << " " << id;
+        }
+        f.S()->OpenShop(false);
+        f.h.RunFor(0.5f);
+    }
+    EXPECT_EQ(f.HomeSkin(), "0(Clone)") << "the home hole wears skin 0";
+}
+
+// Each currency with a balance one short of the price and with exactly the price.
+TEST(ShopItems, BuyingWithTooLittleAndWithEnoughOfEachCurrency) {
+    struct Case {
+        Tab tab;
+        int id;
+        Currency currency;
+        int price;
+    };
+    for (Case c : {Case{Tab::Hole, 5, Currency::Coin, 300}, Case{Tab::Effect, 2, Currency::Gem, 25},
+                   Case{Tab::World, 1, Currency::Coin, 1000}, Case{Tab::World, 2, Currency::Gem, 60}}) {
+        bool coins = c.currency == Currency::Coin;
+        for (int balance : {c.price - 1, c.price}) {
+            Shop f(coins ? balance : 0, coins ? 0 : balance);
+            f.Build();
+            f.OpenTab(c.tab);
+            ItemShop* item = f.Item(c.tab, c.id);
+            ASSERT_NE(item, nullptr);
+            Button* buy = coins ? item->btnBuy.Get() : item->btnBuyGem.Get();
+            EXPECT_TRUE(Shop::Shown(coins ? item->btnBuy : item->btnBuyGem));
+            EXPECT_FALSE(Shop::Shown(coins ? item->btnBuyGem : item->btnBuy));
+            EXPECT_EQ((coins ? item->textPrice : item->textGemPrice)->text, "<sprite=0> " + std::to_string(c.price));
+            bool enough = balance >= c.price;
+            EXPECT_EQ(buy->interactable, enough) << c.id << " with " << balance;
+            // The button's click, even where it is disabled: the item's own check refuses it.
+            if (coins)
+                item->BuyItem();
+            else
+                item->BuyItemGem();
+            f.h.Step(100);
+            EXPECT_EQ(item->IsOwned(), enough);
+            EXPECT_EQ(f.h.prefs.GetInt(coins ? "COIN" : "GEM"), enough ? 0 : balance) << "never overdrawn";
+            if (!enough) {
+                EXPECT_TRUE(AdManager::Instance()->interstitialRequests.empty());
+                EXPECT_EQ(MusicsManager::Get()->Count("Purchased"), 0);
+                continue;
+            }
+            EXPECT_TRUE(Shop::Shown(item->tick)) << "bought is chosen";
+            EXPECT_FALSE(Shop::Shown(item->lockedItem));
+            EXPECT_FALSE(Shop::Shown(item->btnBuy));
+            EXPECT_FALSE(Shop::Shown(item->btnBuyGem));
+            EXPECT_FALSE(Shop::Shown(f.Item(c.tab, 0)->tick)) << "one chosen item per tab";
+            EXPECT_EQ(AdManager::Instance()->interstitialRequests, std::vector<std::string>{"ItemShop"});
+            EXPECT_EQ(MusicsManager::Get()->Count("Purchased"), 1);
+            if (c.tab == Tab::Hole) {
+                EXPECT_EQ(DataGame::GetCurrentHole(), 5);
+                EXPECT_EQ(f.HomeSkin(), "5(Clone)");
+            }
+            if (c.tab == Tab::World) {
+                EXPECT_EQ(DataGame::GetCurrentWorld(), c.id);
+            }
+            if (!coins) {
+                std::string id = std::to_string(c.id);
+                EXPECT_EQ(f.h.log.Count("Hole " + id + " is 0"), 1);
+                EXPECT_EQ(f.h.log.Count("Effect " + id + " is " + (c.tab == Tab::Effect ? "1" : "0")), 1);
+                EXPECT_EQ(f.h.log.Count("World " + id + " is " + (c.tab == Tab::World ? "1" : "0")), 1);
+            }
+        }
+    }
+}
+
+TEST(ShopItems, AnItemNotForSaleShowsTheLockAndCannotBeBoughtOrChosen) {
+    Shop f(100000, 100000);
+    f.Build();
+    f.OpenTab(Tab::Hole);
+    ItemShop* item = f.Item(Tab::Hole, 11);
+    ASSERT_EQ(item->currency, Currency::None);
+    EXPECT_TRUE(Shop::Shown(item->btnLock));
+    EXPECT_TRUE(Shop::Shown(item->lockedItem));
+    EXPECT_FALSE(Shop::Shown(item->btnBuy));
+    EXPECT_FALSE(Shop::Shown(item->btnBuyGem));
+    item->BuyItem();
+    item->BuyItemGem();
+    item->btnChoose->onClick.Invoke();
+    EXPECT_FALSE(item->IsOwned());
+    EXPECT_EQ(DataGame::GetCurrentHole(), 0);
+    EXPECT_EQ(f.h.prefs.GetInt("COIN"), 100000);
+    EXPECT_EQ(f.h.prefs.GetInt("GEM"), 100000);
+    EXPECT_TRUE(AdManager::Instance()->interstitialRequests.empty());
+}
+
+TEST(ShopItems, ChoosingAnOwnedWorldSavesItAndChangesTheHomeModelAndTheObstaclePool) {
+    Shop f;
+    f.h.prefs.SetInt("WORLD_BUY_1", 1);
+    f.h.prefs.SetInt("EFFECT_BUY_2", 1);
+    f.Build();
+    EXPECT_EQ(f.HomeWorld(), "0(Clone)");
+    f.OpenTab(Tab::World);
+    ItemShop* world = f.Item(Tab::World, 1);
+    EXPECT_FALSE(Shop::Shown(world->lockedItem)) << "owned";
+    EXPECT_FALSE(Shop::Shown(world->tick)) << "not chosen yet";
+    world->btnChoose->onClick.Invoke();
+    f.h.Step(1);
+    EXPECT_EQ(f.h.prefs.GetInt("WORLD"), 1);
+    EXPECT_EQ(f.h.log.Count("<color=4f252f> Set world 1</color>"), 1);
+    EXPECT_TRUE(Shop::Shown(world->tick));
+    EXPECT_FALSE(Shop::Shown(f.Item(Tab::World, 0)->tick));
+    EXPECT_EQ(f.HomeWorld(), "1(Clone)") << "the home shows the island";
+    ASSERT_NE(HoleGameResources::GetPoolingObstacle(), nullptr);
+    EXPECT_EQ(HoleGameResources::GetPoolingObstacle()->path, "PoolingObstacles/1/PoolingObstacles");
+
+    f.S()->btnEffect->onClick.Invoke();
+    f.Item(Tab::Effect, 2)->btnChoose->onClick.Invoke();
+    EXPECT_EQ(f.h.prefs.GetInt("EFFECT"), 2);
+    EXPECT_EQ(f.h.prefs.GetInt("WORLD"), 1) << "each tab keeps its own choice";
+    EXPECT_EQ(AdManager::Instance()->interstitialRequests.size(), 2u);
+}
+
+TEST(ShopScreen, OpensOnceSlidesOutAndReopensOnTheHoleTab) {
+    Shop f;
+    f.Build();
+    EXPECT_FALSE(f.S()->GetGameObject()->IsActiveSelf()) << "starts closed";
+    ShopManager::Open();
+    f.h.RunFor(0.3f);
+    ASSERT_TRUE(f.S()->GetGameObject()->IsActiveSelf());
+    EXPECT_NEAR(f.S()->panelShop->GetLocalPosition().x, 0.0f, 0.01f);
+    f.S()->btnWorld->onClick.Invoke();
+    EXPECT_EQ(f.S()->_shopType, Tab::World);
+    EXPECT_TRUE(Shop::Shown(f.S()->worldView));
+    EXPECT_FALSE(Shop::Shown(f.S()->holeView));
+    EXPECT_EQ(f.S()->textWorld->color, (Vector4{1, 1, 1, 1}));
+    EXPECT_EQ(f.S()->textHole->color, ShopManager::BLUE);
+    ShopManager::Open();
+    f.h.RunFor(0.3f);
+    EXPECT_EQ(f.S()->_shopType, Tab::World) << "opening an open shop does nothing";
+    f.S()->OpenShop(false);
+    f.h.RunFor(0.3f);
+    EXPECT_FALSE(f.S()->GetGameObject()->IsActiveSelf());
+    ShopManager::Open();
+    f.h.RunFor(0.3f);
+    EXPECT_EQ(f.S()->_shopType, Tab::Hole);
+    EXPECT_TRUE(Shop::Shown(f.S()->holeView));
+    EXPECT_NEAR(f.S()->panelShop->GetLocalPosition().x, 0.0f, 0.01f) << "the panel comes back to its place";
+}
