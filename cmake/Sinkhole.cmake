@@ -38,9 +38,13 @@ function(sinkhole_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    if(SINKHOLE_SANITIZE)
+        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/sanitizer/KeepLibrariesLoaded.cpp)
+        target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
+    endif()
     # Test names start with the program name, so `ctest -R ui_tests` picks one area.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
-                         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                         PROPERTIES ENVIRONMENT "${SINKHOLE_TEST_ENVIRONMENT}")
 endfunction()
 
 # sinkhole_bench(NAME DEPS...): a Google Benchmark program from the given source.
@@ -68,3 +72,15 @@ macro(sinkhole_all_subdirs)
         endif()
     endforeach()
 endmacro()
+
+# sinkhole_embed(TARGET FILE FUNCTION): builds the bytes of FILE into TARGET, handed out by
+# `std::string_view FUNCTION()`, so a shipped data asset is also the program's own default.
+function(sinkhole_embed target file function)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${function}.cpp)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${out} -DFUNCTION=${function}
+                               -P ${CMAKE_SOURCE_DIR}/cmake/Embed.cmake
+                       DEPENDS ${file} ${CMAKE_SOURCE_DIR}/cmake/Embed.cmake
+                       COMMENT "Building ${file} into the program" VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+endfunction()

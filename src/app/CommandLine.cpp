@@ -16,9 +16,16 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     CommandLine cl;
     for (int i = 1; i < argc; i++) {
         std::string_view arg = argv[i];
+        if (arg.starts_with("-"))
+            cl.given.insert(std::string(arg == "-h" ? "--help" : arg));
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
                 cl.errors.push_back(std::string(arg) + " needs a value");
+                return false;
+            }
+            if (argv[i + 1][0] == '\0') {
+                cl.errors.push_back(std::string(arg) + " needs a value, not an empty one");
+                ++i;
                 return false;
             }
             out = argv[++i];
@@ -43,10 +50,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (arg == "--frames") {
             if (value(v)) {
-                if (ParseInt(v, n) && n >= 0 && n <= 100000000)
+                if (ParseInt(v, n) && n >= 1 && n <= 100000000)
                     cl.frames = static_cast<int>(n);
                 else
-                    cl.errors.push_back("--frames takes a whole number, not '" + v + "'");
+                    cl.errors.push_back("--frames takes a whole number from 1 to 100000000, not '" + v + "'");
             }
         } else if (arg == "--screenshot") {
             value(cl.screenshot);
@@ -101,17 +108,18 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 std::string CommandLine::Usage() {
     return "Usage: sinkhole [options]\n"
            "  --help            show this help\n"
-           "  --headless        run without a window\n"
-           "  --demo            play the headless demonstration\n"
+           "  --headless        run without a window: with --mode a match, else the demonstration\n"
+           "  --demo            play the headless demonstration of the runtime\n"
            "  --data PATH       saved-state database, windowed and headless alike (default:\n"
            "                    $XDG_DATA_HOME/sinkhole/prefs.db, else ~/.local/share/sinkhole/prefs.db;\n"
            "                    ':memory:' keeps nothing)\n"
            "  --seed N          seed of the random draws, for a repeatable run\n"
-           "  --frames N        headless: stop after N frames; with --screenshot: frames before the shot\n"
+           "  --frames N        headless match or demonstration: stop after N frames;\n"
+           "                    with --screenshot: frames before the shot\n"
            "  --screenshot FILE render the frames into a window (or offscreen with SDL_VIDEODRIVER=offscreen)\n"
            "                    and write the last one as a PNG\n"
-           "  --scene NAME      scene to open (default: City)\n"
-           "  --mode single|battle  headless: play one match in that mode\n"
+           "  --scene NAME      window or screenshot: scene to open (default: City)\n"
+           "  --mode single|battle  with --headless: play one match in that mode\n"
            "  --world city|pirate|scifi  headless match: play that world (default: the one chosen in the shop)\n"
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
            "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
@@ -123,5 +131,6 @@ std::string CommandLine::Usage() {
            "  --set KEY=VALUE   override one configuration key (collector, remote_config, remote_config_timeout,\n"
            "                    app_open_ids, ad_app_key, attribution_app_id, attribution_dev_key)\n"
            "  --quality auto|software|full  drawing quality (default auto: software on a software\n"
-           "                    renderer such as llvmpipe, full on a GPU)\n";
+           "                    renderer such as llvmpipe, full on a GPU)\n"
+           "An option that would do nothing in the chosen run is refused (exit code 2).\n";
 }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 // The options of the `sinkhole` program.
 struct CommandLine {
+    // What the options ask the program to run.
+    enum class Run { Help, HeadlessMatch, Demo, Screenshot, Window };
+
     bool help = false;
     bool headless = false;
     bool demo = false;
     std::string dataPath; // saved-state database; "" = the default under the user's data folder
     std::optional<unsigned> seed;
-    int frames = 0;                           // headless: stop after this many frames (0 = until the run ends)
+    int frames = 0;                           // stop after this many frames (0 = not given: until the run ends)
     std::string screenshot;                   // render `frames` frames and write the last one to this PNG
     std::string scene;                        // scene to open by name ("" = the default)
     std::string mode;                         // headless match: "single" or "battle" ("" = no match)
@@ -24,7 +28,14 @@ struct CommandLine {
     std::vector<std::string> configOverrides; // "KEY=VALUE" settings over the file's
     std::string quality; // drawing quality: "auto" (by the renderer), "software" or "full" ("" = auto)
     std::vector<std::string> errors;
+    std::set<std::string> given; // the options that were on the command line, like "--seed"
 
     static CommandLine Parse(int argc, char** argv);
     static std::string Usage();
+
+    Run Chosen() const;
+    // Adds to `errors` every option that would do nothing in the chosen run, a scene not among
+    // `knownScenes`, and an output file that cannot be written, so that nothing runs for long
+    // before a mistake shows.
+    void Check(const std::vector<std::string>& knownScenes);
 };

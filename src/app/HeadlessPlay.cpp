@@ -18,6 +18,7 @@ int RunHeadlessPlay(const CommandLine& cl) {
     options.autoplay = cl.autoplay;
     // The world chosen in the shop, unless the command line names one for this run.
     options.world = MatchWorldOf(cl.world.empty() ? DataGame::GetCurrentWorld() : Worlds::FromKey(cl.world));
+    options.maxFrames = cl.frames;
     options.takeBonus = cl.autoplayBonus;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     // The game's own log stays out of the progress lines; errors still show.
@@ -43,5 +44,7 @@ int RunHeadlessPlay(const CommandLine& cl) {
             return 1;
         }
     }
-    return report.finished ? 0 : 1;
+    // A run cut short by --frames did what was asked.
+    bool stoppedAsAsked = cl.frames > 0 && report.frames >= cl.frames;
+    return report.finished || stoppedAsAsked ? 0 : 1;
 }

@@ -4,14 +4,33 @@
 #include "app/RuntimeDemo.h"
 #include "app/ServicesBoot.h"
 #include "app/WindowedGame.h"
+#include "content/Content.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> KnownScenes() {
+    RegisterContent();
+    std::vector<std::string> names;
+    for (int i = 0; i < 16; i++)
+        if (!SceneManager::NameOf(i).empty())
+            names.push_back(SceneManager::NameOf(i));
+    return names;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CommandLine cl = CommandLine::Parse(argc, argv);
     LoadGameConfig(cl, cl.errors);
+    if (cl.errors.empty() && !cl.help)
+        cl.Check(KnownScenes());
     if (!cl.errors.empty()) {
         for (auto& e : cl.errors)
             std::fprintf(stderr, "sinkhole: %s\n", e.c_str());
@@ -23,7 +42,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The saved state: the --data file, else the default under the user's data folder.
-    PlayerPrefs::Open(cl.dataPath);
+    if (const std::string& refusal = PlayerPrefs::Open(cl.dataPath).Refusal(); !refusal.empty()) {
+        std::fprintf(stderr, "sinkhole: --data: %s\n", refusal.c_str());
+        return 2;
+    }
     if (cl.headless && cl.matches > 0)
         return RunHeadlessSessionCommand(cl);
     if (cl.headless && !cl.mode.empty())

@@ -198,6 +198,7 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>()->resultChoice.takeBonus = options.takeBonus;
         }
         engine.Step(1);
+        report.frames = 1;
         ComponentRoster<Obstacle> obstacles;
         SwallowLedger ledger;
         if (GameManager* gm = GameManager::instance.Get())
@@ -206,8 +207,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         int lastSecond = 0;
         bool clockStarted = false;
         bool opened = false;
-        while (!RunOver(options) && Time::time < options.maxGameSeconds) {
+        while (!RunOver(options) && Time::time < options.maxGameSeconds &&
+               (options.maxFrames <= 0 || report.frames < options.maxFrames)) {
             engine.Step(1);
+            report.frames++;
             ledger.Observe(obstacles.Items());
             opened = opened || ResultOpen(options.mode);
             GameManager* gm = GameManager::instance.Get();

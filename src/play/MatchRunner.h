@@ -27,6 +27,7 @@ struct MatchRunOptions {
     bool autoplay = true;
     bool takeBonus = false;        // the autopilot takes the result's rewarded bonus, not the plain reward
     float maxGameSeconds = 600.0f; // a match that never ends stops here
+    int maxFrames = 0;             // stop after this many frames (0 = no limit)
     // Called once per game second with a progress line.
     std::function<void(const std::string&)> progress;
 };
@@ -73,6 +74,7 @@ struct MatchReport {
     std::vector<HoleReport> holes;
     std::vector<LeaderboardRow> leaderboard; // Battle: the final leaderboard, first place first
     ResultReport result;
+    int frames = 0;           // frames stepped, the first included
     double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
 };
 

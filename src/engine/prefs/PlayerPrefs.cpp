@@ -13,7 +13,7 @@ PrefsStore& PlayerPrefs::Open(std::string_view path) {
     // The old store closes first, so that reopening the same file never finds it in use.
     Close();
     if (path.empty())
-        return Use(std::make_unique<PrefsStore>(DefaultPrefsPath().string()));
+        return Use(std::make_unique<PrefsStore>(DefaultPrefsPath().string(), PrefsStore::Origin::Default));
     return Use(std::make_unique<PrefsStore>(path));
 }
 

@@ -25,7 +25,8 @@ public:
     static void Save() { Current().Save(); }
 
     // Opens the store at `path` ("" = the default file under the user's data folder, ":memory:" = nothing
-    // kept) and makes it current; the previous store closes.
+    // kept) and makes it current; the previous store closes. A named path that holds something other
+    // than this game's store is refused (see `PrefsStore::Refusal`) and the store runs in memory.
     static PrefsStore& Open(std::string_view path);
     // Makes `store` current; the previous store closes.
     static PrefsStore& Use(std::unique_ptr<PrefsStore> store);

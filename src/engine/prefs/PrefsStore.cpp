@@ -2,6 +2,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsPath.h"
+#include "engine/prefs/PrefsPlace.h"
+#include "engine/prefs/PrefsSalvage.h"
+#include "engine/prefs/PrefsSnapshot.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -9,12 +12,16 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
-// Marks a database as this game's saved data ("SKHL"), so that another program's file is never mixed in.
-constexpr int APP_ID = 0x534B484C;
+// Marks a database as this game's saved data, so that another program's file is never mixed in.
+constexpr int APP_ID = PREFS_APP_ID;
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
 constexpr const char* CREATE_SCHEMA = "CREATE TABLE IF NOT EXISTS prefs ("
@@ -117,6 +124,17 @@ struct PrefsStore::Connection {
         fresh = appId == 0 && text == "0";
         if (!fresh && appId != APP_ID)
             return Fail(Fault::Damaged, "not a saved-data file of this game");
+        if (fresh)
+            return true;
+        // The mark alone is not enough: the one table must be there, and nothing else.
+        if (int rc = Query(db,
+                           "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs') = 1"
+                           " AND (SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs') = 0",
+                           &text);
+            rc != SQLITE_OK)
+            return Fail(rc);
+        if (text != "1")
+            return Fail(Fault::Damaged, "its tables are not those of this game's saved data");
         return true;
     }
 
@@ -143,8 +161,8 @@ struct PrefsStore::Connection {
         return true;
     }
 
-    bool OpenFile(const std::string& path) {
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool OpenFile(const std::string& path, bool create) {
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
         if (rc != SQLITE_OK)
             return Fail(rc);
         sqlite3_extended_result_codes(db, 1);
@@ -174,6 +192,11 @@ struct PrefsStore::Connection {
         return PrepareSchema(fresh, true);
     }
 
+    int Rows() {
+        std::string text;
+        return Query(db, "SELECT count(*) FROM prefs", &text) == SQLITE_OK ? std::atoi(text.c_str()) : 0;
+    }
+
     // An empty store in memory, or a copy of `source` when one is given and can be read.
     void OpenMemory(sqlite3* source) {
         sqlite3_open(":memory:", &db);
@@ -199,7 +222,34 @@ struct PrefsStore::Connection {
     }
 };
 
-PrefsStore::PrefsStore(std::string_view path) : _path(path) {
+namespace {
+
+// Why a store file that SQLite could not open for writing is unwritable, in the player's words.
+std::string WhyUnwritable(const std::filesystem::path& path, const std::string& sqliteReason) {
+    if (sqliteReason.find("locked") != std::string::npos)
+        return "another copy of the game is using it";
+    std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY))
+        return "it is on a read-only file system";
+    if (access(path.c_str(), W_OK) != 0)
+        return "the file is read-only";
+    if (access(folder.c_str(), W_OK) != 0)
+        return fmt::format("its folder {} is read-only", folder.string());
+    return sqliteReason;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+PrefsStore::PrefsStore(std::string_view path, Origin origin) : _path(path) {
     if (path == MEMORY) {
         _db = std::make_unique<Connection>();
         _db->OpenMemory(nullptr);
@@ -210,62 +260,139 @@ PrefsStore::PrefsStore(std::string_view path) : _path(path) {
         _db = std::make_unique<Connection>();
         _db->OpenMemory(nullptr);
     } else {
-        OpenFile(_path);
+        OpenFile(_path, origin);
     }
 }
 
 PrefsStore::~PrefsStore() = default;
 
-void PrefsStore::OpenFile(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
-        std::filesystem::create_directories(parent, ec);
-        if (ec) {
-            SwitchToMemory(fmt::format("cannot create the folder {}: {}", parent.string(), ec.message()), nullptr);
-            return;
+void PrefsStore::OpenFile(const std::string& path, Origin origin) {
+    PrefsPlace place = PrefsPlace::Inspect(path);
+    using Kind = PrefsPlace::Kind;
+    if ((place.kind == Kind::Foreign || place.kind == Kind::NotAFile) && origin == Origin::Named) {
+        _refusal = fmt::format("{} holds {}, not this game's saved data; nothing was changed there", path, place.what);
+        _path = MEMORY;
+        _db = std::make_unique<Connection>();
+        _db->OpenMemory(nullptr);
+        return;
+    }
+    switch (place.kind) {
+    case Kind::NotAFile:
+        SwitchToMemory(fmt::format("it is {}", place.what), nullptr);
+        return;
+    case Kind::Unreadable:
+        SwitchToMemory(fmt::format("the file cannot be opened: {}", place.what), nullptr);
+        return;
+    case Kind::Foreign:
+        // Only at the game's own place: what stands there can only be what is left of its store.
+        SetAsideAndStartAgain(path, fmt::format("it holds {}", place.what));
+        return;
+    case Kind::Absent: {
+        std::error_code ec;
+        std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+            std::filesystem::create_directories(parent, ec);
+            if (ec) {
+                SwitchToMemory(fmt::format("cannot create the folder {}: {}", parent.string(), ec.message()), nullptr);
+                return;
+            }
         }
+        break;
+    }
+    case Kind::Empty:
+    case Kind::Store:
+        break;
     }
     _db = std::make_unique<Connection>();
-    if (_db->OpenFile(path))
+    if (_db->OpenFile(path, place.kind == Kind::Absent))
         return;
-    if (_db->fault == Fault::Unwritable) {
-        // Reads may still work: carry the saved values into memory so this session starts from them.
-        std::string reason = _db->reason;
-        _db.reset();
-        sqlite3* readable = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &readable, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close_v2(readable);
-            readable = nullptr;
-        }
-        SwitchToMemory(reason, readable);
-        sqlite3_close_v2(readable);
-        return;
-    }
+    Fault fault = _db->fault;
     std::string reason = _db->reason;
     _db.reset();
+    if (fault == Fault::Unwritable && place.kind != Kind::Absent)
+        ReadIntoMemory(path, WhyUnwritable(path, reason));
+    else if (fault == Fault::Unwritable)
+        SwitchToMemory(WhyUnwritable(path, reason), nullptr);
+    else
+        SetAsideAndStartAgain(path, reason);
+}
+
+void PrefsStore::ReadIntoMemory(const std::string& path, const std::string& reason) {
+    PrefsSnapshot snapshot(path);
+    if (snapshot.Db()) {
+        SwitchToMemory(reason, snapshot.Db());
+        return;
+    }
+    // Not even a copy reads cleanly: take what its pages still hold.
+    std::string bytes;
+    SalvageResult salvaged;
+    if (ReadWholeFile(path, bytes))
+        salvaged = SalvagePrefsPages(bytes);
+    SwitchToMemory(fmt::format("{}; it is also damaged ({})", reason, snapshot.Error()), nullptr, &salvaged.rows);
+}
+
+void PrefsStore::SetAsideAndStartAgain(const std::string& path, const std::string& reason) {
+    // The values are taken before the file moves, so a failed move still leaves them in play.
+    std::string bytes;
+    SalvageResult salvaged;
+    if (ReadWholeFile(path, bytes))
+        salvaged = SalvagePrefsPages(bytes);
+    std::string kept = fmt::format("{} saved values were kept and {}{} lost", salvaged.rows.size(),
+                                   salvaged.lostEstimated ? "about " : "", salvaged.lost);
     std::string error;
     std::filesystem::path aside = SetPrefsFileAside(path, error);
     if (aside.empty()) {
-        SwitchToMemory(fmt::format("the file is damaged ({}) and could not be moved aside: {}", reason, error),
-                       nullptr);
+        SwitchToMemory(
+            fmt::format("the file is damaged ({}) and could not be moved aside: {}; {}", reason, error, kept), nullptr,
+            &salvaged.rows);
         return;
     }
-    Debug::LogError(fmt::format("Saved data at {} is damaged ({}); it was moved to {} and the game starts from "
-                                "defaults.",
-                                path, reason, aside.string()));
     _db = std::make_unique<Connection>();
-    if (!_db->OpenFile(path))
-        SwitchToMemory(_db->reason, nullptr);
+    if (!_db->OpenFile(path, true)) {
+        std::string why = _db->reason;
+        _db.reset();
+        SwitchToMemory(why, nullptr);
+    }
+    Import(salvaged.rows);
+    Debug::LogError(fmt::format("Saved data at {} is damaged ({}): {}; the damaged file was moved to {}.", path, reason,
+                                kept, aside.string()));
 }
 
-void PrefsStore::SwitchToMemory(std::string reason, sqlite3* copyFrom) {
-    Debug::LogError(fmt::format("Saved data at {} cannot be written ({}); playing on in memory, this session will "
+void PrefsStore::Import(const std::vector<SalvagedRow>& rows) {
+    if (rows.empty())
+        return;
+    sqlite3_exec(_db->db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const SalvagedRow& row : rows) {
+        sqlite3_stmt* statement = _db->set;
+        ResetOnExit reset{statement};
+        sqlite3_bind_text(statement, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(statement, 2, row.type);
+        if (row.type == static_cast<int>(ValueType::Int))
+            sqlite3_bind_int64(statement, 3, row.integer);
+        else if (row.type == static_cast<int>(ValueType::Float) && !row.isNull)
+            sqlite3_bind_double(statement, 3, row.real);
+        else if (row.type == static_cast<int>(ValueType::String))
+            sqlite3_bind_text(statement, 3, row.text.data(), static_cast<int>(row.text.size()), SQLITE_STATIC);
+        else
+            sqlite3_bind_null(statement, 3);
+        sqlite3_step(statement);
+    }
+    if (sqlite3_exec(_db->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(_db->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        Debug::LogError(fmt::format("The kept values could not be stored ({})", sqlite3_errmsg(_db->db)));
+    }
+}
+
+void PrefsStore::SwitchToMemory(std::string reason, sqlite3* copyFrom, const std::vector<SalvagedRow>* rows) {
+    _db = std::make_unique<Connection>();
+    _db->OpenMemory(copyFrom);
+    if (rows)
+        Import(*rows);
+    int kept = _db->Rows();
+    std::string start = kept > 0 ? fmt::format("with the {} values saved there", kept) : "from defaults";
+    Debug::LogError(fmt::format("Saved data at {} cannot be written ({}); playing on in memory {}, this session will "
                                 "not be saved.",
-                                _path, reason));
-    auto memory = std::make_unique<Connection>();
-    memory->OpenMemory(copyFrom);
-    _db = std::move(memory);
+                                _path, reason, start));
     _path = MEMORY;
 }
 
@@ -299,7 +426,7 @@ template <class Bind> void PrefsStore::Write(std::string_view key, ValueType typ
             return;
         }
         auto failing = std::move(_db);
-        SwitchToMemory(reason, failing->db);
+        SwitchToMemory(reason, failing->db, nullptr);
     }
 }
 

@@ -3,20 +3,29 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct SalvagedRow;
 
 // The player-preferences store: 32-bit integers, floats and strings under case-sensitive keys, each kept
 // with its type, in a SQLite database. Every write is its own committed transaction in write-ahead mode,
-// so a crash of the game loses nothing that was written. Nothing here throws: a damaged file is moved
-// aside, an unwritable place or a failing disk switches the store to memory, each with one error line.
+// so a crash of the game loses nothing that was written. Nothing here throws, and each fault gives one
+// error line: a damaged store is moved aside after every readable value is copied into a new one; a
+// store that cannot be written is read whole into memory and play goes on there; a failing disk
+// switches to memory with everything written so far.
 class PrefsStore {
 public:
     static constexpr std::string_view MEMORY = ":memory:";
 
+    // Who chose the path. Whatever stands at the game's own default place may be the damaged remains
+    // of its store and is moved aside; a path the player named is only ever changed when it holds this
+    // game's store (or nothing), and anything else there is refused.
+    enum class Origin { Named, Default };
+
     // Opens (creating folders and file as needed) the database at `path`, or a store in memory for ":memory:".
-    explicit PrefsStore(std::string_view path = MEMORY);
+    explicit PrefsStore(std::string_view path = MEMORY, Origin origin = Origin::Named);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -36,15 +45,22 @@ public:
     // The file in use; ":memory:" once the store runs in memory.
     const std::string& Path() const { return _path; }
     bool IsPersistent() const { return _path != MEMORY; }
+    // Why a named path was refused ("" when it was not): the store then runs in memory and nothing at
+    // the path was created, changed or moved.
+    const std::string& Refusal() const { return _refusal; }
 
 private:
     enum class ValueType { Int = 0, Float = 1, String = 2 };
     struct Connection;
     template <class Bind> void Write(std::string_view key, ValueType type, Bind&& bind);
-    void OpenFile(const std::string& path);
-    void SwitchToMemory(std::string reason, sqlite3* copyFrom);
+    void OpenFile(const std::string& path, Origin origin);
+    void ReadIntoMemory(const std::string& path, const std::string& reason);
+    void SetAsideAndStartAgain(const std::string& path, const std::string& reason);
+    void SwitchToMemory(std::string reason, sqlite3* copyFrom, const std::vector<SalvagedRow>* rows = nullptr);
+    void Import(const std::vector<SalvagedRow>& rows);
     bool Step(sqlite3_stmt* statement, std::string_view key);
 
     std::string _path;
+    std::string _refusal;
     std::unique_ptr<Connection> _db;
 };

@@ -24,10 +24,19 @@ Connection& LowMemoryConnection() {
 std::string ApplicationStart::FullTypeName(const char* mangled) {
     int status = 0;
     char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && readable ? readable : mangled;
+    std::string_view full = status == 0 && readable ? readable : mangled;
+    // Built afresh rather than replaced in place: GCC 12 warns falsely on string::replace here.
+    std::string name;
+    name.reserve(full.size());
+    for (size_t i = 0; i < full.size(); i++) {
+        if (full.compare(i, 2, "::") == 0) {
+            name += '.';
+            i++;
+        } else {
+            name += full[i];
+        }
+    }
     std::free(readable);
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::"))
-        name.replace(at, 2, ".");
     return name;
 }
 

@@ -19,10 +19,21 @@ public:
     int GetPoint(int level) const;
     float GetFactor(int level) const;
 
-    // Reads {"holeLevels": [{"point": 0, "factor": 1.0}, ...]}. False with `error` describing the
-    // first fault; `out` is left untouched then.
+    // A row's factor may grow a hole at most this many times, and all factors together at most
+    // MAX_GROWTH times, so a hole's scale stays finite and on the level.
+    static constexpr double MAX_FACTOR = 10.0;
+    static constexpr double MAX_GROWTH = 1000.0;
+    static constexpr int MAX_ROWS = 1000;
+
+    // Reads {"holeLevels": [{"point": 0, "factor": 1.0}, ...]}: points whole numbers from 0 to the
+    // integer limit, never below the previous row's; factors positive, finite and within the limits
+    // above. False with `error` naming the first faulty field and why; `out` is left untouched then.
     static bool Parse(std::string_view json, ScriptableHoleData& out, std::string& error);
-    // The game's table from the asset, read once. A missing or malformed asset logs one error line
-    // and gives an empty table.
+    // The table at `path`, or the built-in one after one error line naming the file, the field and
+    // the reason when the file is missing, unreadable, not a file, malformed or out of range.
+    static ScriptableHoleData Load(const std::string& path);
+    // The table built into the program: the shipped asset as it was when the game was built.
+    static const ScriptableHoleData& Builtin();
+    // The game's table from the asset, read once.
     static const ScriptableHoleData* Default();
 };

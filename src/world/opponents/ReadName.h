@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-// Authoring aid: splits a text asset of names into lines (line ends other than the line feed stay on
-// the names, as the names asset expects).
+// Authoring aid: splits a text asset of names into lines, whether they end in LF or CR LF.
 class ReadName : public Component {
 public:
     const TextAsset* textAsset = nullptr;

@@ -3,48 +3,91 @@
 #include "engine/core/AssetPath.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "world/resources/DataAssetJson.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+std::string_view BuiltinPlayerNamesJson();
+
+namespace {
+
+// Characters of valid UTF-8 text (the JSON reader has already refused anything else).
+size_t Characters(std::string_view text) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+
+} // namespace
 
 std::string ScriptablePlayerNameData::GetRandomName() const {
     if (names.empty()) {
         Debug::LogError("Player names empty!!!");
         return "";
     }
-    const std::string& entry = names[Random::Range(0, static_cast<int>(names.size()))];
-    return entry.substr(0, entry.size() - 1);
+    return names[Random::Range(0, static_cast<int>(names.size()))];
 }
 
-ScriptablePlayerNameData ScriptablePlayerNameData::FromJson(std::string_view text, std::string_view source) {
-    ScriptablePlayerNameData data;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("names") || !doc["names"].is_array()) {
-        Debug::LogError(fmt::format("Names asset {} is not a {{\"names\": [...]}} document!!!", source));
-        return data;
+bool ScriptablePlayerNameData::Parse(std::string_view text, ScriptablePlayerNameData& out, std::string& error) {
+    nlohmann::json doc;
+    if (!ParseDataAssetJson(text, doc, error))
+        return false;
+    if (!doc.is_object() || !doc.contains("names") || !doc["names"].is_array()) {
+        error = "expected an object with a \"names\" array";
+        return false;
     }
     const nlohmann::json& entries = doc["names"];
-    for (size_t i = 0; i < entries.size(); ++i) {
-        // An empty entry has no character to drop: it cannot be drawn.
-        if (!entries[i].is_string() || entries[i].get_ref<const std::string&>().empty()) {
-            Debug::LogError(fmt::format("Names asset {}: entry {} is not a name!!!", source, i));
-            continue;
-        }
-        data.names.push_back(entries[i].get<std::string>());
+    if (entries.empty()) {
+        error = "names: has no names";
+        return false;
     }
+    std::vector<std::string> names;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].is_string()) {
+            error = fmt::format("names[{}]: is not text", i);
+            return false;
+        }
+        std::string_view name = entries[i].get_ref<const std::string&>();
+        while (!name.empty() && (name.back() == '\r' || name.back() == '\n'))
+            name.remove_suffix(1);
+        if (name.empty()) {
+            error = fmt::format("names[{}]: is empty", i);
+            return false;
+        }
+        if (size_t length = Characters(name); length > MAX_NAME_LENGTH) {
+            error = fmt::format("names[{}]: is {} characters long, more than {}", i, length, MAX_NAME_LENGTH);
+            return false;
+        }
+        if (HasControlCharacter(name)) {
+            error = fmt::format("names[{}]: holds a control character", i);
+            return false;
+        }
+        names.emplace_back(name);
+    }
+    out.names = std::move(names);
+    return true;
+}
+
+const ScriptablePlayerNameData& ScriptablePlayerNameData::Builtin() {
+    static const ScriptablePlayerNameData data =
+        ParseBuiltinAsset<ScriptablePlayerNameData>(BuiltinPlayerNamesJson(), "Player names", Parse);
     return data;
 }
 
+ScriptablePlayerNameData ScriptablePlayerNameData::Load(const std::string& path) {
+    return LoadDataAsset(path, "Player names", Builtin(), "names", Parse);
+}
+
 const ScriptablePlayerNameData* ScriptablePlayerNameData::Asset() {
-    static const ScriptablePlayerNameData asset = [] {
-        std::string path = AssetPath(ASSET_PATH);
-        std::string text;
-        std::string error;
-        if (!ReadTextFile(path, text, &error)) {
-            Debug::LogError(fmt::format("Names asset {} not read: {}!!!", path, error));
-            return ScriptablePlayerNameData{};
-        }
-        return FromJson(text, path);
-    }();
+    static const ScriptablePlayerNameData asset = Load(AssetPath(ASSET_PATH));
     return &asset;
 }

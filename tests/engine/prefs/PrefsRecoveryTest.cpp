@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <map>
 #include <optional>
 #include <sqlite3.h>
 #include <vector>
@@ -52,25 +53,52 @@ void MakeCorruptStore(const std::filesystem::path& path) {
 
 } // namespace
 
+// Every file in `dir`, by name, with its bytes.
+std::map<std::string, std::string> Folder(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file()) {
+            files[entry.path().filename().string()] = "(not a file)";
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in),
+                                                   std::istreambuf_iterator<char>()};
+    }
+    return files;
+}
+
 struct DamagedCase {
     const char* name;
     void (*make)(const std::filesystem::path&);
+    // What a refusal names it, or none for a file that bears this game's mark and so is set aside even
+    // at a path the player named.
+    const char* what;
+};
+
+const DamagedCase DAMAGED_CASES[] = {
+    {"Text", [](const std::filesystem::path& p) { std::ofstream(p) << "COIN=300\nGEM=12\n"; }, "a text file"},
+    {"TruncatedHeader", [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary) << "SQLite format 3"; },
+     "a database cut short in its header"},
+    {"CorruptPages", MakeCorruptStore, nullptr},
+    {"ForeignDatabase", MakeForeignDatabase, "another program's database"},
 };
 
 class PrefsDamagedTest : public PrefsFileTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-// A damaged or foreign file is renamed, never deleted, the error line says where it went, and the game
-// starts from defaults on a new file that keeps what is written next.
-TEST_P(PrefsDamagedTest, TheFileIsSetAsideAndPlayStartsFromDefaults) {
+// At the game's own place whatever is there can only be the remains of its store: it is renamed, never
+// deleted, the error line says how much was kept and where the file went, and the new file keeps what
+// is written next.
+TEST_P(PrefsDamagedTest, AtTheDefaultPlaceTheFileIsSetAside) {
     auto path = dir / "prefs.db";
     GetParam().make(path);
     std::string original = ReadBytes(path);
 
     LogCapture log;
     {
-        PrefsStore store(path.string());
+        PrefsStore store(path.string(), PrefsStore::Origin::Default);
         EXPECT_TRUE(store.IsPersistent());
-        EXPECT_FALSE(store.HasKey("KEY_1"));
+        EXPECT_TRUE(store.Refusal().empty());
         EXPECT_EQ(store.GetInt("COIN", 11), 11);
         store.SetInt("COIN", 12);
     }
@@ -80,29 +108,74 @@ TEST_P(PrefsDamagedTest, TheFileIsSetAsideAndPlayStartsFromDefaults) {
     ASSERT_EQ(log.Errors().size(), 1u);
     std::string line = log.Errors()[0];
     EXPECT_TRUE(line.starts_with(fmt::format("Saved data at {} is damaged (", path.string()))) << line;
-    EXPECT_TRUE(
-        line.ends_with(fmt::format("); it was moved to {} and the game starts from defaults.", aside[0].string())))
-        << line;
+    EXPECT_TRUE(line.ends_with(fmt::format(" lost; the damaged file was moved to {}.", aside[0].string()))) << line;
 
     EXPECT_EQ(PrefsStore(path.string()).GetInt("COIN"), 12);
     EXPECT_EQ(SetAsideFiles(dir).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, PrefsDamagedTest,
-    ::testing::Values(
-        DamagedCase{"Text", [](const std::filesystem::path& p) { std::ofstream(p) << "COIN=300\nGEM=12\n"; }},
-        DamagedCase{"TruncatedHeader",
-                    [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary) << "SQLite format 3"; }},
-        DamagedCase{"CorruptPages", MakeCorruptStore}, DamagedCase{"ForeignDatabase", MakeForeignDatabase}),
-    [](const auto& info) { return std::string(info.param.name); });
+// At a path the player named, only this game's store is ever moved; anything else is refused and the
+// folder is left exactly as it was: no new file, no journal, no rename.
+TEST_P(PrefsDamagedTest, AtANamedPathOnlyThisGamesStoreIsSetAside) {
+    auto path = dir / "prefs.db";
+    GetParam().make(path);
+    auto before = Folder(dir);
+
+    LogCapture log;
+    PrefsStore store(path.string());
+    if (!GetParam().what) {
+        EXPECT_TRUE(store.Refusal().empty());
+        EXPECT_EQ(SetAsideFiles(dir).size(), 1u);
+        return;
+    }
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.Refusal(), fmt::format("{} holds {}, not this game's saved data; nothing was changed there",
+                                           path.string(), GetParam().what));
+    store.SetInt("COIN", 1);
+    EXPECT_EQ(Folder(dir), before);
+    EXPECT_TRUE(log.Errors().empty()) << "the caller reports a refusal";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsDamagedTest, ::testing::ValuesIn(DAMAGED_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFileTest, ANamedPathThatIsNoFileIsRefused) {
+    struct Case {
+        std::filesystem::path path;
+        const char* what;
+    };
+    std::filesystem::create_directories(dir / "folder");
+    for (const Case& c : {Case{dir / "folder", "a folder"}, Case{"/dev/null", "a device"}}) {
+        auto before = Folder(dir);
+        PrefsStore store(c.path.string());
+        EXPECT_EQ(store.Refusal(), fmt::format("{} holds {}, not this game's saved data; nothing was changed there",
+                                               c.path.string(), c.what));
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(Folder(dir), before);
+    }
+    EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
+    EXPECT_FALSE(std::filesystem::exists("/dev/null-wal"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+}
+
+// An empty file has nothing to lose: it becomes the store.
+TEST_F(PrefsFileTest, AnEmptyNamedFileBecomesTheStore) {
+    auto path = dir / "new.db";
+    WriteBytes(path, "");
+    {
+        PrefsStore store(path.string());
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetInt("GEM", 9);
+    }
+    EXPECT_EQ(PrefsStore(path.string()).GetInt("GEM"), 9);
+}
 
 TEST_F(PrefsFileTest, SetAsideNamesNeverOverwriteEachOther) {
     auto path = dir / "prefs.db";
     for (int round = 0; round < 3; round++) {
         WriteBytes(path, fmt::format("not a database {}", round));
         LogCapture log;
-        PrefsStore store(path.string());
+        PrefsStore store(path.string(), PrefsStore::Origin::Default);
         EXPECT_EQ(log.Errors().size(), 1u);
     }
     // All three rounds usually fall in the same second: each still gets its own name.
@@ -120,11 +193,11 @@ struct UnwritableCase {
 
 class PrefsUnwritableTest : public PrefsFileTest, public ::testing::WithParamInterface<UnwritableCase> {};
 
-// Play goes on in memory with one error line; whatever stood at the place is left as it was.
+// Play goes on in memory with one error line; whatever stood at the game's own place is left as it was.
 TEST_P(PrefsUnwritableTest, PlayContinuesInMemory) {
     auto path = GetParam().make(dir);
     LogCapture log;
-    PrefsStore store(path.string());
+    PrefsStore store(path.string(), PrefsStore::Origin::Default);
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_EQ(store.Path(), ":memory:");
     store.SetInt("COIN", 5);
@@ -134,7 +207,7 @@ TEST_P(PrefsUnwritableTest, PlayContinuesInMemory) {
     ASSERT_EQ(log.Errors().size(), 1u);
     std::string line = log.Errors()[0];
     EXPECT_TRUE(line.starts_with(fmt::format("Saved data at {} cannot be written (", path.string()))) << line;
-    EXPECT_TRUE(line.ends_with("); playing on in memory, this session will not be saved.")) << line;
+    EXPECT_TRUE(line.ends_with("); playing on in memory from defaults, this session will not be saved.")) << line;
     EXPECT_TRUE(SetAsideFiles(path.parent_path().parent_path()).empty());
 }
 
@@ -169,8 +242,9 @@ TEST_F(PrefsFileTest, ALockedFileIsLeftAloneAndItsValuesAreCarriedIntoMemory) {
     store.SetInt("COIN", 78);
     EXPECT_EQ(store.GetInt("COIN"), 78);
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0], fmt::format("Saved data at {} cannot be written (database is locked); playing on in "
-                                           "memory, this session will not be saved.",
+    EXPECT_EQ(log.Errors()[0], fmt::format("Saved data at {} cannot be written (another copy of the game is using "
+                                           "it); playing on in memory with the 1 values saved there, this session "
+                                           "will not be saved.",
                                            path));
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
@@ -178,7 +252,8 @@ TEST_F(PrefsFileTest, ALockedFileIsLeftAloneAndItsValuesAreCarriedIntoMemory) {
     EXPECT_EQ(PrefsStore(path).GetInt("COIN"), 77);
 }
 
-// A second copy of the game on the same file plays in memory; the first one keeps its file.
+// A second copy of the game on the same file plays in memory from what the first one has saved so far
+// (still only in its write-ahead log); the first one keeps its file.
 TEST_F(PrefsFileTest, ASecondStoreOnAnOpenFilePlaysInMemory) {
     auto path = (dir / "prefs.db").string();
     std::optional<PrefsStore> first(std::in_place, path);
@@ -187,10 +262,12 @@ TEST_F(PrefsFileTest, ASecondStoreOnAnOpenFilePlaysInMemory) {
         LogCapture log;
         PrefsStore second(path);
         EXPECT_FALSE(second.IsPersistent());
+        EXPECT_EQ(second.GetInt("COIN"), 10) << "the saved coins are not lost to the second copy";
         second.SetInt("COIN", 99);
         EXPECT_EQ(second.GetInt("COIN"), 99);
         EXPECT_EQ(log.Errors().size(), 1u);
-        EXPECT_TRUE(log.ContainsSubstring("cannot be written (database is locked)"));
+        EXPECT_TRUE(log.ContainsSubstring("cannot be written (another copy of the game is using it); playing on in "
+                                          "memory with the 1 values saved there"));
     }
     first->SetInt("GEM", 3);
     EXPECT_TRUE(first->IsPersistent());

@@ -39,7 +39,7 @@ public:
         auto* surface = ground->GetGameObject()->AddComponent<NavMeshSurface>();
         surface->geometry.AddGroundRectangle({-100, -100}, {100, 100}, 0.0f);
         surface->BuildNavMesh();
-        names.names = {"Alex\r", "Bea\r", "Cyd\r"};
+        names.names = {"Alex", "Bea", "Cyd"};
         auto* resources = h.Create("Resources")->AddComponent<HoleGameResources>();
         resources->namesDatas = &names;
         for (const char* model : {"Skins/Ring", "Skins/Star"})

@@ -1,0 +1,168 @@
+#include "PrefsTestDir.h"
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/PrefsSalvage.h"
+#include "engine/prefs/PrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fmt/format.h>
+#include <regex>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+constexpr int ROWS = 410;
+constexpr size_t PAGE = 1024; // the page size of every store the game makes
+
+std::string LongText() {
+    std::string text;
+    for (int i = 0; text.size() < 5000; i++)
+        text += fmt::format("{:04} ", i);
+    return text;
+}
+
+// The i-th saved value, cycling through the three types; one long string spills onto overflow pages,
+// and one float is NaN, which SQLite keeps as NULL.
+void Write(PrefsStore& store, int i) {
+    std::string key = fmt::format("KEY_{:03}", i);
+    if (i == 7)
+        store.SetString(key, LongText());
+    else if (i == 8)
+        store.SetFloat(key, std::nanf(""));
+    else if (i % 3 == 0)
+        store.SetInt(key, i * 1000003 - 200000000);
+    else if (i % 3 == 1)
+        store.SetFloat(key, static_cast<float>(i) / 7.0f);
+    else
+        store.SetString(key, fmt::format("value {} {}", i, std::string(static_cast<size_t>(i % 17), '#')));
+}
+
+// Whether the store holds the i-th value exactly; absent counts as false.
+bool Holds(PrefsStore& store, int i) {
+    std::string key = fmt::format("KEY_{:03}", i);
+    if (i == 7)
+        return store.GetString(key, "absent") == LongText();
+    if (i == 8)
+        return std::isnan(store.GetFloat(key, 0.0f));
+    if (i % 3 == 0)
+        return store.HasKey(key) && store.GetInt(key, -1) == i * 1000003 - 200000000;
+    if (i % 3 == 1)
+        return store.GetFloat(key, -1.0f) == static_cast<float>(i) / 7.0f;
+    return store.GetString(key, "absent") ==
+           fmt::format("value {} {}", i, std::string(static_cast<size_t>(i % 17), '#'));
+}
+
+struct PageInfo {
+    int page;
+    int cells;
+    std::string type;
+};
+
+// The pages of the values table as SQLite's own page statistics see them.
+std::vector<PageInfo> TablePages(const std::string& path) {
+    std::vector<PageInfo> pages;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT pageno, ncell, pagetype FROM dbstat WHERE name = 'prefs' ORDER BY pageno", -1,
+                       &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        pages.push_back({sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1),
+                         reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))});
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return pages;
+}
+
+} // namespace
+
+class PrefsSalvageTest : public PrefsFileTest {
+protected:
+    void SetUp() override {
+        PrefsFileTest::SetUp();
+        path = (dir / "prefs.db").string();
+        PrefsStore store(path);
+        for (int i = 0; i < ROWS; i++)
+            Write(store, i);
+        store.Save();
+    }
+
+    // Opens the damaged store, checks the one error line, and gives back how many values came through.
+    int OpenAndCount(int expectedLost, double lostTolerance) {
+        LogCapture log;
+        int kept = 0;
+        {
+            PrefsStore store(path);
+            EXPECT_TRUE(store.IsPersistent()) << "the new file takes the place of the old one";
+            for (int i = 0; i < ROWS; i++)
+                kept += Holds(store, i);
+        }
+        EXPECT_EQ(log.Errors().size(), 1u) << testing::PrintToString(log.Errors());
+        std::string line = log.Errors().empty() ? "" : log.Errors()[0];
+        std::smatch match;
+        EXPECT_TRUE(
+            std::regex_search(line, match, std::regex(R"(: (\d+) saved values were kept and (about )?(\d+) lost)")))
+            << line;
+        if (match.size() == 4) {
+            EXPECT_EQ(std::stoi(match[1]), kept) << line;
+            EXPECT_NEAR(std::stoi(match[3]), expectedLost, lostTolerance) << line;
+        }
+        // What was kept is in the new file, not only in memory.
+        int reopened = 0;
+        PrefsStore again(path);
+        for (int i = 0; i < ROWS; i++)
+            reopened += Holds(again, i);
+        EXPECT_EQ(reopened, kept);
+        return kept;
+    }
+
+    std::string path;
+};
+
+// Two pages of the table overwritten: every value on the other pages is kept, exactly.
+TEST_F(PrefsSalvageTest, TwoDamagedPagesLoseOnlyTheirOwnValues) {
+    std::vector<PageInfo> pages = TablePages(path);
+    ASSERT_GE(pages.size(), 12u);
+    std::vector<PageInfo> leaves;
+    for (const PageInfo& p : pages)
+        if (p.type == "leaf")
+            leaves.push_back(p);
+    ASSERT_GE(leaves.size(), 6u);
+    const PageInfo damaged[] = {leaves[2], leaves[leaves.size() - 3]};
+    std::string bytes = ReadBytes(path);
+    for (const PageInfo& p : damaged)
+        for (size_t i = 0; i < PAGE; i++)
+            bytes[(p.page - 1) * PAGE + i] = static_cast<char>(0xA5 ^ i);
+    WriteBytes(path, bytes);
+
+    int lost = damaged[0].cells + damaged[1].cells;
+    EXPECT_EQ(OpenAndCount(lost, lost * 0.5), ROWS - lost);
+}
+
+// Half the file cut off: the values of the first half are kept.
+TEST_F(PrefsSalvageTest, AFileCutInHalfKeepsTheFirstHalf) {
+    std::string bytes = ReadBytes(path);
+    size_t pagesLeft = bytes.size() / PAGE / 2;
+    int expected = 0;
+    for (const PageInfo& p : TablePages(path))
+        if (static_cast<size_t>(p.page) <= pagesLeft)
+            expected += p.cells;
+    WriteBytes(path, bytes.substr(0, pagesLeft * PAGE));
+    int kept = OpenAndCount(ROWS - expected, (ROWS - expected) * 0.5);
+    // The long value's overflow pages may lie in either half.
+    EXPECT_GE(kept, expected - 1);
+    EXPECT_LE(kept, expected);
+    EXPECT_GT(kept, 40);
+}
+
+// The reader of raw pages takes nothing from bytes that are not pages of a store.
+TEST(PrefsSalvage, PagesOfOtherDataGiveNothing) {
+    std::string noise(64 * 1024, '\0');
+    for (size_t i = 0; i < noise.size(); i++)
+        noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    for (std::string_view bytes : {std::string_view(), std::string_view("SQLite format 3"), std::string_view(noise)})
+        EXPECT_TRUE(SalvagePrefsPages(bytes).rows.empty());
+}
