@@ -36,6 +36,7 @@ void Autopilot::AnswerDialogs() {
     CanvasManager* canvas = CanvasManager::instance.Get();
     if (!canvas)
         return;
+    single.HoldWeapons(*canvas);
     if (Open(canvas->dialogHalfTime) && canvas->btnHalfTimeCancel) {
         canvas->btnHalfTimeCancel->onClick.Invoke();
         dialogsAnswered++;
@@ -126,6 +127,8 @@ Vector3 Autopilot::ChooseDirection() {
     GameManager* gm = GameManager::instance.Get();
     if (!player || !gm || !player->isMove)
         return Vector3{0.0f};
+    if (Vector3 way; single.FortressWay(*gm, *player, way))
+        return way;
     if (obstacles.empty())
         for (Obstacle* o : FindObjectsOfType<Obstacle>())
             obstacles.push_back(o);

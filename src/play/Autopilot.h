@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "play/ResultChoice.h"
+#include "play/SingleAutopilot.h"
 
 #include <vector>
 
@@ -48,4 +49,5 @@ private:
     float stalledSeconds = 0.0f;
     float skippedAtSize = 0.0f;
     Vector3 heading{0.0f};
+    SingleAutopilot single;
 };

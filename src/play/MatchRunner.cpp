@@ -1,5 +1,6 @@
 #include "play/MatchRunner.h"
 
+#include "bossfight/fortress/BuildFortress.h"
 #include "content/Content.h"
 #include "content/arena/ArenaLevel.h"
 #include "content/city/CityScene.h"
@@ -96,6 +97,8 @@ std::string ProgressLine(GameManager& gm, bool clockStarted, int second, int swa
                                        [](HoleController* a, HoleController* b) { return a->score < b->score; });
         if (leader != holes.end())
             line += fmt::format(" | leader {} {}", (*leader)->GetPlayerName(), (*leader)->score);
+    } else {
+        line += SingleProgress(gm);
     }
     return line + fmt::format(" | swallowed {}", swallowed);
 }
@@ -178,7 +181,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     if (ShopWorld(options.world) >= 0)
         DataGame::SetCurrentWorld(ShopWorld(options.world));
 
-    // The local ad service needs no network.
+    // The local ad service needs no network. The fortress's fire starts from its first values, as in
+    // a program that has just started.
+    BuildFortress::DAMEPERSEC = BuildFortress::START_DAMEPERSEC;
+    BuildFortress::WEAPONPERTIME = BuildFortress::START_WEAPONPERTIME;
     DataGame::SetMode(options.mode);
     report.result.coinsBefore = DataGame::GetCurrentCoin();
     report.result.gemsBefore = DataGame::GetCurrentGem();
@@ -197,6 +203,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
             if (options.autoplay)
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>()->resultChoice.takeBonus = options.takeBonus;
         }
+        SingleReportWatch singleWatch;
+        singleWatch.Begin();
         engine.Step(1);
         report.frames = 1;
         ComponentRoster<Obstacle> obstacles;
@@ -207,7 +215,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         int lastSecond = 0;
         bool clockStarted = false;
         bool opened = false;
-        while (!RunOver(options) && Time::time < options.maxGameSeconds &&
+        // Real seconds: a fight frozen for a press that never comes still ends.
+        while (!RunOver(options) && Time::unscaledTime < options.maxGameSeconds &&
                (options.maxFrames <= 0 || report.frames < options.maxFrames)) {
             engine.Step(1);
             report.frames++;
@@ -257,6 +266,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
             }
             std::sort(report.holes.begin(), report.holes.end(),
                       [](const HoleReport& a, const HoleReport& b) { return a.holeIndex < b.holeIndex; });
+            if (gm->gameMode == GameMode::Single) {
+                singleWatch.Finish(*gm);
+                report.single = singleWatch.Report();
+            }
         }
     }
     Network::Force(std::nullopt);
@@ -292,6 +305,8 @@ std::string MatchReportJson(const MatchReport& report) {
     j["leaderboard"] = nlohmann::ordered_json::array();
     for (const LeaderboardRow& row : report.leaderboard)
         j["leaderboard"].push_back({{"name", row.name}, {"points", row.points}});
+    if (report.single)
+        j["single"] = SingleReportJson(*report.single);
     const ResultReport& r = report.result;
     j["result"] = {{"paid", r.paid},
                    {"reward", r.reward},

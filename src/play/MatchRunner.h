@@ -1,9 +1,11 @@
 #pragma once
 
+#include "play/SingleReport.h"
 #include "play/SwallowLedger.h"
 #include "services/types/GameMode.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct MatchRunOptions {
     int obstacles = 1200; // the benchmark arena only; the City brings its own
     bool autoplay = true;
     bool takeBonus = false;        // the autopilot takes the result's rewarded bonus, not the plain reward
-    float maxGameSeconds = 600.0f; // a match that never ends stops here
+    float maxGameSeconds = 600.0f; // a match that never ends stops here (counted unscaled, so a frozen one stops too)
     int maxFrames = 0;             // stop after this many frames (0 = no limit)
     // Called once per game second with a progress line.
     std::function<void(const std::string&)> progress;
@@ -74,8 +76,9 @@ struct MatchReport {
     std::vector<HoleReport> holes;
     std::vector<LeaderboardRow> leaderboard; // Battle: the final leaderboard, first place first
     ResultReport result;
-    int frames = 0;           // frames stepped, the first included
-    double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
+    std::optional<SingleReport> single; // Single mode only
+    int frames = 0;                     // frames stepped, the first included
+    double wallSeconds = 0.0;           // not part of the JSON report: it differs from run to run
 };
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options);

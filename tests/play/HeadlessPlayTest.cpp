@@ -117,7 +117,7 @@ TEST(HeadlessPlay, OverTwentySeedsEverySwallowIsCountedOnceOrGivenBack) {
     }
 }
 
-TEST(HeadlessPlay, ASingleMatchEndsWhereTheRobotWouldArrive) {
+TEST(HeadlessPlay, ASingleMatchBuildsTheFortressAndFightsTheRobotToTheEnd) {
     MatchRunOptions options;
     options.mode = GameMode::Single;
     options.seed = 2;
@@ -126,14 +126,31 @@ TEST(HeadlessPlay, ASingleMatchEndsWhereTheRobotWouldArrive) {
     PlayerPrefs::Close();
     ASSERT_TRUE(report.finished);
     ASSERT_EQ(report.holes.size(), 1u);
-    // Until the robot arrives nobody damages it: the result pays nothing.
+    // Both halves of the clock (90 s) come before the robot even lands.
+    EXPECT_GT(report.gameSeconds, 92);
+    ASSERT_TRUE(report.single.has_value());
+    const SingleReport& single = *report.single;
+    EXPECT_GT(single.pointsToFortress, 0) << "the autopilot carries its points to the fortress";
+    EXPECT_GT(single.fortressLevel, 0);
+    EXPECT_EQ(single.robotLevel, 1) << "a fresh saved state meets the first robot";
+    ASSERT_GE(single.robotHealthAtFight, 0) << "the final fight began";
+    EXPECT_TRUE(single.outcome == "won" || single.outcome == "lost") << single.outcome;
     EXPECT_TRUE(report.result.paid);
-    EXPECT_EQ(report.result.reward, 0);
-    EXPECT_EQ(report.result.coinsAfter, report.result.coinsBefore);
-    // The clock runs 119 to 60 and 59 to 30 (each run's first tick is at once), after the opening.
-    EXPECT_GE(report.gameSeconds, 88);
-    EXPECT_LE(report.gameSeconds, 92);
-    EXPECT_NE(MatchReportJson(report).find("\"mode\": \"single\""), std::string::npos);
+    if (single.outcome == "won") {
+        EXPECT_EQ(single.gemsPaid, 3);
+        EXPECT_EQ(single.robotHealthAtEnd, 0);
+        EXPECT_GT(report.result.reward, 0) << "a defeated robot pays in full";
+        EXPECT_EQ(report.result.gemsAfter, report.result.gemsBefore + 3);
+    } else {
+        EXPECT_EQ(single.gemsPaid, 0);
+        EXPECT_GT(single.robotHealthAtEnd, 0);
+    }
+    std::string json = MatchReportJson(report);
+    EXPECT_NE(json.find("\"mode\": \"single\""), std::string::npos);
+    EXPECT_NE(json.find("\"outcome\": \"" + single.outcome + "\""), std::string::npos);
+    PlayerPrefs::Open(PrefsStore::MEMORY);
+    EXPECT_EQ(MatchReportJson(RunHeadlessMatch(options)), json) << "the same seed plays the same match";
+    PlayerPrefs::Close();
 }
 
 // Two matches in a row on one saved-data file: the second starts with the coins the first paid, and

@@ -4,10 +4,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class ParticleSystem;
 class Rigidbody;
 
 // A projectile of the fortress or the final fight: launched along its facing when activated,
-// alive for five seconds of game time, and spent on the robot.
+// alive for five seconds of game time, and spent on the robot, which it hurts.
 class Weapon : public Component {
 public:
     static constexpr float LIFE_SECONDS = 5.0f;
@@ -15,6 +16,7 @@ public:
     WeaponType type = WeaponType::Bullet;
     float damage = 1.0f;
     float speed = 100.0f;
+    Ref<ParticleSystem> particle;
     Ref<Rigidbody> rig;
     float timeEnable = 0.0f;
 

@@ -1,8 +1,10 @@
 #include "content/hud/MatchHud.h"
 
 #include "bossfight/fortress/FortressProgressUI.h"
+#include "bossfight/robot/RobotUI.h"
 #include "bossfight/weapons/WeaponType.h"
 #include "content/hud/ResultDialogs.h"
+#include "content/hud/RobotHealthPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -146,6 +148,8 @@ CanvasManager* BuildMatchHud() {
         hud->fortressUI = panel->GetComponent<FortressProgressUI>();
         panel->SetActive(false);
     }
+
+    hud->robotUI = BuildRobotHealthPanel(c);
 
     // Tutorials and banners.
     Image* tutorMove =

@@ -24,4 +24,7 @@ std::shared_ptr<Mesh> House(int variant);  // about 7 x 7 x 7
 std::shared_ptr<Mesh> Shop(int variant);   // 10 x 5.5 x 8
 std::shared_ptr<Mesh> Tower(int variant);  // 11 x 20..42 x 11
 std::shared_ptr<Mesh> Fountain();          // 5 x 2.2 x 5
+// The fortress, one model per two levels: 10, 14, 22 and 26 wide, 6 to 28 high.
+inline constexpr int FORTRESS_STAGES = 4;
+std::shared_ptr<Mesh> FortressStage(int stage);
 } // namespace Props

@@ -3,12 +3,16 @@
 #include "bossfight/weapons/PoolingWeapon.h"
 #include "bossfight/weapons/Weapon.h"
 #include "content/city/CityMaterials.h"
+#include "content/kit/BossEffects.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/templates/FortressTemplates.h"
 #include "content/worlds/BuildModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,9 +29,29 @@ namespace {
 constexpr std::array<const char*, WEAPON_TYPE_COUNT> KIND_NAMES{"Bullet",      "Arrow",     "Fireball",   "Electric",
                                                                 "SpellOrange", "SpellBlue", "SpellGreen", "Commet"};
 
+// Each kind's colour, for its body, its trail and its hit.
+constexpr std::array<Color, WEAPON_TYPE_COUNT> KIND_COLORS{
+    Colors::Hex(0xffe066), Colors::Hex(0xd9d9d9), Colors::Hex(0xff6a1a), Colors::Hex(0x66ccff),
+    Colors::Hex(0xffa040), Colors::Hex(0x4a7dff), Colors::Hex(0x5ee05e), Colors::Hex(0xe070ff)};
+
+// The glowing body of a projectile: a ball for the spells, a dart for bullets and arrows.
+void ProjectileLook(GameObject& root, int kind) {
+    static const std::shared_ptr<Mesh> ball = MeshBuilder().Sphere(Vector3{0.0f}, 1.0f, 8, 5, Colors::white).Build();
+    static const std::shared_ptr<Mesh> dart =
+        MeshBuilder().Box(Vector3{0.0f}, Vector3{0.5f, 0.5f, 2.4f}, Colors::white).Build();
+    auto material = std::make_shared<Material>(fmt::format("Weapon{}", kind), KIND_COLORS[kind]);
+    material->shader = ShaderKind::Unlit;
+    GameObject* look = GameObject::Create("Look", root.GetTransform());
+    look->GetTransform()->SetLocalScale(Vector3{kind < 2 ? 1.0f : 0.6f + 0.1f * kind});
+    look->AddComponent<MeshRenderer>(kind < 2 ? dart : ball, material)->castShadows = false;
+    BossEffects::Particles(root.GetTransform(), "Trail", BossEffects::Kind::Trail, 2.5f, KIND_COLORS[kind]);
+}
+
 void RegisterProjectiles() {
     for (int kind = 0; kind < WEAPON_TYPE_COUNT; kind++) {
         Resources::Register(fmt::format("Weapons/{}", KIND_NAMES[kind]), [kind](GameObject& root) {
+            root.layer = WEAPON_LAYER_INDEX;
+            ProjectileLook(root, kind);
             auto* collider = root.AddComponent<SphereCollider>();
             collider->SetRadius(0.6f + 0.1f * kind);
             auto* body = root.AddComponent<Rigidbody>();
@@ -36,8 +60,10 @@ void RegisterProjectiles() {
             auto* weapon = root.AddComponent<Weapon>();
             weapon->type = static_cast<WeaponType>(kind);
         });
-        Resources::Register(fmt::format("Effects/Hit{}", KIND_NAMES[kind]),
-                            [](GameObject& root) { root.AddComponent<AutoDisable>(); });
+        Resources::Register(fmt::format("Effects/Hit{}", KIND_NAMES[kind]), [kind](GameObject& root) {
+            BossEffects::Particles(root.GetTransform(), "Burst", BossEffects::Kind::Hit, 4.0f, KIND_COLORS[kind]);
+            root.AddComponent<AutoDisable>();
+        });
     }
 }
 

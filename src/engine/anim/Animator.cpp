@@ -8,8 +8,9 @@
 #include <cmath>
 
 void Animator::OnEnable() {
-    if (auto* system = Engine::System<AnimationSystem>())
-        system->Add(this);
+    // Like tweens, animators bring their system with them: a scene never plays frozen for want of it.
+    if (Engine* engine = Engine::Current())
+        AnimationSystem::Install(*engine)->Add(this);
     values.clear();
     if (controller)
         for (auto& p : controller->parameters)

@@ -23,6 +23,7 @@ GameManager::GameManager() {
     holeVanishedConnection = holeVanished.Connect([this](HoleController*) { CheckHoles(); });
     playerEatenConnection =
         playerEaten.Connect([this](PlayerController*, HoleController* eater) { OnPlayerEaten(eater); });
+    ListenToRobot();
 }
 GameManager::~GameManager() = default;
 
@@ -45,6 +46,8 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
+    // Left while the robot's arrival or the final fight held the game frozen: the next scene runs.
+    Time::timeScale = 1.0f;
     if (instance.Get() == this)
         instance.Reset();
     if (MatchState::instance.Get() == this)
@@ -70,7 +73,7 @@ void GameManager::Init() {
         // The projectile pool must come first: the first pool made registers as the projectile pool.
         Place(HoleGameResources::GetPoolingWeapon(), at);
         Place(HoleGameResources::GetPoolingHit(), at);
-        (void)fortress; // the fortress's own behaviour arrives with the boss fight
+        PlaceFortress(fortress);
         SetGameConfig();
         time = SINGLE_TIME;
     } else if (gameMode == GameMode::Battle) {

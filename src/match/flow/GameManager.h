@@ -32,8 +32,6 @@ public:
     static constexpr int SINGLE_TIME = 120;
     static constexpr int BONUS_TIME = 30;
     static constexpr int HOLE_COLOR_COUNT = 9;
-    // Seconds left on the running clock, mirrored at every tick; the robot reads it.
-    static inline int CURRENT_TIME = 0;
 
     // Scene references, set by the level builder.
     Ref<CameraController> camController;
@@ -56,6 +54,8 @@ public:
     RoutineHandle startTimeCountIE;
     std::vector<RoutineHandle> dealDamageIE;
     std::vector<WeaponLimit> weaponLimits;
+    // How many weapon buttons the HUD has; it says so when it sets them up.
+    int weaponButtonCount = 0;
 
     GameManager();
     ~GameManager() override;
@@ -117,6 +117,7 @@ public:
     void StopDamage();
     void Lightning();
     void SetTimeScale(float scale);
+    void DealDamage(WeaponType type);
     void PlayerDead();
 
 private:
@@ -132,6 +133,12 @@ private:
     void SetGameConfig();
     Routine startPlaying();
     Routine startTimeCount(int seconds);
+    void ListenToRobot();
+    void PlaceFortress(GameObject* fortress);
+    Routine fightRobot();
+    Routine fightPlayer();
+    Routine dealDamage(int type);
+    Routine playerDead();
 
     MatchResult result;
     bool isOver = false;
@@ -140,4 +147,5 @@ private:
     Connection scoreChangedConnection;
     Connection holeVanishedConnection;
     Connection playerEatenConnection;
+    std::vector<Connection> robotConnections;
 };

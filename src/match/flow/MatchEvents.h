@@ -32,4 +32,16 @@ struct MatchEvents {
     Signal<int> robotClockTicked;
     // Single: the robot lands in three seconds.
     Signal<> robotComing;
+    // Single's robot phase and final fight: the arrival hint, the fortress panel, the fight's
+    // hints (the hold-to-fire banner and the tapping hand) and its weapon buttons.
+    Signal<bool> robotArrivedHint;
+    Signal<bool> fortressPanel;
+    Signal<bool> fightHint;
+    Signal<bool> clickHint;
+    Signal<bool> weaponButtons;
+    // The buttons above this weapon index stay hidden in this fight.
+    Signal<int> weaponsOffered;
+    // A weapon's shots left (button index, count), and a weapon whose shots are spent.
+    Signal<int, int> weaponCount;
+    Signal<int> weaponSpent;
 };

@@ -21,6 +21,7 @@ class PoolingGem;
 class PoolingKill;
 class PoolingPoint;
 class PoolingSizeUp;
+class RobotUI;
 class Slider;
 class Text;
 class Transform;
@@ -32,7 +33,7 @@ class WinGameSingleController;
 // player's hole report and shows it; its buttons call down into the match controller, the player's
 // hole and the ad facade. Its work is spread over files of one concern each (HudLeaderboard,
 // HudDialogs, HudRewards, HudTutorials, HudWeapons, HudSceneLoading, HudDevelopment, HudCurrency,
-// and HudMatchListener for the subscriptions).
+// and HudMatchListener and HudBossListener for the subscriptions).
 class CanvasManager : public Component {
 public:
     static inline Ref<CanvasManager> instance;
@@ -77,6 +78,7 @@ public:
     Ref<Text> robotTime;
     Ref<Slider> loadingBar;
     Ref<Text> progressText;
+    Ref<RobotUI> robotUI;
     // The panel around the robot countdown, shown in Single only.
     Ref<GameObject> robotClock;
     // The result dialogs' controllers.
@@ -164,6 +166,10 @@ public:
 
 private:
     void ListenToMatch();
+    void ListenToBoss();
+    void ShowWeaponsOffered(int level);
+    void SetWeaponCount(int index, int count);
+    void DisableWeapon(int index);
     void InitLeaderBoards();
     void InitButtonsFight();
     void OnStickIdle();

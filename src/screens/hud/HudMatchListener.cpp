@@ -67,4 +67,5 @@ void CanvasManager::ListenToMatch() {
     keep(player.stickIdle.Connect([this] { OnStickIdle(); }));
     keep(player.stickPushed.Connect([this] { OnStickPushed(); }));
     keep(player.networkMissing.Connect([this] { OpenNoInternet(true); }));
+    ListenToBoss();
 }

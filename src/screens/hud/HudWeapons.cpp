@@ -18,6 +18,8 @@ void CanvasManager::InitButtonsFight() {
             buttonsFight.push_back(child->GetGameObject()->GetComponent<Button>());
             buttonsFightText.push_back(child->GetGameObject()->GetComponentInChildren<Text>(true));
         }
+    if (GameManager* gm = GameManager::instance.Get())
+        gm->weaponButtonCount = static_cast<int>(buttonsFight.size());
     for (size_t i = 0; i < buttonsFight.size(); i++) {
         Button* button = buttonsFight[i].Get();
         if (!button)
@@ -33,6 +35,24 @@ void CanvasManager::InitButtonsFight() {
                 gm->StopDealDamage(index);
         });
     }
+}
+
+void CanvasManager::ShowWeaponsOffered(int level) {
+    for (size_t i = 0; i < buttonsFight.size(); i++)
+        if (Button* button = buttonsFight[i].Get())
+            button->GetGameObject()->SetActive(static_cast<int>(i) <= level);
+}
+
+void CanvasManager::SetWeaponCount(int index, int count) {
+    if (index >= 0 && index < static_cast<int>(buttonsFightText.size()))
+        if (Text* label = buttonsFightText[static_cast<size_t>(index)].Get())
+            label->text = std::to_string(count);
+}
+
+void CanvasManager::DisableWeapon(int index) {
+    if (index >= 0 && index < static_cast<int>(buttonsFight.size()))
+        if (Button* button = buttonsFight[static_cast<size_t>(index)].Get())
+            button->interactable = false;
 }
 
 void CanvasManager::OpenButtonsFight(bool isOpen) {

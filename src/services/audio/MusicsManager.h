@@ -27,6 +27,18 @@ public:
     void PlaySizeUp();
     void PlayWin();
     void PlayLose();
+    // The fortress and the robot fight.
+    void PlayPop(bool isPlay) { RequestIf(isPlay, "Pop"); }
+    void PlayFireArm(bool isPlay) { RequestIf(isPlay, "FireArm"); }
+    void PlayLanding(bool isPlay) { RequestIf(isPlay, "Landing"); }
+    void PlaySwordSwing(bool isPlay) { RequestIf(isPlay, "SwordSwing"); }
+    void PlaySwordHit(bool isPlay) { RequestIf(isPlay, "SwordHit"); }
+    void PlayKick() { Request("Kick"); }
+    void PlayLightningCharge(bool isPlay) { RequestIf(isPlay, "LightningCharge"); }
+    void PlayLightningStrike(bool isPlay) { RequestIf(isPlay, "LightningStrike"); }
+    void PlayPowerUp(bool isPlay) { RequestIf(isPlay, "PowerUp"); }
+    void PlayHit() { Request("Hit"); }
+    void PlayDie(bool isPlay) { RequestIf(isPlay, "Die"); }
     void PlayCoinIncrease(bool isPlay);
     void PlayGemIncrease(bool isPlay);
     // Scene 0's looping loading sound.
@@ -39,4 +51,8 @@ public:
 
 private:
     void Request(std::string sound) { played.push_back(std::move(sound)); }
+    void RequestIf(bool isPlay, std::string sound) {
+        if (isPlay)
+            Request(std::move(sound));
+    }
 };

@@ -81,7 +81,7 @@ TEST(MatchClock, SingleSecondHalfAnnouncesTheRobotOnceEachAndStopsAt30) {
     EXPECT_FALSE(m.gm->isMove);
     EXPECT_FALSE(m.gm->startTimeCountIE.IsRunning()) << "the robot's arrival ends the clock";
     EXPECT_TRUE(Shown(m.canvas->winGameSingleController->dialogSingleWin))
-        << "until the robot fight arrives the match ends here";
+        << "a level without its robot ends the match where it would come";
 }
 
 TEST(MatchClock, BattleRunsBothHalvesThenTimeOutThenTheResult) {

@@ -1,0 +1,32 @@
+#include "content/hud/RobotHealthPanel.h"
+
+#include "bossfight/robot/RobotUI.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+RobotUI* BuildRobotHealthPanel(Transform* canvas) {
+    Image* panel = UiFactory::CreatePanel(canvas, "RobotUI", UiPlace{AnchorPreset::Top, {0, -480}, {760, 130}},
+                                          Vector4{0.0f, 0.0f, 0.0f, 0.55f});
+    auto* ui = panel->GetGameObject()->AddComponent<RobotUI>();
+    UiFactory::CreateText(panel->GetTransform(), "Title", "Robot", 34, UiPlace{AnchorPreset::Top, {0, -28}, {700, 44}},
+                          Vector4{1.0f, 0.45f, 0.35f, 1.0f}, TextAnchor::MiddleCenter, true);
+    ui->progressBar =
+        UiFactory::CreateSlider(panel->GetTransform(), "Health", UiPlace{AnchorPreset::Bottom, {0, 34}, {700, 40}},
+                                Vector4{0.2f, 0.2f, 0.25f, 0.9f}, Vector4{0.9f, 0.2f, 0.2f, 1.0f});
+    ui->progressBar->interactable = false;
+    ui->progressBar->SetValue(1.0f);
+    ui->progressText = UiFactory::CreateText(ui->progressBar->GetTransform(), "HealthText", "", 30,
+                                             UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, Vector4{1.0f},
+                                             TextAnchor::MiddleCenter, true);
+    // The marker sits at a tenth of the bar, measured from its left end.
+    Image* marker =
+        UiFactory::CreatePanel(ui->progressBar->GetTransform(), "TerminateHealth",
+                               UiPlace{AnchorPreset::Left, {0, 0}, {6, 56}}, Vector4{1.0f, 0.85f, 0.25f, 1.0f});
+    ui->terminateHealth = marker->GetComponent<RectTransform>();
+    panel->GetGameObject()->SetActive(false);
+    return ui;
+}
