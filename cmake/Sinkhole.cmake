@@ -43,8 +43,12 @@ function(sinkhole_tests name)
         target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
     endif()
     # Test names start with the program name, so `ctest -R ui_tests` picks one area.
+    # The discovery passes a list value on as separate words, and a word after the first becomes a
+    # property name: SINKHOLE_TEST_ENVIRONMENT lost all but its first variable. Each property here
+    # carries one value; the sanitizer options of that list still need a way through.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
-                         PROPERTIES ENVIRONMENT "${SINKHOLE_TEST_ENVIRONMENT}")
+                         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+                                    ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
 # sinkhole_bench(NAME DEPS...): a Google Benchmark program from the given source.

@@ -57,6 +57,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (arg == "--screenshot") {
             value(cl.screenshot);
+        } else if (arg == "--write-sounds") {
+            value(cl.soundsPath);
         } else if (arg == "--scene") {
             value(cl.scene);
         } else if (arg == "--mode") {
@@ -110,6 +112,7 @@ std::string CommandLine::Usage() {
            "  --help            show this help\n"
            "  --headless        run without a window: with --mode a match, else the demonstration\n"
            "  --demo            play the headless demonstration of the runtime\n"
+           "  --write-sounds DIR  development: write every game sound as a WAV file into DIR\n"
            "  --data PATH       saved-state database, windowed and headless alike (default:\n"
            "                    $XDG_DATA_HOME/sinkhole/prefs.db, else ~/.local/share/sinkhole/prefs.db;\n"
            "                    ':memory:' keeps nothing)\n"

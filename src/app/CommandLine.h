@@ -27,6 +27,7 @@ struct CommandLine {
     std::string configPath;                   // the game's configuration file ("" = the default in the config folder)
     std::vector<std::string> configOverrides; // "KEY=VALUE" settings over the file's
     std::string quality; // drawing quality: "auto" (by the renderer), "software" or "full" ("" = auto)
+    std::string soundsPath;                   // development: write every synthesized sound as a WAV file here
     std::vector<std::string> errors;
     std::set<std::string> given; // the options that were on the command line, like "--seed"
 

@@ -5,6 +5,7 @@
 #include "app/ServicesBoot.h"
 #include "app/WindowedGame.h"
 #include "content/Content.h"
+#include "content/sounds/SoundExport.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage().c_str());
         return 0;
     }
+    if (!cl.soundsPath.empty())
+        return WriteGameSounds(cl.soundsPath) ? 0 : 1;
     // The saved state: the --data file, else the default under the user's data folder.
     if (const std::string& refusal = PlayerPrefs::Open(cl.dataPath).Refusal(); !refusal.empty()) {
         std::fprintf(stderr, "sinkhole: --data: %s\n", refusal.c_str());

@@ -7,6 +7,7 @@
 #include "content/pirate/PirateScene.h"
 #include "content/scifi/ScifiScene.h"
 #include "content/worlds/Worlds.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/ComponentRoster.h"
 #include "engine/core/Engine.h"
@@ -35,7 +36,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 namespace {
 
@@ -62,6 +65,21 @@ int LiveObstacles(ComponentRoster<Obstacle>& obstacles) {
     return static_cast<int>(
         std::count_if(all.begin(), all.end(), [](const Ref<Obstacle>& o) { return o && !o->IsDestroyRequested(); }));
 }
+
+// Every obstacle that was ever in the town, the traffic that drove in during the match included.
+class ObstacleTally {
+public:
+    void See(const std::vector<Ref<Obstacle>>& obstacles) {
+        for (const Ref<Obstacle>& o : obstacles)
+            if (o && seen.insert(o.LifeToken().get()).second)
+                kept.push_back(o.LifeToken()); // held, so that no later object takes its place
+    }
+    int Count() const { return static_cast<int>(kept.size()); }
+
+private:
+    std::unordered_set<const void*> seen;
+    std::vector<std::shared_ptr<ObjectLife>> kept;
+};
 
 WinGameController* ResultOf(GameMode mode) {
     CanvasManager* canvas = CanvasManager::instance.Get();
@@ -172,6 +190,8 @@ MatchWorld MatchWorldOf(int shopWorld) {
 }
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
+    // A match run many times faster than real time has nothing to listen to: its sounds play silently.
+    AudioSystem::SetDeviceWanted(false);
     auto wallStart = std::chrono::steady_clock::now();
     MatchReport report;
     report.world = MatchWorldName(options.world);
@@ -212,6 +232,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         if (GameManager* gm = GameManager::instance.Get())
             ledger.Listen(*gm);
         report.objectsAtStart = LiveObstacles(obstacles);
+        ObstacleTally tally;
+        tally.See(obstacles.Items());
         int lastSecond = 0;
         bool clockStarted = false;
         bool opened = false;
@@ -220,6 +242,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                (options.maxFrames <= 0 || report.frames < options.maxFrames)) {
             engine.Step(1);
             report.frames++;
+            if (obstacles.Refresh())
+                tally.See(obstacles.Items());
             ledger.Observe(obstacles.Items());
             opened = opened || ResultOpen(options.mode);
             GameManager* gm = GameManager::instance.Get();
@@ -228,8 +252,7 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
             if (second != lastSecond) {
                 lastSecond = second;
                 if (options.progress && gm)
-                    options.progress(
-                        ProgressLine(*gm, clockStarted, second, report.objectsAtStart - LiveObstacles(obstacles)));
+                    options.progress(ProgressLine(*gm, clockStarted, second, tally.Count() - LiveObstacles(obstacles)));
             }
         }
         report.finished = opened || ResultOpen(options.mode);
@@ -245,7 +268,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         if (GameManager* gm = GameManager::instance.Get(); gm && gm->IsOver() && gm->Result().eatenBy)
             report.result.eatenBy = gm->Result().eatenBy->name;
         report.gameSeconds = static_cast<int>(Time::time);
-        report.objectsSwallowed = report.objectsAtStart - LiveObstacles(obstacles);
+        report.objectsEntered = tally.Count() - report.objectsAtStart;
+        report.objectsSwallowed = tally.Count() - LiveObstacles(obstacles);
         if (GameManager* gm = GameManager::instance.Get()) {
             if (!gm->IsOver())
                 gm->SortHoles();
@@ -289,6 +313,7 @@ std::string MatchReportJson(const MatchReport& report) {
     j["gameSeconds"] = report.gameSeconds;
     j["finished"] = report.finished;
     j["objectsAtStart"] = report.objectsAtStart;
+    j["objectsEntered"] = report.objectsEntered;
     j["objectsSwallowed"] = report.objectsSwallowed;
     const SwallowCounts& n = report.swallows;
     j["swallows"] = {{"claimed", n.claimed},     {"counted", n.counted}, {"returned", n.returned},

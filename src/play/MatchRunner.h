@@ -71,6 +71,7 @@ struct MatchReport {
     int gameSeconds = 0;
     bool finished = false; // the result dialog opened
     int objectsAtStart = 0;
+    int objectsEntered = 0; // came into the town during the match (the traffic)
     int objectsSwallowed = 0;
     SwallowCounts swallows;
     std::vector<HoleReport> holes;

@@ -29,7 +29,16 @@ float SwallowLedger::LostBelow(Obstacle* obstacle) {
     return c ? c->GetBounds().min.y - LOST_MARGIN : -1.0f;
 }
 
+void SwallowLedger::Retire(Obstacle* obstacle) {
+    auto it = entries.find(obstacle);
+    if (it == entries.end() || it->second.obstacle.Get() == obstacle)
+        return;
+    retired.push_back(it->second);
+    entries.erase(it);
+}
+
 SwallowLedger::Entry& SwallowLedger::EntryOf(Obstacle* obstacle) {
+    Retire(obstacle);
     Entry& e = entries[obstacle];
     if (!e.obstacle)
         e.obstacle = obstacle;
@@ -44,6 +53,7 @@ void SwallowLedger::Observe(const std::vector<Ref<Obstacle>>& obstacles) {
             continue;
         GameObject* go = o->GetGameObject();
         bool claimedNow = go->layer == inHole;
+        Retire(o);
         auto found = entries.find(o);
         if (!claimedNow && found == entries.end())
             continue; // never claimed: nothing to follow
@@ -60,7 +70,13 @@ void SwallowLedger::Observe(const std::vector<Ref<Obstacle>>& obstacles) {
 SwallowCounts SwallowLedger::Counts() const {
     SwallowCounts n;
     int inHole = SwallowNames::ObstacleInHoleLayer();
-    for (const auto& [key, e] : entries) {
+    std::vector<const Entry*> all;
+    for (const auto& [key, e] : entries)
+        all.push_back(&e);
+    for (const Entry& e : retired)
+        all.push_back(&e);
+    for (const Entry* record : all) {
+        const Entry& e = *record;
         if (!e.claimed)
             continue;
         n.claimed++;

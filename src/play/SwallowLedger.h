@@ -23,6 +23,8 @@ struct SwallowCounts {
 // Follows every swallowable object through a headless match, frame by frame: which ones a hole
 // claimed, and what became of each claim. An object that falls well past its hole's sensor without
 // being counted, sinks below the ground with no hole holding it, or is put away out of sight, is lost.
+// Objects made during the match (the traffic) may take the address of one already swallowed: a record
+// belongs to its object, not to its address.
 class SwallowLedger {
 public:
     static constexpr float LOST_MARGIN = 20.0f;
@@ -42,7 +44,10 @@ private:
         int timesCounted = 0;
     };
     Entry& EntryOf(Obstacle* obstacle);
+    // Moves a record whose object is gone out of the way of a new object at the same address.
+    void Retire(Obstacle* obstacle);
     static float LostBelow(Obstacle* obstacle);
     std::unordered_map<const Obstacle*, Entry> entries;
+    std::vector<Entry> retired; // records of destroyed objects whose address came back in use
     Connection countedConnection;
 };

@@ -155,8 +155,9 @@ void Traffic(Placer& p) {
                                     : roll < 0.92f ? CityPropKind::Truck
                                                    : CityPropKind::Bus;
                 int variant = p.Int(8);
-                float offset = lane * 2.4f;
-                // Streets along X (z = s) and along Z (x = s); right-hand traffic.
+                float offset = lane * PARKING_OFFSET;
+                // Streets along X (z = s) and along Z (x = s); parked along both curbs, facing the way
+                // their side drives: the middle of the street is for the moving traffic.
                 if (p.Chance(0.5f))
                     p.Put(kind, variant, t, s + offset, lane > 0 ? 270.0f : 90.0f);
                 else

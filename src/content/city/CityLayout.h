@@ -12,6 +12,9 @@ inline constexpr float HALF_SIZE = 100.0f;
 inline constexpr float STREETS[] = {-60.0f, -20.0f, 20.0f, 60.0f}; // street centre lines, on both axes
 inline constexpr float STREET_HALF_WIDTH = 5.0f;
 inline constexpr float SIDEWALK_WIDTH = 3.0f;
+// Across a street, from its centre line: the parked vehicles, and the two driving lanes.
+inline constexpr float PARKING_OFFSET = 3.75f;
+inline constexpr float LANE_OFFSET = 1.2f;
 
 struct Block {
     float minX, maxX, minZ, maxZ;

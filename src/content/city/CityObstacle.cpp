@@ -28,6 +28,11 @@ GameObject* Create(const CityProp& prop, Transform* parent) {
                                  prop.yaw, BlockOf(prop.position), parent);
 }
 
+void Setup(GameObject& object, const CityProp& prop) {
+    WorldObstacle::Setup(object, CityPropMesh(prop), CityPropPoints(prop), prop.position, prop.yaw,
+                         BlockOf(prop.position));
+}
+
 void AddGroundBody(GameObject* ground) {
     // One solid slab under the whole town; its top is the ground plane.
     BoxCollider* slab = ground->AddComponent<BoxCollider>();

@@ -1,5 +1,6 @@
 #include "content/city/CityScene.h"
 
+#include "content/city/CityAmbience.h"
 #include "content/city/CityBorder.h"
 #include "content/city/CityGround.h"
 #include "content/city/CityLayers.h"
@@ -77,6 +78,7 @@ void Build() {
     GameObject* obstacles = GameObject::Create(OBSTACLES);
     for (const CityProp& prop : CityLayout::Props())
         CityObstacle::Create(prop, obstacles->GetTransform());
+    CityAmbience::Build();
     CityBorder::Build(ground);
     Markers();
     BuildMatchParts();

@@ -9,6 +9,8 @@
 #include "content/shop/ShopLayout.h"
 #include "content/templates/MatchTemplates.h"
 #include "content/templates/SkinTemplates.h"
+#include "content/settings/SettingsDialog.h"
+#include "content/sounds/GameAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
@@ -170,6 +172,8 @@ void LoadingOverlay(Transform* canvas) {
 void Build() {
     // The saved state's keeper: the first start of the game owns item 0 of each shop category.
     GameObject::Create("DataGame")->AddComponent<DataGame>();
+    // The game's audio first: the screens below may ask for sounds as they are built.
+    GameAudio::Ensure();
     Resources();
     Sun();
     GameObject* world = GameObject::Create("World");
@@ -231,7 +235,9 @@ void Build() {
     auto* back = canvas->AddComponent<HomeBackKey>();
     back->dialogs = {home->panelNoInternet, home->panelLoadingAds}; // in drawing order
     back->quitDialog = QuitDialog(c);
+    BuildSettingsAccess(c, AnchorPreset::BottomLeft, {30.0f, 60.0f});
     LoadingOverlay(c);
+    GameAudio::AddClickSounds(canvas);
 }
 
 void Register() {

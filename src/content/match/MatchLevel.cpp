@@ -6,6 +6,7 @@
 #include "content/home/HomeShowcaseLayout.h"
 #include "content/hud/MatchHud.h"
 #include "content/templates/FortressTemplates.h"
+#include "content/sounds/MatchAudio.h"
 #include "content/templates/HoleTemplates.h"
 #include "content/templates/MatchTemplates.h"
 #include "content/templates/RobotTemplates.h"
@@ -120,7 +121,7 @@ void BuildMatchParts() {
     rig->AddComponent<CameraShake>();
 
     CanvasManager* hud = BuildMatchHud();
-    (void)hud;
+    BuildMatchAudio(hud);
 
     // The robot waits in the level, inactive, until the match calls it in.
     Transform* fortressAt = Marker("FortressPosition");

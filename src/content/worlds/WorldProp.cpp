@@ -22,6 +22,13 @@ int PointsBySize(const Mesh& mesh) {
 GameObject* Create(const std::string& name, const std::shared_ptr<Mesh>& mesh, int points, const Vector3& position,
                    float yaw, int staticGroup, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
+    Setup(*go, mesh, points, position, yaw, staticGroup);
+    return go;
+}
+
+void Setup(GameObject& object, const std::shared_ptr<Mesh>& mesh, int points, const Vector3& position, float yaw,
+           int staticGroup) {
+    GameObject* go = &object;
     go->tag = CityLayers::OBSTACLE;
     go->layer = CityLayers::OBSTACLE_LAYER;
     go->GetTransform()->SetPosition(position);
@@ -35,7 +42,6 @@ GameObject* Create(const std::string& name, const std::shared_ptr<Mesh>& mesh, i
     body->SetIsKinematic(true);
     body->SetMass(std::max(1.0f, static_cast<float>(points)));
     go->AddComponent<Obstacle>()->point = points;
-    return go;
 }
 
 int GroupOf(const Vector3& p, float halfSize) {

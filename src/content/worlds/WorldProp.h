@@ -25,6 +25,9 @@ int PointsBySize(const Mesh& mesh);
 // and swallow it. The renderer may merge the props of one `staticGroup` while they stand still.
 GameObject* Create(const std::string& name, const std::shared_ptr<Mesh>& mesh, int points, const Vector3& position,
                    float yaw, int staticGroup, Transform* parent);
+// The same on an object that exists (a template's root).
+void Setup(GameObject& object, const std::shared_ptr<Mesh>& mesh, int points, const Vector3& position, float yaw,
+           int staticGroup);
 // A prop of a square level of `halfSize`, merged with the others of its 36-metre square of the level.
 GameObject* Create(const WorldProp& prop, float halfSize, Transform* parent);
 // The 36-metre square of a square level of `halfSize` that `p` stands in.

@@ -191,7 +191,7 @@ void ItemUpgrade::BuyItem() {
     GrantLevel();
     if (tutorial)
         tutorial->NextUpgrade();
-    MusicsManager::Get()->PlayUpgrade();
+    MusicsManager::Get()->PlayUpgrade(true);
 }
 
 void ItemUpgrade::BuyItemAds() {
@@ -212,7 +212,7 @@ void ItemUpgrade::BuyItemAds() {
             // A level at its limit is not granted twice, even for a video.
             if (self && !self->isMax) {
                 self->GrantLevel();
-                MusicsManager::Get()->PlayUpgrade();
+                MusicsManager::Get()->PlayUpgrade(true);
             }
         } else if (result == ShowResult::Skipped) {
             Debug::Log("Ads skipped");

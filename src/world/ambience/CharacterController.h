@@ -1,20 +1,20 @@
 #pragma once
 
-// Smallest stand-in for a walking person's animation switch until the level ambience lands: the two
-// animator values it sets, kept as fields.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
+class Animator;
+
+// A walking person's animation switch: the animator's "Walk" and "Fall" values. The swallowing code
+// calls SetFall when a bigger hole passes under the person and SetWalk when it leaves.
 class CharacterController : public Component {
 public:
-    float walk = 1.0f;
-    float fall = 0.0f;
+    static constexpr const char* WALK = "Walk";
+    static constexpr const char* FALL = "Fall";
 
-    virtual void SetWalk() {
-        walk = 1.0f;
-        fall = 0.0f;
-    }
-    virtual void SetFall() {
-        walk = 0.0f;
-        fall = 1.0f;
-    }
+    Ref<Animator> anim; // the person's own when not set
+
+    void Awake() override;
+    void SetWalk();
+    void SetFall();
 };

@@ -147,6 +147,7 @@ void PlayerController::EatObstacles(int points) {
     SetCurrentBuildPoint(points + currentBuildPoint);
     if (PoolingPoint* pool = poolingPoint.Get())
         FloatText(pool->GetPooledPoint(points), 100.0f);
+    MusicsManager::Get()->SetEatSize(static_cast<int>(GetSize()) - 1); // bigger holes bite higher
     MusicsManager::Get()->PlayEat(true);
     if (SwallowEffects* effects = GetComponent<SwallowEffects>())
         effects->Play(GetTransform()->GetPosition() + Vector3{0.0f, 0.3f, 0.0f});
@@ -158,6 +159,7 @@ void PlayerController::EatObstacles(HoleController* hole) {
     HoleController::EatObstacles(hole);
     if (PoolingKill* pool = poolingKill.Get())
         FloatText(pool->GetKill(Mathf::RoundToInt(hole->GetSize())), 100.0f);
+    MusicsManager::Get()->SetEatSize(static_cast<int>(GetSize()) - 1); // bigger holes bite higher
     MusicsManager::Get()->PlayEat(true);
 }
 

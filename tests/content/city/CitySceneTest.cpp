@@ -41,7 +41,12 @@ TEST(CityScene, IsBuildSceneTwo) {
 // with a collider that covers what is drawn, and its points.
 TEST(CityScene, EveryPropIsAnObstacle) {
     CityHarness c;
-    auto obstacles = FindObjectsOfType<Obstacle>();
+    // The standing props; the movers of the ambience are obstacles too, made from templates.
+    std::vector<Obstacle*> obstacles;
+    Transform* props = GameObject::Find(CityScene::OBSTACLES)->GetTransform();
+    for (Obstacle* o : FindObjectsOfType<Obstacle>())
+        if (o->GetTransform()->GetParent() == props)
+            obstacles.push_back(o);
     ASSERT_EQ(obstacles.size(), CityLayout::Props().size());
     int obstacleLayer = Layers::NameToLayer("Obstacle");
     ASSERT_GE(obstacleLayer, 0);

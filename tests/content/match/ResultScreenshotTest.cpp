@@ -2,9 +2,12 @@
 // counter counting a payout up, with the real renderer. The pictures land in the build folder
 // (result_battle.png, result_single.png, hud_counters.png).
 #include "MatchShotFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/path/SplinePathFollower.h"
 #include "engine/ui/Button.h"
 #include "screens/results/WinGameBattleController.h"
 #include "screens/results/WinGameSingleController.h"
+#include "world/ambience/CharacterController.h"
 
 namespace {
 
@@ -24,8 +27,19 @@ protected:
         Time::timeScale = scale;
     }
 
+    // The town lives behind the dialog's dim: its walkers and traffic are held still, so that what
+    // moves in the pictures is the dialog.
+    static void HoldTheTownStill() {
+        for (SplinePathFollower* mover : FindObjectsOfType<SplinePathFollower>())
+            mover->SetEnabled(false);
+        for (CharacterController* person : FindObjectsOfType<CharacterController>())
+            if (Animator* limbs = person->anim.Get())
+                limbs->SetEnabled(false);
+    }
+
     // Shows the dialog twice, 0.2 s apart: the card covers the field, and the needle has moved.
     void CheckDialog(const char* file, float meterTop, float meterBottom) {
+        HoldTheTownStill();
         h->RunFor(0.3f);
         Texture2D with, without;
         Pair(with, without);

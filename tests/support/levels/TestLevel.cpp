@@ -1,10 +1,13 @@
 #include "support/levels/TestLevel.h"
 
 #include "content/city/CityLayers.h"
+#include "content/kit/PersonAnimation.h"
 #include "content/kit/ShapeMeshes.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/path/SplinePathFollower.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CompoundCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -12,7 +15,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody.h"
 #include "world/ambience/CharacterController.h"
-#include "world/ambience/SplinePathFollower.h"
 #include "world/hole/BottomOfHole.h"
 #include "world/hole/DrawPolygonToCircle.h"
 #include "world/hole/HoleController.h"
@@ -151,6 +153,7 @@ Obstacle* TestLevel::AddWalker(const Vector3& position, const std::string& name)
     BuildScope scope;
     Obstacle* walker = AddBox(position, {1, 2, 1}, 2, name);
     walker->GetGameObject()->AddComponent<SplinePathFollower>();
+    walker->GetGameObject()->AddComponent<Animator>()->controller = PersonAnimation::Controller();
     walker->GetGameObject()->AddComponent<CharacterController>();
     return walker;
 }

@@ -1,9 +1,10 @@
 #include "HoleFixture.h"
+#include "engine/anim/Animator.h"
 
+#include "engine/path/SplinePathFollower.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/ambience/CharacterController.h"
-#include "world/ambience/SplinePathFollower.h"
 
 #include <cmath>
 
@@ -79,13 +80,17 @@ TEST_F(HoleScenario, WalkerStopsOverABiggerHoleAndWalksOnWhenItLeaves) {
         hole->GetTransform()->SetPosition({0.3f, 0, 0});
         bool stopped = h.RunUntil([&] { return !follower->IsEnabled(); }, 0.2f);
         EXPECT_EQ(stopped, c.stops);
-        EXPECT_EQ(person->fall, c.stops ? 1.0f : 0.0f);
+        Animator* animator = person->anim.Get();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->GetFloat("Fall"), c.stops ? 1.0f : 0.0f);
+        EXPECT_EQ(animator->GetCurrentStateName(), c.stops ? "Fall" : "Walk") << "the animation follows in the frame";
         // The hole moves on before it claims the walker.
         hole->GetTransform()->SetPosition({8, 0, 0});
         Steps(2);
         EXPECT_EQ(walker->GetGameObject()->layer, Resting());
         EXPECT_TRUE(follower->IsEnabled()) << "walks on once the hole has gone";
-        EXPECT_EQ(person->walk, 1.0f);
+        EXPECT_EQ(animator->GetFloat("Walk"), 1.0f);
+        EXPECT_EQ(animator->GetCurrentStateName(), "Walk");
         Object::DestroyImmediate(walker->GetGameObject());
         Object::DestroyImmediate(hole->GetGameObject());
         level.holes.clear();

@@ -1,0 +1,64 @@
+#include "content/settings/SettingsDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "screens/settings/SettingManager.h"
+
+namespace {
+const Vector4 DIM{0.0f, 0.0f, 0.0f, 0.6f};
+const Vector4 PANEL{0.13f, 0.15f, 0.22f, 0.96f};
+const Vector4 ON{0.20f, 0.72f, 0.33f, 1.0f};
+const Vector4 OFF{0.45f, 0.48f, 0.55f, 1.0f};
+const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
+
+// The two buttons of one switch share a place: only one is visible at a time. The one that turns
+// the sound on is shown while it is off, so it reads "off".
+void Switch(Transform* card, const char* name, float y, Ref<Button>& turnOn, Ref<Button>& turnOff) {
+    UiFactory::CreateText(card, std::string(name) + "Label", name, 60,
+                          UiPlace{AnchorPreset::Center, {-190, y}, {340, 110}}, Vector4{1.0f}, TextAnchor::MiddleLeft,
+                          true);
+    UiPlace at{AnchorPreset::Center, {190, y}, {300, 130}};
+    turnOn = UiFactory::CreateButton(card, std::string("Btn") + name + "On", "OFF", at, OFF);
+    turnOff = UiFactory::CreateButton(card, std::string("Btn") + name + "Off", "ON", at, ON);
+}
+} // namespace
+
+SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
+    Image* dim = UiFactory::CreatePanel(canvas, "SettingDialog", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, DIM);
+    GameObject* root = dim->GetGameObject();
+    // Hidden before the dialog's component is added: it wakes, and reads the switches, when opened.
+    root->SetActive(false);
+    Transform* card =
+        UiFactory::CreatePanel(dim->GetTransform(), "Card", UiPlace{AnchorPreset::Center, {0, 0}, {860, 820}}, PANEL)
+            ->GetTransform();
+    UiFactory::CreateText(card, "Title", "SETTINGS", 80, UiPlace{AnchorPreset::Top, {0, -100}, {800, 130}}, GOLD,
+                          TextAnchor::MiddleCenter, true);
+    auto* settings = root->AddComponent<SettingManager>();
+    settings->dialog = root;
+    Switch(card, "Music", 130, settings->btnMusicOn, settings->btnMusicOff);
+    Switch(card, "Sound", -60, settings->btnSoundOn, settings->btnSoundOff);
+    Button* close =
+        UiFactory::CreateButton(card, "BtnClose", "Close", UiPlace{AnchorPreset::Bottom, {0, 110}, {420, 140}},
+                                Vector4{0.96f, 0.56f, 0.12f, 1.0f});
+    Ref<SettingManager> ref(settings);
+    close->onClick.AddListener([ref] {
+        if (SettingManager* s = ref.Get())
+            s->CloseSetting();
+    });
+    if (opener) {
+        Ref<GameObject> dialog(root);
+        opener->onClick.AddListener([dialog] {
+            if (GameObject* d = dialog.Get())
+                d->SetActive(true);
+        });
+    }
+    return settings;
+}
+
+SettingManager* BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position) {
+    Button* open = UiFactory::CreateButton(canvas, "BtnSetting", "Sound", UiPlace{anchor, position, {220, 120}}, OFF);
+    return BuildSettingsDialog(canvas, open);
+}
