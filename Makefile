@@ -37,8 +37,8 @@ play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/src/app/sinkhole; \
 	else \
-		echo "No display found: the autopilot plays a headless Battle match."; \
-		$(BUILD_DIR)/src/app/sinkhole --headless --mode battle --autoplay --seed 1 --report $(BUILD_DIR)/battle_report.json; \
+		echo "No display found: the autopilot plays the game headless, from the start-up loader to the result."; \
+		$(BUILD_DIR)/src/app/sinkhole --headless --autoplay --matches 1 --mode battle --seed 1 --report $(BUILD_DIR)/battle_report.json; \
 	fi
 
 bench: build

@@ -79,6 +79,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             cl.autoplay = true;
         } else if (arg == "--autoplay-bonus") {
             cl.autoplayBonus = true;
+        } else if (arg == "--matches") {
+            if (value(v)) {
+                if (ParseInt(v, n) && n >= 1 && n <= 10000)
+                    cl.matches = static_cast<int>(n);
+                else
+                    cl.errors.push_back("--matches takes a whole number from 1 to 10000, not '" + v + "'");
+            }
         } else if (arg == "--report") {
             value(cl.reportPath);
         } else if (arg == "--quality") {
@@ -119,6 +126,8 @@ std::string CommandLine::Usage() {
            "  --world city|pirate|scifi  headless match: play that world (default: the one chosen in the shop)\n"
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
            "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
+           "  --matches N       headless: play the whole loop N times (start-up, home, upgrades, Play, match,\n"
+           "                    result); --mode turns the carousel first\n"
            "  --report FILE     headless match: also write the JSON report to FILE\n"
            "  --config FILE     the game's configuration (default: $XDG_CONFIG_HOME/sinkhole/sinkhole.conf,\n"
            "                    else ~/.config/sinkhole/sinkhole.conf)\n"

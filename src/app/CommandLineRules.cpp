@@ -48,6 +48,7 @@ constexpr OptionUse USES[] = {
     {"--autoplay", {true, true, false, false, false}, "it needs --headless --mode"},
     {"--autoplay-bonus", {true, true, false, false, false}, "it needs --headless --mode --autoplay"},
     {"--report", {true, true, false, false, false}, "it needs --headless --mode"},
+    {"--matches", {true, true, false, false, false}, "it needs --headless"},
     {"--world", {true, true, false, false, false}, "it needs --headless --mode"},
     {"--quality", {true, false, false, true, true}, "it sets how a screenshot or the windowed game is drawn"},
     {"--screenshot", {true, false, false, true, false}, "it renders in a window, so not with --headless or --demo"},
@@ -85,7 +86,7 @@ bool CanWrite(const std::string& path, std::string& why) {
 CommandLine::Run CommandLine::Chosen() const {
     if (help)
         return Run::Help;
-    if (headless && !mode.empty())
+    if (headless && (!mode.empty() || matches > 0))
         return Run::HeadlessMatch;
     if (!screenshot.empty())
         return Run::Screenshot;

@@ -27,7 +27,7 @@
 #include <thread>
 
 namespace {
-constexpr const char* DEFAULT_SCENE = "City";
+constexpr const char* DEFAULT_SCENE = "Loading"; // scene 0, the start-up loader
 
 int SceneIndex(const CommandLine& cl) {
     std::string name = cl.scene.empty() ? DEFAULT_SCENE : cl.scene;
@@ -89,6 +89,7 @@ int RunWindowed(const CommandLine& cl) {
     Window window;
     Window::Options options;
     options.hidden = shot;
+    options.fitDisplay = !shot;
     bool open = window.Open(options);
     if (!open && shot)
         return 1;

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessPlay.h"
+#include "app/HeadlessSession.h"
 #include "app/RuntimeDemo.h"
 #include "app/ServicesBoot.h"
 #include "app/WindowedGame.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sinkhole: --data: %s\n", refusal.c_str());
         return 2;
     }
+    if (cl.headless && cl.matches > 0)
+        return RunHeadlessSessionCommand(cl);
     if (cl.headless && !cl.mode.empty())
         return RunHeadlessPlay(cl);
     if (!cl.screenshot.empty() || (!cl.headless && !cl.demo && HasDisplay())) {

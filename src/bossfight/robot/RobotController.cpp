@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
+#include "services/save/UpgradeReset.h"
 #include "world/cameras/CameraShake.h"
 #include "world/player/PlayerController.h"
 #include "world/state/MatchState.h"
@@ -219,7 +220,7 @@ Routine RobotController::defeatedRoutine() {
     signals.gemsPaid.Emit(DEFEAT_GEMS);
     co_await WaitForSeconds{1.0f};
     DataGame::SetRobotLevel(0);
-    DataGame::ResetUpgrade();
+    UpgradeReset::AfterRobotDefeat(); // the levels and the factors they saved
     InitSkin();
     EndGame();
 }

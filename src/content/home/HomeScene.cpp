@@ -2,36 +2,169 @@
 
 #include "content/currency/CurrencyLayout.h"
 #include "content/home/FreeGemLayout.h"
+#include "content/home/HomeHole.h"
 #include "content/home/HomeShowcaseLayout.h"
-#include "content/settings/SettingsDialog.h"
+#include "content/home/HomeStyle.h"
+#include "content/home/HomeUpgradePanel.h"
 #include "content/shop/ShopLayout.h"
+#include "content/templates/MatchTemplates.h"
+#include "content/templates/SkinTemplates.h"
+#include "content/settings/SettingsDialog.h"
 #include "content/sounds/GameAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
+#include "screens/home/HoleMainController.h"
+#include "screens/home/HomeBackKey.h"
 #include "screens/home/HomeCounters.h"
+#include "screens/home/HomeShowcase.h"
+#include "screens/home/MainHome.h"
+#include "screens/loading/LoadingScene.h"
 #include "screens/shop/ShopManager.h"
-#include "services/audio/MusicsManager.h"
+#include "screens/upgrades/UpgradeManager.h"
 #include "services/save/DataGame.h"
+#include "world/opponents/ScriptablePlayerNameData.h"
+#include "world/resources/HoleGameResources.h"
+
+using namespace HomeStyle;
 
 namespace HomeScene {
 
 namespace {
 
-const Vector4 SELECTED{0.20f, 0.72f, 0.33f, 1.0f};
-const Vector4 IDLE{0.45f, 0.48f, 0.55f, 1.0f};
+Transform* T(Component* c) {
+    return c->GetTransform();
+}
 
-// Shows which mode is saved: the chosen button lit, the other grey.
-void ShowMode(Button* single, Button* battle) {
-    bool isSingle = DataGame::GetMode() == GameMode::Single;
-    if (auto* g = single->GetComponent<Image>())
-        g->color = isSingle ? SELECTED : IDLE;
-    if (auto* g = battle->GetComponent<Image>())
-        g->color = isSingle ? IDLE : SELECTED;
+GameObject* FindChild(Transform* parent, std::string_view name) {
+    for (Transform* child : parent->Children()) {
+        if (child->GetGameObject()->name == name)
+            return child->GetGameObject();
+        if (GameObject* found = FindChild(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void Sun() {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform()->SetEulerAngles({52.0f, -35.0f, 0.0f});
+    Light* light = sun->AddComponent<Light>();
+    light->color = Colors::Hex(0xfff4e0);
+    light->intensity = 0.8f;
+    light->ambientSky = Colors::Hex(0xb4c6e0);
+    light->ambientGround = Colors::Hex(0x8f8a7c);
+    light->shadowStrength = 0.55f;
+}
+
+// The loader keeps the tables across scenes; whichever scene made it, the home screen's worlds go in.
+void Resources() {
+    RegisterMatchTemplates(); // the loader also finds the chosen world's obstacle pool
+    GameObject* go = GameObject::Create("HoleGameResources");
+    auto* loader = go->AddComponent<HoleGameResources>();
+    HomeShowcaseLayout::FillLoader(*loader);
+    if (HoleGameResources* kept = HoleGameResources::instance; kept && kept != loader)
+        kept->worldsSkinMainhome = loader->worldsSkinMainhome;
+}
+
+// One card of the mode strip.
+void ModeCard(Transform* strip, int index, const char* title, const char* line, Vector4 color, float width) {
+    RectTransform* card = UiFactory::CreateRect(strip, title, At(AnchorPreset::Left, {width * index, 0}, {width, 150}));
+    Image* face = UiFactory::CreatePanel(T(card), "Face", At(AnchorPreset::Stretch, {0, 0}, {-20, -10}), color);
+    UiFactory::CreateText(T(face), "Title", title, 64, At(AnchorPreset::Top, {0, -10}, {540, 80}), Vector4{1.0f},
+                          TextAnchor::MiddleCenter, true);
+    UiFactory::CreateText(T(face), "Line", line, 30, At(AnchorPreset::Bottom, {0, 14}, {570, 44}),
+                          Vector4{1.0f, 1.0f, 1.0f, 0.85f});
+}
+
+Button* Arrow(Transform* parent, const char* name, SpriteId sprite, float x) {
+    Button* button = UiFactory::CreateButton(parent, name, " ", At(AnchorPreset::Bottom, {x, 480}, {120, 130}), BLUE);
+    UiFactory::CreateImage(T(button), "Icon", sprite, At(AnchorPreset::Center, {0, 4}, {70, 70}))->raycastTarget =
+        false;
+    return button;
+}
+
+// The strip of mode cards in a clipped window: the window's pivot sits at its left edge, so that the
+// strip rests at local x = 0 on the first card.
+RectTransform* Carousel(Transform* parent, MainHome& home) {
+    constexpr float W = 600.0f;
+    RectTransform* window = UiFactory::CreateRect(parent, "ModeWindow", At(AnchorPreset::Bottom, {0, 470}, {W, 150}));
+    window->SetPivot({0.0f, 0.5f});
+    window->SetAnchoredPosition({-W * 0.5f, 545.0f});
+    window->GetGameObject()->AddComponent<RectMask>();
+    RectTransform* strip = UiFactory::CreateRect(T(window), "Content", Fill());
+    strip->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    strip->SetPivot({0.0f, 0.5f});
+    strip->SetSizeDelta({W, 0.0f}); // one card beyond the window
+    strip->SetAnchoredPosition({0.0f, 0.0f});
+    ModeCard(T(strip), 0, "SINGLE", "Build a fortress, beat the robot", BLUE, W);
+    ModeCard(T(strip), 1, "BATTLE", "Eat the other holes, be the top", RED, W);
+    home.btnLeft = Arrow(parent, "BtnLeft", SpriteId::ArrowLeft, -390.0f);
+    home.btnRight = Arrow(parent, "BtnRight", SpriteId::ArrowRight, 390.0f);
+    return strip;
+}
+
+GameObject* MessagePanel(Transform* canvas, const char* name, const char* title, const char* line, bool closable) {
+    GameObject* root = nullptr;
+    Image* card = Dialog(canvas, name, title, {860, closable ? 520.0f : 400.0f}, root);
+    UiFactory::CreateText(T(card), "Line", line, 44,
+                          At(AnchorPreset::Center, {0, closable ? 20.0f : -20.0f}, {760, 140}));
+    if (closable) {
+        Button* ok =
+            UiFactory::CreateButton(T(card), "BtnOk", "OK", At(AnchorPreset::Bottom, {0, 50}, {360, 130}), GREEN);
+        Ref<GameObject> self(root);
+        ok->onClick.AddListener([self] {
+            if (GameObject* g = self.Get())
+                g->SetActive(false);
+        });
+    }
+    return root;
+}
+
+GameObject* QuitDialog(Transform* canvas) {
+    GameObject* root = nullptr;
+    Image* card = Dialog(canvas, "QuitDialog", "Quit?", {860, 520}, root);
+    UiFactory::CreateText(T(card), "Line", "Leave the game now?", 48, At(AnchorPreset::Center, {0, 20}, {760, 100}));
+    Button* yes =
+        UiFactory::CreateButton(T(card), "BtnQuit", "Quit", At(AnchorPreset::Bottom, {-200, 50}, {340, 130}), RED);
+    Button* no =
+        UiFactory::CreateButton(T(card), "BtnStay", "Stay", At(AnchorPreset::Bottom, {200, 50}, {340, 130}), GREEN);
+    yes->onClick.AddListener([] { HomeBackKey::Quit(); });
+    Ref<GameObject> self(root);
+    no->onClick.AddListener([self] {
+        if (GameObject* g = self.Get())
+            g->SetActive(false);
+    });
+    return root;
+}
+
+// The loader sits on the canvas, which stays active; its overlay waits hidden until a load starts.
+void LoadingOverlay(Transform* canvas) {
+    Image* screen =
+        UiFactory::CreateImage(canvas, "LoadingScreen", SpriteId::White, Fill(), Vector4{0.10f, 0.13f, 0.24f, 1.0f});
+    screen->preserveAspect = false; // the whole window, whatever its shape
+    UiFactory::CreateImage(T(screen), "Rim", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {420, 420}),
+                           Vector4{0.25f, 0.50f, 0.91f, 1.0f});
+    UiFactory::CreateImage(T(screen), "Opening", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {350, 350}),
+                           Vector4{0.04f, 0.05f, 0.09f, 1.0f});
+    UiFactory::CreateText(T(screen), "Title", "SINKHOLE", 120, At(AnchorPreset::Center, {0, -120}, {1000, 170}), GOLD,
+                          TextAnchor::MiddleCenter, true);
+    Slider* bar = UiFactory::CreateSlider(T(screen), "LoadingBar", At(AnchorPreset::Bottom, {0, 330}, {760, 56}),
+                                          Vector4{0.05f, 0.06f, 0.12f, 1.0f}, GREEN, 0.0f, 100.0f);
+    bar->interactable = false;
+    Text* text = UiFactory::CreateText(T(screen), "ProgressText", "Loading 0%", 60,
+                                       At(AnchorPreset::Bottom, {0, 420}, {700, 90}));
+    auto* loader = canvas->GetGameObject()->AddComponent<LoadingScene>();
+    loader->loadingScreen = screen->GetGameObject();
+    loader->loadingBar = bar;
+    loader->progressText = text;
+    loader->loadBarRect = bar->GetGameObject()->GetComponent<RectTransform>();
+    screen->GetGameObject()->SetActive(false);
 }
 
 } // namespace
@@ -40,49 +173,70 @@ void Build() {
     // The saved state's keeper: the first start of the game owns item 0 of each shop category.
     GameObject::Create("DataGame")->AddComponent<DataGame>();
     // The game's audio first: the screens below may ask for sounds as they are built.
-    GameAudio::Ensure()->PlayBackgroundMusic(true);
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<Camera>()->backgroundColor = Colors::Hex(0x2b3a67);
+    GameAudio::Ensure();
+    Resources();
+    Sun();
+    GameObject* world = GameObject::Create("World");
+    HoleMainController* hole = HomeHole::Build();
 
-    GameObject* canvas = UiFactory::CreateCanvas("HomeCanvas", Vector2{1080.0f, 1920.0f}, 0.0f, 0);
+    GameObject* canvas = UiFactory::CreateCanvas("HomeCanvas", Vector2{1080.0f, 1920.0f}, 1.0f, 0);
     Transform* c = canvas->GetTransform();
+    auto* home = canvas->AddComponent<MainHome>();
+    home->worldTransform = world->GetTransform();
+    home->holeMain = hole;
+    // What the shop dresses when a skin or a world is chosen: the same holders.
+    auto* showcase = world->AddComponent<HomeShowcase>();
+    showcase->worldHolder = world->GetTransform();
+    showcase->holeSkin = hole->holeSkin;
+
     using CurrencyLayout::Placement;
     auto* counters = canvas->AddComponent<HomeCounters>();
     counters->coinCounter = CurrencyLayout::Build(
         c, Currency::Coin, Placement{{-30, -40}, {0, -200}, IconRule::HomeCoins, LandingSound::None, false, false});
     counters->gemCounter = CurrencyLayout::Build(
         c, Currency::Gem, Placement{{-30, -150}, {0, -200}, IconRule::Gems, LandingSound::Gem, false, false});
-    UiFactory::CreateText(c, "Title", "SINKHOLE", 140, UiPlace{AnchorPreset::Top, {0, -360}, {1000, 200}},
-                          Vector4{1.0f, 0.84f, 0.25f, 1.0f}, TextAnchor::MiddleCenter, true);
-    UiFactory::CreateText(c, "ModeLabel", "Mode", 56, UiPlace{AnchorPreset::Center, {0, 230}, {600, 90}});
-    Button* single =
-        UiFactory::CreateButton(c, "BtnSingle", "Single", UiPlace{AnchorPreset::Center, {-230, 100}, {420, 150}}, IDLE);
-    Button* battle =
-        UiFactory::CreateButton(c, "BtnBattle", "Battle", UiPlace{AnchorPreset::Center, {230, 100}, {420, 150}}, IDLE);
-    Ref<Button> singleRef(single), battleRef(battle);
-    single->onClick.AddListener([singleRef, battleRef] {
-        DataGame::SetMode(GameMode::Single);
-        if (singleRef && battleRef)
-            ShowMode(singleRef.Get(), battleRef.Get());
-    });
-    battle->onClick.AddListener([singleRef, battleRef] {
-        DataGame::SetMode(GameMode::Battle);
-        if (singleRef && battleRef)
-            ShowMode(singleRef.Get(), battleRef.Get());
-    });
-    ShowMode(single, battle);
-    Button* play = UiFactory::CreateButton(c, "BtnPlay", "Play", UiPlace{AnchorPreset::Bottom, {0, 420}, {640, 220}},
-                                           Vector4{0.96f, 0.56f, 0.12f, 1.0f});
-    play->onClick.AddListener([] { SceneManager::LoadScene(DataGame::GetCurrentWorld() + 2); });
-    Button* shop = UiFactory::CreateButton(c, "BtnShop", "Shop", UiPlace{AnchorPreset::Bottom, {0, 190}, {420, 150}},
-                                           Vector4{0.26f, 0.6f, 0.95f, 1.0f});
-    shop->onClick.AddListener([] { ShopManager::Open(); });
+
+    home->upgradeManager = HomeUpgradePanel::Build(c);
+
+    RectTransform* buttons = UiFactory::CreateRect(c, "GameButtons", Fill());
+    home->gameButtons = buttons->GetGameObject();
+    Transform* b = T(buttons);
+    Image* ribbon = UiFactory::CreatePanel(b, "TitleRibbon", At(AnchorPreset::Top, {0, -270}, {540, 150}), CARD);
+    ribbon->raycastTarget = false;
+    UiFactory::CreateText(T(ribbon), "Title", "SINKHOLE", 110, Fill(), GOLD, TextAnchor::MiddleCenter, true)
+        ->raycastTarget = false;
+    home->btnNoAds =
+        UiFactory::CreateButton(b, "BtnNoAds", "NO ADS", At(AnchorPreset::TopLeft, {30, -250}, {220, 96}), RED);
+    home->btnShop =
+        UiFactory::CreateButton(b, "BtnShop", "SHOP", At(AnchorPreset::TopLeft, {30, -360}, {220, 96}), PURPLE);
+    home->content = Carousel(b, *home);
+    home->btnPlay =
+        UiFactory::CreateButton(b, "BtnPlay", "PLAY", At(AnchorPreset::Bottom, {0, 200}, {660, 210}), ORANGE);
+    if (Text* label = home->btnPlay->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>())
+        label->fontSize = 100;
+
+    // The strip below Play stays free: the ad overlay draws the banner there.
+
     FreeGemLayout::Build(c);
-    HomeShowcaseLayout::Build();
+    // The shop covers the home screen when it slides in; its close button brings the home buttons back.
+    ShopManager* shop = ShopLayout::Build(c);
+    if (GameObject* closeObject = FindChild(shop->GetTransform(), "BtnClose"))
+        if (Button* close = closeObject->GetComponent<Button>()) {
+            Ref<MainHome> homeRef(home);
+            close->onClick.AddListener([homeRef] {
+                if (homeRef)
+                    homeRef->OpenShop(false);
+            });
+        }
+
+    home->panelNoInternet =
+        MessagePanel(c, "PanelNoInternet", "No internet", "Check your connection\nand try again.", true);
+    home->panelLoadingAds = MessagePanel(c, "PanelLoadingAds", "Video", "Loading the video...", false);
+    auto* back = canvas->AddComponent<HomeBackKey>();
+    back->dialogs = {home->panelNoInternet, home->panelLoadingAds}; // in drawing order
+    back->quitDialog = QuitDialog(c);
     BuildSettingsAccess(c, AnchorPreset::BottomLeft, {30.0f, 60.0f});
-    // Last, so that it covers the rest of the home screen when it slides in.
-    ShopLayout::Build(c);
+    LoadingOverlay(c);
     GameAudio::AddClickSounds(canvas);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// Scene 1, the home screen, in its plain form: the title, a mode switch, the Play and Shop buttons,
-// the free-gem button with the daily countdown, and behind them the chosen world's model with the
-// player's hole. The switch stores the mode in the saved state; Play loads the selected world's level
-// (world + 2); Shop slides the shop in.
+// Scene 1, the home screen: the selected world's model with the hole in the middle, the counters at
+// the top, the upgrade panel (Single only), the mode carousel and Play at the bottom, the banner
+// slot beneath; the free-gem button and the shop; the loading overlay, the rewarded-video panels and
+// the quit question above it all.
 namespace HomeScene {
 inline constexpr int BUILD_INDEX = 1;
 inline constexpr const char* NAME = "Gameplay";

@@ -153,11 +153,14 @@ std::string TemplatePath(int id) {
 }
 
 void RegisterTemplates() {
+    // Registered once: the skin table keeps the templates it loaded, and a new registration would
+    // leave it holding the old ones.
     for (int id = 0; id < COUNT; id++)
-        Resources::Register(TemplatePath(id), [id](GameObject& root) {
-            auto* renderer = root.AddComponent<MeshRenderer>(RimMesh(id), RimMaterial());
-            renderer->castShadows = false;
-        });
+        if (!Resources::Load(TemplatePath(id)))
+            Resources::Register(TemplatePath(id), [id](GameObject& root) {
+                auto* renderer = root.AddComponent<MeshRenderer>(RimMesh(id), RimMaterial());
+                renderer->castShadows = false;
+            });
 }
 
 } // namespace HoleSkinStyles

@@ -33,6 +33,7 @@ KeyCode KeyFromSdl(SDL_Scancode code) {
     case SDL_SCANCODE_RETURN:
         return KeyCode::Return;
     case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: // a phone's back button
         return KeyCode::Escape;
     case SDL_SCANCODE_BACKSPACE:
         return KeyCode::Backspace;

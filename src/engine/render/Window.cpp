@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
+#include "engine/render/WindowFit.h"
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -23,6 +24,15 @@ bool Window::Open(const Options& options) {
         flags |= SDL_WINDOW_RESIZABLE;
     if (options.hidden)
         flags |= SDL_WINDOW_HIDDEN;
+    int width = options.width, height = options.height;
+    if (options.fitDisplay) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            WindowSize fit = FitPortrait(usable.w, usable.h, options.width, options.height);
+            width = fit.width;
+            height = fit.height;
+        }
+    }
     for (int samples : {options.multisamples, 0}) {
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -33,8 +43,8 @@ bool Window::Open(const Options& options) {
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  flags);
         if (window) {
             context = SDL_GL_CreateContext(window);
             if (context)

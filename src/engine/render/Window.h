@@ -19,7 +19,8 @@ public:
         int height = 1280;
         bool resizable = true;
         bool hidden = false;
-        int multisamples = 0; // of the window itself; the renderer smooths edges in its own buffer
+        int multisamples = 0;    // of the window itself; the renderer smooths edges in its own buffer
+        bool fitDisplay = false; // shrink to the largest 9:16 size that fits the display's usable area
     };
 
     Window() = default;

@@ -5,8 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/home/HoleMainController.h"
 #include "screens/home/HomeCounters.h"
 #include "screens/home/HomeShowcase.h"
+#include "screens/home/MainHome.h"
 #include "screens/shop/ShopManager.h"
 #include "services/ads/AdManager.h"
 #include "services/audio/MusicsManager.h"
@@ -72,6 +74,8 @@ void ItemShop::SetItem() {
         DataGame::SetCurrentHole(id);
         if (HomeShowcase* home = HomeShowcase::instance.Get())
             home->InitSkin(DataGame::GetCurrentHole());
+        if (HoleMainController* hole = HoleMainController::instance.Get())
+            hole->InitSkin(DataGame::GetCurrentHole());
         if (shop)
             shop->ItemChoose(id);
         InitItem();
@@ -88,6 +92,8 @@ void ItemShop::SetItem() {
             shop->ItemChoose(id);
         InitItem();
         if (HomeShowcase* home = HomeShowcase::instance.Get())
+            home->SetWorld();
+        if (MainHome* home = MainHome::instance.Get())
             home->SetWorld();
         HoleGameResources::InitObstacles();
         break;

@@ -216,6 +216,10 @@ void MusicsManager::Note(const char* sound) {
     counts[sound]++;
 }
 
+void MusicsManager::PlayLoading(bool isPlay) {
+    if (isPlay)
+        Note("Loading");
+}
 void MusicsManager::PlayPurchased() {
     PlayPurchased(true);
 }

@@ -79,6 +79,8 @@ public:
     void PlayFireArm(bool isPlay);
     void PlayCoinIncrease(bool isPlay);
     void PlayGemIncrease(bool isPlay);
+    // Scene 0's loading sound (named only: no clip is authored for it yet).
+    void PlayLoading(bool isPlay);
     void PlayPop(bool isPlay);
     void PlayEat(bool isPlay);
     // Which bite the eat source plays next: the hole's size step (0 = smallest).

@@ -1,45 +1,143 @@
-#include "content/home/HomeScene.h"
-#include "content/Content.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/ui/Button.h"
+#include "HomeFixture.h"
+#include "engine/input/Input.h"
+#include "screens/home/HomeBackKey.h"
 #include "services/save/DataGame.h"
-#include "support/Harness.h"
-
-#include <gtest/gtest.h>
+#include "services/save/DataManager.h"
 
 namespace {
-Button* Find(const char* name) {
-    GameObject* go = GameObject::Find(name);
-    return go ? go->GetComponent<Button>() : nullptr;
+using HomeScreen = HomeFixture;
+
+// Runs a carousel slide to its end.
+void SlideOver(HomeFixture& f) {
+    ASSERT_TRUE(f.StepUntil([&] { return !f.Home()->switchModeIE.IsRunning(); }, 300));
 }
 } // namespace
 
-TEST(HomeScene, TheModeSwitchSavesTheModeAndPlayOpensTheSelectedWorld) {
-    Harness h;
-    std::vector<std::string> loaded;
-    SceneManager::RegisterBuildScene(1, "Gameplay", [] { HomeScene::Build(); });
-    SceneManager::RegisterBuildScene(3, "Pirate", [] {});
-    SceneManager::AddSceneLoaded([&](const Scene& s, LoadSceneMode) { loaded.push_back(s.name); });
-    SceneManager::LoadScene(1);
-    h.Step(1);
-    ASSERT_NE(Find("BtnBattle"), nullptr);
-    Find("BtnBattle")->onClick.Invoke();
-    EXPECT_EQ(DataGame::GetMode(), GameMode::Battle);
-    Find("BtnSingle")->onClick.Invoke();
+TEST_F(HomeScreen, AFreshInstallStartsInSingleWithTheStripAtZeroAndThePanelOpen) {
+    OpenHome();
+    Settle();
     EXPECT_EQ(DataGame::GetMode(), GameMode::Single);
+    EXPECT_FLOAT_EQ(StripX(), 0.0f);
+    EXPECT_FALSE(Home()->btnLeft->interactable);
+    EXPECT_TRUE(Home()->btnRight->interactable);
+    EXPECT_TRUE(Panel()->IsShown());
+    EXPECT_TRUE(Panel()->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(MusicsManager::Get()->Count("BackgroundMusic") >= 1);
+}
 
-    h.prefs.SetInt("WORLD", 1);
-    Find("BtnPlay")->onClick.Invoke();
-    h.Step(2);
-    EXPECT_EQ(loaded, (std::vector<std::string>{"Gameplay", "Pirate"})) << "world 1 plays scene 3";
+// The carousel saves the mode at the start of the slide, refuses a second press while it slides,
+// and never runs off the strip.
+TEST_F(HomeScreen, TheCarouselSavesTheModeSlidesOneCardAndRefusesAPressWhileSliding) {
+    OpenHome();
+    Settle();
+    float card = CardWidth();
+    ASSERT_GT(card, 100.0f);
+    Home()->btnRight->onClick.Invoke();
+    EXPECT_EQ(h.prefs.GetInt("CURRENT_MODE"), 1) << "stored at once";
+    EXPECT_TRUE(h.log.Contains("Set mode: Battle"));
+    EXPECT_FALSE(Panel()->IsShown()) << "upgrades are for Single only";
+    Step(2);
+    ASSERT_TRUE(Home()->switchModeIE.IsRunning());
+    Home()->SwitchMode(MainHome::SnapMode::Left); // ignored: the strip is still moving
+    SlideOver(*this);
+    EXPECT_FLOAT_EQ(StripX(), -card);
+    EXPECT_EQ(DataGame::GetMode(), GameMode::Battle);
+    EXPECT_TRUE(Home()->btnLeft->interactable);
+    EXPECT_FALSE(Home()->btnRight->interactable);
+    Settle();
+    EXPECT_FALSE(Panel()->GetGameObject()->IsActiveSelf()) << "slid out and put away";
+
+    // No room to the right: nothing moves, the panel and arrows are only re-applied.
+    Home()->SwitchMode(MainHome::SnapMode::Right);
+    SlideOver(*this);
+    EXPECT_FLOAT_EQ(StripX(), -card);
+    EXPECT_EQ(DataGame::GetMode(), GameMode::Battle);
+
+    // The next visit of the home screen opens on the saved mode.
+    SceneManager::LoadScene(1);
+    Step(3);
+    EXPECT_FLOAT_EQ(StripX(), -card);
+    EXPECT_FALSE(Panel()->IsShown());
+    Home()->btnLeft->onClick.Invoke();
+    SlideOver(*this);
+    EXPECT_FLOAT_EQ(StripX(), 0.0f);
+    EXPECT_EQ(DataGame::GetMode(), GameMode::Single);
+    EXPECT_TRUE(Panel()->IsShown());
+}
+
+TEST_F(HomeScreen, PlayLoadsTheSelectedWorldsLevelAndShowsTheWorldModel) {
+    struct Case {
+        int world, scene;
+    } cases[] = {{0, 2}, {2, 4}};
+    for (const Case& c : cases) {
+        h.prefs.SetInt("WORLD", c.world);
+        loaded.clear();
+        OpenHome();
+        Transform* worldParent = Home()->worldTransform.Get();
+        ASSERT_EQ(worldParent->GetChildCount(), 1) << "the world's home model";
+        EXPECT_EQ(worldParent->GetChild(0)->GetGameObject()->name, std::to_string(c.world) + "(Clone)");
+        int pressed = frame;
+        Home()->btnPlay->onClick.Invoke();
+        ASSERT_TRUE(StepUntil([&] { return !loaded.empty() && loaded.back() == c.scene; }, 600)) << c.world;
+        EXPECT_GT(frame - pressed, 150) << "behind the loading timeline";
+    }
+}
+
+TEST_F(HomeScreen, NoAdsSetsTheFlagAndHidesItsButtonOnlyWhenPressed) {
+    OpenHome();
+    Step(2);
+    EXPECT_TRUE(Shown(Home()->btnNoAds->GetGameObject()));
+    Home()->btnNoAds->onClick.Invoke();
+    Step(1);
+    EXPECT_TRUE(DataManager::IsNoAds());
+    EXPECT_EQ(h.prefs.GetInt("IS_NO_ADS"), 1);
+    EXPECT_FALSE(Home()->btnNoAds->GetGameObject()->IsActiveSelf());
+    // A later start does not hide the button by itself.
+    SceneManager::LoadScene(1);
+    Step(3);
+    EXPECT_TRUE(Home()->btnNoAds->GetGameObject()->IsActiveSelf());
+}
+
+// Esc (a phone's back button arrives as Esc) closes the topmost dialog; with none it asks to quit.
+TEST_F(HomeScreen, EscClosesTheTopmostDialogAndOnTheBareScreenAsksToQuit) {
+    OpenHome();
+    Step(2);
+    GameObject* quit = Home()->GetComponent<HomeBackKey>()->quitDialog.Get();
+    ASSERT_NE(quit, nullptr);
+    auto press = [&] {
+        Input::Queue(InputEvent::Key(KeyCode::Escape, true));
+        Step(1);
+        Input::Queue(InputEvent::Key(KeyCode::Escape, false));
+        Step(1);
+    };
+    Home()->OpenNoInternet(true);
+    Home()->OpenLoadingAds(true);
+    press();
+    EXPECT_FALSE(Shown(Home()->panelLoadingAds)) << "the top one first";
+    EXPECT_TRUE(Shown(Home()->panelNoInternet));
+    press();
+    EXPECT_FALSE(Shown(Home()->panelNoInternet));
+    EXPECT_FALSE(quit->IsActiveSelf());
+    press();
+    EXPECT_TRUE(quit->IsActiveSelf()) << "the bare home screen asks";
+    press();
+    EXPECT_FALSE(quit->IsActiveSelf()) << "a second Esc takes the question back";
+    EXPECT_FALSE(h.engine.IsQuitRequested());
+    press();
+    quit->GetComponentInChildren<Button>()->onClick.Invoke(); // the first button: Quit
+    EXPECT_TRUE(h.engine.IsQuitRequested());
+
+    // While a level loads, Esc does nothing: the load runs to the switch.
+    quit->SetActive(false);
+    Home()->btnPlay->onClick.Invoke();
+    press();
+    EXPECT_FALSE(quit->IsActiveSelf());
 }
 
 // Every scene that reads the saved state places the DataGame keeper: a first start owns item 0 of
 // each shop category, and the keeper is there in every scene, carried over from the first one.
 TEST(SavedStateScenes, EverySceneHasTheKeeperAndAFirstStartOwnsItemZero) {
-    for (const char* first : {"Gameplay", "City"}) {
+    for (const char* first : {"Loading", "Gameplay", "City"}) {
         Harness h;
         PhysicsWorld::Install(h.engine);
         RegisterContent();

@@ -74,9 +74,9 @@ TEST_F(WorldShot, EachWorldsHomeModel) {
         h.reset();
         window.Close();
     }
-    // The model stands in the lower middle of the screen.
-    EXPECT_GT(Difference(shots[0], shots[1], 0.1f, 0.45f, 0.9f, 0.8f), 10.0f);
-    EXPECT_GT(Difference(shots[1], shots[2], 0.1f, 0.45f, 0.9f, 0.8f), 10.0f);
+    // The model stands in the upper middle of the screen, above the upgrade panel.
+    EXPECT_GT(Difference(shots[0], shots[1], 0.1f, 0.15f, 0.9f, 0.45f), 10.0f);
+    EXPECT_GT(Difference(shots[1], shots[2], 0.1f, 0.15f, 0.9f, 0.45f), 10.0f);
 }
 
 TEST_F(WorldShot, EachShopTab) {

@@ -1,0 +1,47 @@
+#include "app/HeadlessSession.h"
+
+#include "app/CommandLine.h"
+#include "engine/core/Debug.h"
+#include "play/SessionRunner.h"
+
+#include <cstdio>
+#include <fstream>
+
+int RunHeadlessSessionCommand(const CommandLine& cl) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    SessionOptions options;
+    options.matches = cl.matches;
+    if (!cl.mode.empty())
+        options.mode = cl.mode == "single" ? GameMode::Single : GameMode::Battle;
+    options.seed = cl.seed.value_or(1);
+    options.takeBonus = cl.autoplayBonus;
+    options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    bool console = Debug::IsConsoleEnabled();
+    Debug::SetConsoleEnabled(false);
+    int errorSink = Debug::AddSink([](const LogEntry& e) {
+        // The game's own chatter at error level that is no fault.
+        if (e.level == LogLevel::Error && e.message != "Time Out" && e.message != "STOP TUTOR" &&
+            e.message.rfind("LOAD SCENE", 0) != 0)
+            std::fprintf(stderr, "%s\n", e.message.c_str());
+    });
+    SessionReport report = RunHeadlessSession(options);
+    Debug::RemoveSink(errorSink);
+    Debug::SetConsoleEnabled(console);
+
+    std::string json = SessionReportJson(report);
+    std::printf("%s\n", json.c_str());
+    std::fprintf(stderr, "%zu of %d matches in %.2f s of wall time\n", report.matches.size(), report.matchesAsked,
+                 report.wallSeconds);
+    if (!cl.reportPath.empty()) {
+        std::ofstream out(cl.reportPath);
+        out << json << "\n";
+        if (!out) {
+            std::fprintf(stderr, "sinkhole: cannot write the report to '%s'\n", cl.reportPath.c_str());
+            return 1;
+        }
+    }
+    bool allPaid = static_cast<int>(report.matches.size()) == report.matchesAsked;
+    for (const SessionMatch& m : report.matches)
+        allPaid = allPaid && m.finished;
+    return allPaid ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "screens/upgrades/UpgradeData.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The upgrade table, a data asset (assets/data/upgrade_data.json). Look-ups take the first row of
+// the asked type.
+class ScriptableUpgradeData {
+public:
+    static constexpr const char* ASSET = "data/upgrade_data.json";
+
+    ScriptableUpgradeData() = default;
+    explicit ScriptableUpgradeData(std::vector<UpgradeData> rows) : upgrades(std::move(rows)) {}
+
+    int GetItemCount() const { return static_cast<int>(upgrades.size()); }
+    // None, with "<type> Upgrade type not found!", when the table has no such row.
+    const UpgradeData* GetUpgrade(UpgradeType type) const;
+    const Sprite* GetIcon(UpgradeType type) const;
+    float GetUpgradeFactor(UpgradeType type) const;  // 0 without the row
+    int GetPrice(UpgradeType type, int level) const; // -1 without the row
+    std::string GetName(UpgradeType type) const;     // "" without the row
+
+    // Reads {"upgrades": [{"name": "Size", "upgradeType": "SizeUp", "icon": "Star", "factor": 0.1,
+    // "prices": [100, 150]}, ...]}. False with `error` naming the first fault; `out` is left untouched.
+    static bool Parse(std::string_view json, ScriptableUpgradeData& out, std::string& error);
+    // The game's table from the asset, read once; a missing or malformed asset logs one error line
+    // and gives an empty table.
+    static const ScriptableUpgradeData* Default();
+
+private:
+    const UpgradeData* Find(UpgradeType type) const;
+    std::vector<UpgradeData> upgrades;
+};
