@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
 #include "play/Autopilot.h"
+#include "play/HeadlessRuntime.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudText.h"
 #include "screens/results/WinGameBattleController.h"
@@ -201,22 +202,17 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     if (ShopWorld(options.world) >= 0)
         DataGame::SetCurrentWorld(ShopWorld(options.world));
 
-    // The local ad service needs no network. The fortress's fire starts from its first values, as in
+    // The fortress's fire starts from its first values, as in
     // a program that has just started.
     BuildFortress::DAMEPERSEC = BuildFortress::START_DAMEPERSEC;
     BuildFortress::WEAPONPERTIME = BuildFortress::START_WEAPONPERTIME;
     DataGame::SetMode(options.mode);
     report.result.coinsBefore = DataGame::GetCurrentCoin();
     report.result.gemsBefore = DataGame::GetCurrentGem();
-    Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
-    Screen::width = 1080;
-    Screen::height = 1920;
+    HeadlessRuntime::PrepareDevice();
     {
         Engine engine;
-        PhysicsWorld::Install(engine);
-        TweenSystem::Install(engine);
-        CameraSystem::Install(engine);
-        Random::InitState(options.seed);
+        HeadlessRuntime::InstallSystems(engine, options.seed);
         {
             BuildScope scope;
             BuildWorld(options);

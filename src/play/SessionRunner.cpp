@@ -13,6 +13,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "match/flow/GameManager.h"
 #include "play/Autopilot.h"
+#include "play/HeadlessRuntime.h"
 #include "screens/home/MainHome.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/results/WinGameBattleController.h"
@@ -84,16 +85,10 @@ SessionReport RunHeadlessSession(const SessionOptions& options) {
     SessionReport report;
     report.matchesAsked = options.matches;
     report.coinsAtStart = DataGame::GetCurrentCoin();
-    // The local ad service needs no network.
-    Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
-    Screen::width = 1080;
-    Screen::height = 1920;
+    HeadlessRuntime::PrepareDevice();
     {
         Engine engine;
-        PhysicsWorld::Install(engine);
-        TweenSystem::Install(engine);
-        CameraSystem::Install(engine);
-        Random::InitState(options.seed);
+        HeadlessRuntime::InstallSystems(engine, options.seed);
         RegisterContent();
 
         std::vector<HomeVisit> visits;

@@ -112,16 +112,27 @@ Vector3 MathUtils::GetPointDistanceFromObject(float distance, const Vector3& dir
     return fromPoint + direction + (distance - 1.0f) * NormalizedOrZero(direction);
 }
 
-Vector3 MathUtils::GetDirectionFromAngle(const Vector3& p, float angle, const Vector3& s) {
+namespace {
+// The right angles both direction turns answer exactly, without the tangent.
+bool RightAngleDirection(const Vector3& p, float angle, Vector3& out) {
     float a = std::sqrt(p.x * p.x + p.y * p.y);
     if (angle == 90.0f)
-        return a > SMALL ? Vector3{p.y / a, -p.x / a, 0.0f} : Vector3{0.0f};
-    if (angle == 0.0f)
-        return p;
-    if (angle == 180.0f)
-        return -p;
-    if (angle == 360.0f)
-        return a > SMALL ? Vector3{-p.y / a, p.x / a, 0.0f} : Vector3{0.0f};
+        out = a > SMALL ? Vector3{p.y / a, -p.x / a, 0.0f} : Vector3{0.0f};
+    else if (angle == 0.0f)
+        out = p;
+    else if (angle == 180.0f)
+        out = -p;
+    else if (angle == 360.0f)
+        out = a > SMALL ? Vector3{-p.y / a, p.x / a, 0.0f} : Vector3{0.0f};
+    else
+        return false;
+    return true;
+}
+} // namespace
+
+Vector3 MathUtils::GetDirectionFromAngle(const Vector3& p, float angle, const Vector3& s) {
+    if (Vector3 exact; RightAngleDirection(p, angle, exact))
+        return exact;
     if (angle > 360.0f)
         angle -= 360.0f;
     float t = std::tan(std::fabs(angle) * PI / 180.0f);
@@ -131,15 +142,8 @@ Vector3 MathUtils::GetDirectionFromAngle(const Vector3& p, float angle, const Ve
 }
 
 Vector3 MathUtils::GetDirectionFromAngle_2(const Vector3& p, float angle, const Vector3& s) {
-    float a = std::sqrt(p.x * p.x + p.y * p.y);
-    if (angle == 90.0f)
-        return a > SMALL ? Vector3{p.y / a, -p.x / a, 0.0f} : Vector3{0.0f};
-    if (angle == 0.0f)
-        return p;
-    if (angle == 180.0f)
-        return -p;
-    if (angle == 360.0f)
-        return a > SMALL ? Vector3{-p.y / a, p.x / a, 0.0f} : Vector3{0.0f};
+    if (Vector3 exact; RightAngleDirection(p, angle, exact))
+        return exact;
     if (angle > 360.0f)
         angle -= 360.0f;
     angle = std::fabs(angle);
