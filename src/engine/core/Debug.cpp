@@ -122,22 +122,36 @@ bool Debug::IsConsoleEnabled() {
     return s.console;
 }
 
-LogCapture::LogCapture() : sinkId(Debug::AddSink([this](const LogEntry& e) { entries.push_back(e); })) {}
+LogCapture::LogCapture()
+    : sinkId(Debug::AddSink([lines = lines](const LogEntry& e) {
+          std::lock_guard lock(lines->mutex);
+          lines->entries.push_back(e);
+      })) {}
 
 LogCapture::~LogCapture() {
     Debug::RemoveSink(sinkId);
 }
 
+std::vector<LogEntry> LogCapture::Entries() const {
+    std::lock_guard lock(lines->mutex);
+    return lines->entries;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(lines->mutex);
+    lines->entries.clear();
+}
+
 std::vector<std::string> LogCapture::Messages() const {
     std::vector<std::string> out;
-    for (auto& e : entries)
+    for (auto& e : Entries())
         out.push_back(e.message);
     return out;
 }
 
 std::vector<std::string> LogCapture::Errors() const {
     std::vector<std::string> out;
-    for (auto& e : entries)
+    for (auto& e : Entries())
         if (e.level == LogLevel::Error)
             out.push_back(e.message);
     return out;
@@ -148,11 +162,13 @@ bool LogCapture::Contains(std::string_view message) const {
 }
 
 int LogCapture::Count(std::string_view message) const {
+    auto entries = Entries();
     return static_cast<int>(
         std::count_if(entries.begin(), entries.end(), [&](auto& e) { return e.message == message; }));
 }
 
 bool LogCapture::ContainsSubstring(std::string_view part) const {
+    auto entries = Entries();
     return std::any_of(entries.begin(), entries.end(),
                        [&](auto& e) { return e.message.find(part) != std::string::npos; });
 }

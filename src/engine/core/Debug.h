@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,9 @@ public:
     static std::string ToConsoleText(std::string_view message, bool colour);
 };
 
-// Collects every log line while alive; tests assert on the exact lines.
+// Collects every log line while alive; tests assert on the exact lines. Worker threads log too, so
+// the lines sit behind a lock, and a line still on its way when the capture ends lands in storage
+// the sink owns rather than in a destroyed capture.
 class LogCapture {
 public:
     LogCapture();
@@ -41,15 +45,19 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogEntry>& Entries() const { return entries; }
+    std::vector<LogEntry> Entries() const;
     std::vector<std::string> Messages() const;
     std::vector<std::string> Errors() const;
     bool Contains(std::string_view message) const;
     int Count(std::string_view message) const;
     bool ContainsSubstring(std::string_view part) const;
-    void Clear() { entries.clear(); }
+    void Clear();
 
 private:
-    std::vector<LogEntry> entries;
+    struct Lines {
+        std::mutex mutex;
+        std::vector<LogEntry> entries;
+    };
+    std::shared_ptr<Lines> lines = std::make_shared<Lines>();
     int sinkId;
 };

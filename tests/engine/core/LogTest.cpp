@@ -1,6 +1,8 @@
 #include "engine/core/Debug.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 TEST(Logging, CaptureKeepsExactTextAndLevel) {
     bool console = Debug::IsConsoleEnabled();
@@ -28,4 +30,35 @@ TEST(Logging, ConsoleTextTranslatesColourTags) {
     for (const auto& c : cases)
         EXPECT_EQ(Debug::ToConsoleText(c.in, false), c.plain) << c.in;
     EXPECT_EQ(Debug::ToConsoleText("<color=green>ok</color>", true), "\x1b[32mok\x1b[0m");
+}
+
+TEST(Logging, LinesFromWorkerThreadsAllArriveWhileTheTestReads) {
+    bool console = Debug::IsConsoleEnabled();
+    Debug::SetConsoleEnabled(false);
+    constexpr int threads = 4, lines = 2000;
+    {
+        LogCapture log;
+        std::atomic<int> finished = 0;
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&finished] {
+                for (int i = 0; i < lines; ++i)
+                    Debug::LogError("from a worker");
+                finished++;
+            });
+        // The test keeps reading meanwhile, as a test polling for a worker's line does.
+        while (finished < threads)
+            log.ContainsSubstring("never written");
+        for (auto& w : workers)
+            w.join();
+        EXPECT_EQ(log.Count("from a worker"), threads * lines);
+    }
+    // A capture that ends while a worker still logs must not be written to afterwards.
+    std::thread late([] {
+        for (int i = 0; i < lines; ++i)
+            Debug::Log("after the capture");
+    });
+    { LogCapture shortLived; }
+    late.join();
+    Debug::SetConsoleEnabled(console);
 }
