@@ -21,6 +21,8 @@ constexpr Color STONE = Colors::Hex(0xb7ab97);
 constexpr Color STONE_DARK = Colors::Hex(0x8f8575);
 constexpr Color SEA = Colors::Hex(0x3f9fd6);
 constexpr Color SHORE = Colors::Hex(0xe6d49a);
+// The edge never moves: merged on its own (past the blocks' numbers), its shadows join the cached map.
+constexpr int EDGE_STATIC_GROUP = 1000;
 
 void Flat(MeshBuilder& b, float x0, float z0, float x1, float z1, float y, const Color& c) {
     b.Quad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, c);
@@ -113,9 +115,11 @@ void Build(GameObject* ground) {
         Sea(b);
         return b.Build();
     }();
-    border->AddComponent<MeshRenderer>(land, CityMaterials::Props());
+    border->AddComponent<MeshRenderer>(land, CityMaterials::Props())->staticGroup = EDGE_STATIC_GROUP;
     GameObject* water = GameObject::Create("Sea", border->GetTransform());
-    water->AddComponent<MeshRenderer>(sea, CityMaterials::Props())->castShadows = false;
+    auto* waterRenderer = water->AddComponent<MeshRenderer>(sea, CityMaterials::Props());
+    waterRenderer->castShadows = false;
+    waterRenderer->staticGroup = EDGE_STATIC_GROUP;
     AddWalls(border, CityLayout::HALF_SIZE);
 }
 

@@ -20,6 +20,9 @@
 namespace {
 constexpr int INSTANCE_FLOATS = 20;
 constexpr int PARTICLE_FLOATS = 9;
+// Meshes up to this size are joined into the frame's merged draws: their vertices are placed on the
+// CPU, which costs less than a draw of their own (the walkers' parts have 72 to 324).
+constexpr size_t MERGED_MESH_MAX_VERTICES = 600;
 
 // A unit pit: an inward-facing wall from y = 0 down to y = -1 and a floor, darker towards the bottom.
 std::shared_ptr<Mesh> BuildPitMesh() {
@@ -177,6 +180,21 @@ Matrix4x4 SceneRenderer::LightMatrix(const ShadowReach& reach, const Vector3& su
     return proj * view;
 }
 
+Bounds SceneRenderer::ShadowSweep(const Bounds& box, const Vector3& sunDirection, float floor) {
+    // Everything that receives a shadow lies above `floor`, so the shadow of `box` falls between the
+    // box and where its top meets the floor along the sun's rays; a little more for the soft edge. A
+    // sun near the horizon sends shadows anywhere.
+    if (sunDirection.y > -0.05f)
+        return Bounds{Vector3{-1e9f}, Vector3{1e9f}};
+    Vector3 reach = sunDirection * (std::max(box.max.y - floor, 0.0f) / -sunDirection.y);
+    Bounds sweep = box;
+    sweep.Encapsulate(box.min + reach);
+    sweep.Encapsulate(box.max + reach);
+    sweep.min -= Vector3{0.5f};
+    sweep.max += Vector3{0.5f};
+    return sweep;
+}
+
 SceneRenderer::Group& SceneRenderer::GroupFor(std::unordered_map<GroupKey, size_t, GroupKeyHash>& index,
                                               std::vector<Group>& groups, size_t& used,
                                               const std::shared_ptr<Mesh>& mesh, int subMesh,
@@ -197,7 +215,7 @@ SceneRenderer::Group& SceneRenderer::GroupFor(std::unordered_map<GroupKey, size_
 }
 
 void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
-                           bool shadows) {
+                           const Vector3& sunDirection, bool shadows) {
     opaqueIndex.clear();
     shadowIndex.clear();
     opaqueUsed = shadowUsed = 0;
@@ -225,8 +243,10 @@ void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, cons
         const Matrix4x4& model = t->LocalToWorldMatrix();
         Bounds box = TransformBounds(r->mesh->GetBounds(), model);
         bool visible = view.Intersects(box);
-        // Wholly under the ground (falling through an opening), a thing shades only the unlit pit.
-        bool castsShadow = shadows && r->castShadows && box.max.y > 0.0f && light.Intersects(box);
+        // Wholly under the ground (falling through an opening), a thing shades only the unlit pit; nor
+        // need a thing cast whose shadow cannot fall in view.
+        bool castsShadow = shadows && r->castShadows && box.max.y > 0.0f && light.Intersects(box) &&
+                           view.Intersects(ShadowSweep(box, sunDirection, shadowFloor));
         if (!visible && !castsShadow)
             continue;
         if (visible)
@@ -268,6 +288,57 @@ void SceneRenderer::Gather(const Camera& camera, const Matrix4x4& viewProj, cons
         Color tint = glm::mix(h->rimColor, Colors::white, 0.25f);
         tint.w = 1.0f;
         pits.push_back(Instance{m, tint});
+    }
+}
+
+void SceneRenderer::MergeSmallGroups() {
+    movingSurfaces.Clear();
+    movingDepth.Clear();
+    // Groups of one small mesh each, by material in the order they were met: joined where a material
+    // has two or more, since a lone group is one instanced draw already.
+    auto merge = [this](std::vector<Group>& groups, size_t used, DynamicBatch& into) {
+        mergeMaterials.clear();
+        for (size_t i = 0; i < used; i++) {
+            Group& g = groups[i];
+            g.merged = false;
+            if (!batchMoving || g.mesh->positions.size() > MERGED_MESH_MAX_VERTICES)
+                continue;
+            auto it = std::find_if(mergeMaterials.begin(), mergeMaterials.end(),
+                                   [&](const auto& m) { return m.first == g.material; });
+            if (it == mergeMaterials.end())
+                mergeMaterials.push_back({g.material, {i}});
+            else
+                it->second.push_back(i);
+        }
+        for (const auto& [material, members] : mergeMaterials) {
+            if (members.size() < 2)
+                continue;
+            into.BeginRun(material);
+            for (size_t i : members) {
+                Group& g = groups[i];
+                for (const Instance& instance : g.instances)
+                    into.Append(*g.mesh, g.subMesh, instance.model);
+                g.merged = true;
+            }
+        }
+    };
+    merge(opaqueGroups, opaqueUsed, movingSurfaces);
+    merge(shadowGroups, shadowUsed, movingDepth);
+}
+
+void SceneRenderer::DrawMerged(const DynamicBatch& batch, unsigned vao, FrameStats& stats) {
+    if (batch.Empty())
+        return;
+    glBindVertexArray(vao);
+    BindInstances(identityInstance);
+    for (const DynamicBatch::Run& run : batch.Runs()) {
+        if (run.indexCount == 0)
+            continue;
+        if (run.material)
+            SetMaterial(*run.material);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(run.firstIndex * sizeof(uint32_t)));
+        stats.Count(1, static_cast<int>(run.indexCount / 3));
     }
 }
 
@@ -340,9 +411,12 @@ void SceneRenderer::DrawMovingShadows(const Matrix4x4& lightViewProj, FrameStats
     shadow.Set("uLightViewProj", lightViewProj);
     for (size_t i = 0; i < shadowUsed; i++) {
         Group& g = shadowGroups[i];
+        if (g.merged)
+            continue;
         glBindVertexArray(meshes.Get(g.mesh).vao);
         DrawGroup(*g.mesh, g.subMesh, g.firstInstance, g.instances.size(), stats);
     }
+    DrawMerged(movingDepth, movingDepthVao, stats);
     EndShadowDrawing();
 }
 
@@ -631,8 +705,11 @@ void SceneRenderer::Render(int width, int height, FrameStats& stats, PassProfile
         batches.Clear();
     ShadowReach reach = FitShadow(*camera);
     Matrix4x4 lightViewProj = LightMatrix(reach, sun.direction, std::max(1, movingShadow.Size()));
-    Gather(*camera, viewProj, lightViewProj, shadows);
+    Gather(*camera, viewProj, lightViewProj, sun.direction, shadows);
+    MergeSmallGroups();
     UploadInstances();
+    movingSurfacesVao = movingSurfaces.Empty() ? 0 : movingSurfaces.Upload();
+    movingDepthVao = movingDepth.Empty() ? 0 : movingDepth.Upload();
     stats.objects = objectsDrawn;
     stats.prepareMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepared).count();
 
@@ -674,10 +751,13 @@ void SceneRenderer::Render(int width, int height, FrameStats& stats, PassProfile
     DrawBatches(Frustum::FromMatrix(viewProj), stats);
     for (size_t i = 0; i < opaqueUsed; i++) {
         Group& g = opaqueGroups[i];
+        if (g.merged)
+            continue;
         SetMaterial(*g.material);
         glBindVertexArray(meshes.Get(g.mesh).vao);
         DrawGroup(*g.mesh, g.subMesh, g.firstInstance, g.instances.size(), stats);
     }
+    DrawMerged(movingSurfaces, movingSurfacesVao, stats);
     DrawPits(stats);
 
     profiler.Begin(RenderPass::SeeThrough, stats);

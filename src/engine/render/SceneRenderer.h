@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DynamicBatch.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/GpuTextureCache.h"
@@ -19,8 +20,9 @@ class PassProfiler;
 struct Frustum;
 
 // Draws the 3D scene of the main camera: shadows from the sun, the merged meshes of what stands still
-// (StaticBatches), the other opaque renderers grouped by mesh and material into instanced draws, the pits
-// under hole openings, see-through renderers far to near, and particles. Needs a current GL context.
+// (StaticBatches), the other opaque renderers grouped by mesh and material into instanced draws (the
+// small meshes of one material joined further into one draw, DynamicBatch), the pits under hole
+// openings, see-through renderers far to near, and particles. Needs a current GL context.
 //
 // Shadows come from two maps. What stands still is drawn once into a cached map covering twice the
 // reach around the camera's focus, redrawn when the sun, the level or that reach changes, and mended
@@ -44,8 +46,13 @@ public:
 
     // Off: every renderer is drawn on its own and casts into the moving map (for comparisons).
     bool batchStatic = true;
+    // Off: every small moving mesh keeps a draw of its own instead of sharing its material's (for comparisons).
+    bool batchMoving = true;
     float fogStart = 140.0f;
     float fogEnd = 380.0f;
+    // The lowest surface that shows shadows (water below a quay lies under the streets): what moves
+    // casts only if its shadow can fall in view above it.
+    float shadowFloor = -2.0f;
 
 private:
     struct Instance {
@@ -67,6 +74,7 @@ private:
         const Material* material = nullptr;
         std::vector<Instance> instances;
         size_t firstInstance = 0;
+        bool merged = false; // drawn by the frame's merged draws
     };
     struct SeeThrough {
         std::shared_ptr<Mesh> mesh;
@@ -98,9 +106,13 @@ private:
         Matrix4x4 lightViewProj{1.0f};
     };
 
-    void Gather(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj, bool shadows);
+    void Gather(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
+                const Vector3& sunDirection, bool shadows);
+    static Bounds ShadowSweep(const Bounds& box, const Vector3& sunDirection, float floor);
     Group& GroupFor(std::unordered_map<GroupKey, size_t, GroupKeyHash>& index, std::vector<Group>& groups, size_t& used,
                     const std::shared_ptr<Mesh>& mesh, int subMesh, const Material* material);
+    void MergeSmallGroups();
+    void DrawMerged(const DynamicBatch& batch, unsigned vao, FrameStats& stats);
     void UploadInstances();
     void BindInstances(size_t firstInstance);
     void BeginShadowDrawing();
@@ -154,6 +166,11 @@ private:
     std::vector<Instance> pits;
     size_t pitsFirst = 0;
     std::vector<Instance> instanceData;
+    DynamicBatch movingSurfaces{false};
+    DynamicBatch movingDepth{true};
+    unsigned movingSurfacesVao = 0;
+    unsigned movingDepthVao = 0;
+    std::vector<std::pair<const Material*, std::vector<size_t>>> mergeMaterials;
     std::shared_ptr<Mesh> pitMesh;
     std::shared_ptr<Mesh> discMesh;
     std::shared_ptr<Material> pitMaterial;

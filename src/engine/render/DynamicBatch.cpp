@@ -1,0 +1,86 @@
+#include "engine/render/DynamicBatch.h"
+
+#include "engine/render/GL.h"
+#include "engine/render/GpuMeshCache.h"
+
+DynamicBatch::DynamicBatch(bool positionsOnly)
+    : floatsPerVertex(positionsOnly ? 3 : GpuMeshCache::FLOATS_PER_VERTEX), positionsOnly(positionsOnly) {}
+
+DynamicBatch::~DynamicBatch() {
+    if (vao) {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+    }
+}
+
+void DynamicBatch::Clear() {
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+}
+
+void DynamicBatch::BeginRun(const Material* material) {
+    if (!runs.empty() && runs.back().indexCount == 0) {
+        runs.back().material = material;
+        return;
+    }
+    runs.push_back(Run{material, static_cast<uint32_t>(indices.size()), 0});
+}
+
+void DynamicBatch::Append(const Mesh& mesh, int subMesh, const Matrix4x4& model) {
+    Mesh::SubMesh sub = mesh.GetSubMesh(subMesh);
+    if (sub.indexCount == 0)
+        return;
+    if (runs.empty())
+        BeginRun(nullptr);
+    uint32_t base = static_cast<uint32_t>(VertexCount());
+    const glm::mat3 turn(model);
+    vertices.reserve(vertices.size() + mesh.positions.size() * floatsPerVertex);
+    for (size_t i = 0; i < mesh.positions.size(); i++) {
+        Vector3 p = Vector3(model * Vector4(mesh.positions[i], 1.0f));
+        if (positionsOnly) {
+            vertices.insert(vertices.end(), {p.x, p.y, p.z});
+            continue;
+        }
+        // Not normalised, as the surface shader leaves the normal it is given.
+        Vector3 n = turn * (i < mesh.normals.size() ? mesh.normals[i] : Vector3{0.0f});
+        Color c = i < mesh.colors.size() ? mesh.colors[i] : Colors::white;
+        Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2{0.0f};
+        vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.x, c.y, c.z, c.w, uv.x, uv.y});
+    }
+    for (uint32_t k = 0; k < sub.indexCount; k++)
+        indices.push_back(base + mesh.indices[sub.firstIndex + k]);
+    runs.back().indexCount += sub.indexCount;
+}
+
+Vector3 DynamicBatch::PositionAt(size_t i) const {
+    const float* v = vertices.data() + i * floatsPerVertex;
+    return Vector3{v[0], v[1], v[2]};
+}
+
+unsigned DynamicBatch::Upload() {
+    if (vao == 0) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ebo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+        const GLsizei stride = floatsPerVertex * static_cast<GLsizei>(sizeof(float));
+        const int sizes[4] = {3, 3, 4, 2};
+        size_t offset = 0;
+        for (int a = 0; a < (positionsOnly ? 1 : 4); a++) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+            offset += sizes[a] * sizeof(float);
+        }
+    }
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    return vao;
+}
