@@ -8,6 +8,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SceneSignature.h"
 #include "engine/render/Window.h"
 
 #include <SDL2/SDL.h>
@@ -133,10 +134,12 @@ bool RenderSystem::SameAsLastFrame(int width, int height) {
     versions.reserve(batch.draws.size());
     for (const OverlayDraw& d : batch.draws)
         versions.push_back(d.texture ? d.texture->version : 0);
-    bool same = skipUnchangedFrames && shown.valid && !captureRequested && SceneRenderer::ShowsOnlyBackground() &&
+    std::optional<uint64_t> scene3d =
+        skipUnchangedFrames ? SceneSignature::Of(scene->fogStart, scene->fogEnd) : std::nullopt;
+    bool same = skipUnchangedFrames && shown.valid && !captureRequested && scene3d && scene3d == shown.scene &&
                 width == shown.width && height == shown.height && background == shown.background &&
-                versions == shown.textureVersions && batch.draws.size() == lastBatch.draws.size() &&
-                batch.vertices.size() == lastBatch.vertices.size() &&
+                msaaSamples == shown.samples && sceneScale == shown.scale && versions == shown.textureVersions &&
+                batch.draws.size() == lastBatch.draws.size() && batch.vertices.size() == lastBatch.vertices.size() &&
                 (batch.vertices.empty() || std::memcmp(batch.vertices.data(), lastBatch.vertices.data(),
                                                        batch.vertices.size() * sizeof(OverlayVertex)) == 0) &&
                 std::equal(batch.draws.begin(), batch.draws.end(), lastBatch.draws.begin(),
@@ -147,7 +150,7 @@ bool RenderSystem::SameAsLastFrame(int width, int height) {
     // Drawn again now and then all the same, in case the window lost what it showed.
     if (same && ++shown.framesSkipped < 60)
         return true;
-    shown = Shown{width, height, background, std::move(versions), 0, true};
+    shown = Shown{width, height, msaaSamples, sceneScale, background, std::move(versions), scene3d, 0, true};
     lastBatch = batch;
     return false;
 }

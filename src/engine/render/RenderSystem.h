@@ -56,8 +56,8 @@ public:
     float sceneScale = 1.0f;
 
     // Whether the last frame was left out because it would have looked exactly like the one before (a
-    // still screen with nothing but the overlay): nothing was drawn or swapped, so the loop must pace
-    // itself.
+    // still screen: the same 3D scene and the same overlay): nothing was drawn or swapped, so the loop
+    // must pace itself.
     bool SkippedLastFrame() const { return skipped; }
     bool skipUnchangedFrames = true;
     // Whether the GL renderer is a software rasteriser, and the quality drawn with.
@@ -81,8 +81,11 @@ private:
     OverlayBatch lastBatch;
     struct Shown {
         int width = 0, height = 0;
+        int samples = 0;
+        float scale = 1.0f;
         Color background{0.0f};
         std::vector<uint64_t> textureVersions;
+        std::optional<uint64_t> scene;
         int framesSkipped = 0;
         bool valid = false;
     } shown;

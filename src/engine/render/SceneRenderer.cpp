@@ -122,18 +122,6 @@ void SceneRenderer::SetQuality(const RenderQuality& wanted) {
     still.valid = false;
 }
 
-bool SceneRenderer::ShowsOnlyBackground() {
-    if (!MeshRenderer::All().empty())
-        return false;
-    for (const HoleOpening* h : HoleOpening::All())
-        if (h->IsActiveAndEnabled())
-            return false;
-    for (const ParticleSystem* s : ParticleSystem::All())
-        if (s->IsActiveAndEnabled() && !s->Particles().empty())
-            return false;
-    return true;
-}
-
 SceneRenderer::Sun SceneRenderer::ReadSun() const {
     Sun sun{Vec3::Normalized(Vector3{-0.45f, -0.8f, 0.4f}),
             Color{1.0f, 0.97f, 0.9f, 1.0f},

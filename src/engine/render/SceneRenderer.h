@@ -41,8 +41,6 @@ public:
     void Render(int width, int height, FrameStats& stats, PassProfiler& profiler);
     GpuTextureCache& Textures() { return textures; }
     const StaticBatches& Batches() const { return batches; }
-    // Whether the frame would show only the camera's background: no renderer, opening or particle.
-    static bool ShowsOnlyBackground();
 
     // Off: every renderer is drawn on its own and casts into the moving map (for comparisons).
     bool batchStatic = true;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// A fingerprint of everything the 3D scene would draw: the main camera, the sun, each renderer's place,
+// mesh and materials, and the hole openings. Two frames with the same fingerprint look the same, so a
+// screen where nothing moves (the home screen once its camera has settled) need not be drawn again.
+// Empty while particles are alive: they change every frame.
+namespace SceneSignature {
+std::optional<uint64_t> Of(float fogStart, float fogEnd);
+}
