@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
@@ -23,13 +24,25 @@ constexpr Vector4 GREEN{0.26f, 0.77f, 0.39f, 1.0f};
 constexpr Vector4 PURPLE{0.55f, 0.36f, 0.92f, 1.0f};
 constexpr Vector4 TAB{0.1f, 0.14f, 0.28f, 1.0f};
 constexpr Vector2 CELL{300.0f, 330.0f};
+// The card's pop-in: from a small card up to its full size, overshooting a little.
+constexpr Vector3 POP_FROM{0.3f, 0.3f, 1.0f};
+constexpr float POP_SECONDS = 0.3f;
 
 // One item card: picture, name, the choose button under the locked overlay, the buy buttons and marks.
 void BuildItem(GameObject& root) {
     auto* rt = root.AddComponent<RectTransform>();
-    rt->Place(AnchorPreset::TopLeft, Vector2{0.0f}, CELL);
+    // Pivot in the middle (the grid places the card by it), so the card pops out of its own centre.
+    rt->Place(AnchorPreset::Center, Vector2{0.0f}, CELL);
     Transform* t = root.GetTransform();
     auto* item = root.AddComponent<ItemShop>();
+    // Played by the shop when it fills the tab, each item a little later than the one before.
+    auto* appear = root.AddComponent<TweenAnimation>();
+    appear->animationType = TweenAnimationType::Scale;
+    appear->endValue = POP_FROM;
+    appear->isFrom = true;
+    appear->duration = POP_SECONDS;
+    appear->ease = Ease::OutBack;
+    appear->autoPlay = false;
     Button* choose = UiFactory::CreateButton(t, "BtnChoose", "", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, CARD);
     item->btnChoose = choose;
     item->icon = UiFactory::CreateImage(t, "Icon", SpriteId::Circle, UiPlace{AnchorPreset::Top, {0, -25}, {150, 150}});

@@ -4,7 +4,9 @@
 #include "engine/tween/Tween.h"
 
 void TweenAnimation::CreateTween() {
-    tween.Kill();
+    // A From tween ends on the authored pose: finish the old one first, or a remake mid-play would
+    // take the in-between pose as the one to end on.
+    tween.Kill(isFrom);
     Transform* t = GetTransform();
     switch (animationType) {
     case TweenAnimationType::Move:

@@ -23,7 +23,8 @@ public:
     bool ignoreTimeScale = false;
     bool autoPlay = true;
 
-    // Makes the tween from the current settings, paused, replacing one made before.
+    // Makes the tween from the current settings, paused, replacing one made before (a From tween
+    // replaced is first finished, so the authored pose stays the one it plays to).
     void CreateTween();
     // Plays the tween, making it first if there is none.
     void Play();

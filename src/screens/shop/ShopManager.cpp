@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -158,6 +159,11 @@ void ShopManager::InitShop(Transform* list, const ScriptableShopData* table) {
             item->SetIcon(sprite);
         if (Image* image = item->icon.Get())
             image->color = table->GetIconColor(i);
+        if (auto* appear = item->GetComponent<TweenAnimation>()) {
+            appear->delay = APPEAR_STAGGER * static_cast<float>(i);
+            appear->CreateTween();
+            appear->Play();
+        }
     }
 }
 

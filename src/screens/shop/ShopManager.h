@@ -28,6 +28,9 @@ public:
     static constexpr int MAX_WORLD = 3;
     static constexpr float SLIDE = 1200.0f;
     static constexpr float SLIDE_SECONDS = 0.2f;
+    // Each item's appear tween waits this much longer than the one before, so a tab's items pop in
+    // one after the other.
+    static constexpr float APPEAR_STAGGER = 0.05f;
 
     Ref<Button> btnHole, btnEffect, btnWorld;
     Ref<Text> textHole, textEffect, textWorld;

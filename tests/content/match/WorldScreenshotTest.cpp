@@ -1,5 +1,6 @@
 // Offscreen screenshots of what the worlds, the shop and the free gems add: a match in progress on
-// each new world, each world's home model, each shop tab and the free-gem button in its three states.
+// each new world, each world's home model, each shop tab (and its items popping in) and the free-gem
+// button in its three states.
 // The pictures land in the build folder.
 #include "MatchShotFixture.h"
 #include "content/home/HomeScene.h"
@@ -19,7 +20,7 @@ protected:
         WallClock::Set(std::nullopt);
         MatchShotFixture::TearDown();
     }
-    bool Home(int world) {
+    bool Home(int world, float settle = 1.0f) {
         if (!Boot())
             return false;
         WallClock::Set(WallClock::TimePoint{std::chrono::hours(24 * 20500 + 9)});
@@ -30,7 +31,7 @@ protected:
             BuildScope scope;
             HomeScene::Build();
         }
-        h->RunFor(1.0f);
+        h->RunFor(settle);
         return true;
     }
     Texture2D Shot(const std::string& file) {
@@ -94,6 +95,21 @@ TEST_F(WorldShot, EachShopTab) {
     // Twelve items fill the hole page's rows; the other two tabs hold one row of three.
     EXPECT_GT(Difference(holes, effects, 0.05f, 0.45f, 0.95f, 0.85f), 10.0f);
     EXPECT_GT(Difference(effects, worlds, 0.05f, 0.15f, 0.95f, 0.40f), 2.0f);
+}
+
+TEST_F(WorldShot, TheShopItemsPopInOneAfterTheOther) {
+    if (!Home(0, 0.05f))
+        GTEST_SKIP() << "no GL context";
+    ShopManager::Open();
+    h->RunFor(0.35f);
+    Texture2D popping = Shot("shop_popping.png");
+    h->RunFor(1.0f);
+    Texture2D settled = Shot("shop_settled.png");
+    // Mid-pop the first row of cards has landed at its full size while the last row is still small.
+    float firstRow = Difference(popping, settled, 0.05f, 0.2f, 0.95f, 0.38f);
+    float lastRow = Difference(popping, settled, 0.05f, 0.76f, 0.95f, 0.93f);
+    EXPECT_LT(firstRow, 1.0f);
+    EXPECT_GT(lastRow, 10.0f);
 }
 
 TEST_F(WorldShot, TheFreeGemButtonInItsThreeStates) {

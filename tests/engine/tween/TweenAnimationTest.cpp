@@ -37,6 +37,22 @@ TEST(TweenAnimation, ItemsPopInOneAfterAnotherWithTheirDelays) {
         EXPECT_EQ(item->GetTransform()->GetLocalScale(), Vector3(1.0f));
 }
 
+// Made again mid-play or while waiting out its delay, a pop-in still ends on the authored size.
+TEST(TweenAnimation, RemakingAFromTweenMidPlayStillEndsOnTheAuthoredPose) {
+    for (float remakeAt : {0.05f, 0.15f}) {
+        TweenHarness h;
+        TweenAnimation* item = PopIn(h, false);
+        item->delay = 0.1f;
+        item->Play();
+        h.Seconds(remakeAt);
+        item->CreateTween();
+        EXPECT_EQ(item->GetTransform()->GetLocalScale(), Vector3(0.0f)) << remakeAt << ": starts over small";
+        item->Play();
+        h.Seconds(0.4f);
+        EXPECT_EQ(item->GetTransform()->GetLocalScale(), Vector3(1.0f)) << remakeAt;
+    }
+}
+
 TEST(TweenAnimation, AutoPlayStartsOnTheFirstFrameAndRemakingReplaces) {
     TweenHarness h;
     TweenAnimation* badge = PopIn(h, true);

@@ -1,8 +1,11 @@
 #include "content/home/HomeScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/home/HomeShowcase.h"
 #include "screens/shop/ItemShop.h"
 #include "screens/shop/ScriptableShopData.h"
@@ -13,7 +16,9 @@
 #include "support/Harness.h"
 #include "world/resources/HoleGameResources.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -21,17 +26,17 @@ using Tab = ShopManager::ShopType;
 
 // The real home scene with its shop, on a saved state the test prepares before it is built.
 struct Shop {
-    Harness h{0.02f};
-    explicit Shop(int coins = 0, int gems = 0) {
+    Harness h;
+    explicit Shop(int coins = 0, int gems = 0, float frameTime = 0.02f) : h(frameTime) {
         h.prefs.SetInt("COIN", coins);
         h.prefs.SetInt("GEM", gems);
     }
-    void Build() {
+    void Build(int frames = 2) {
         {
             BuildScope scope;
             HomeScene::Build();
         }
-        h.Step(2);
+        h.Step(frames);
     }
     ShopManager* S() const { return ShopManager::instance.Get(); }
     ItemShop* Item(Tab tab, int id) const { return S()->Item(tab, id); }
@@ -236,4 +241,100 @@ TEST(ShopScreen, OpensOnceSlidesOutAndReopensOnTheHoleTab) {
     EXPECT_EQ(f.S()->_shopType, Tab::Hole);
     EXPECT_TRUE(Shop::Shown(f.S()->holeView));
     EXPECT_NEAR(f.S()->panelShop->GetLocalPosition().x, 0.0f, 0.01f) << "the panel comes back to its place";
+}
+
+namespace {
+float CardScale(ItemShop* item) {
+    return item->GetTransform()->GetLocalScale().x;
+}
+} // namespace
+
+// Sampled every hundredth of a second from the moment the tabs are filled, hole item i shows at
+// frame k + 5i the size item 0 showed at frame k: the same pop, 0.05 s x i later.
+TEST(ShopPopIn, EachItemPopsTheSameWayAFixedStaggerAfterThePreviousOne) {
+    Shop f(0, 0, 0.01f);
+    f.Build(0);
+    const int stagger = 5; // frames in APPEAR_STAGGER
+    ASSERT_FLOAT_EQ(ShopManager::APPEAR_STAGGER, 0.01f * stagger);
+    std::vector<std::vector<float>> scales(ShopManager::MAX_HOLE);
+    for (int frame = 0; frame <= 100; frame++) {
+        for (int id = 0; id < ShopManager::MAX_HOLE; id++)
+            scales[id].push_back(CardScale(f.Item(Tab::Hole, id)));
+        f.h.Step(1);
+    }
+    const std::vector<float>& first = scales[0];
+    EXPECT_LT(first[0], 0.5f) << "small at once";
+    EXPECT_GT(first[1], first[0]) << "item 0 starts at once";
+    EXPECT_GT(*std::max_element(first.begin(), first.end()), 1.0f) << "overshoots";
+    for (int id = 1; id < ShopManager::MAX_HOLE; id++)
+        for (int k = 0; k + stagger * id < static_cast<int>(first.size()); k++)
+            EXPECT_NEAR(scales[id][k + stagger * id], first[k], 1e-3f) << "item " << id << " frame " << k;
+    f.h.RunFor(1.0f);
+    for (Tab tab : {Tab::Hole, Tab::Effect, Tab::World})
+        for (ItemShop* item : f.S()->Items(tab))
+            EXPECT_EQ(item->GetTransform()->GetLocalScale(), Vector3(1.0f)) << static_cast<int>(tab) << " " << item->id;
+}
+
+// Whatever the player does while the items pop, each ends at exactly its full size, and opening a
+// tab afterwards leaves it there.
+TEST(ShopPopIn, ItemsEndAtFullSizeWhateverHappensDuringThePop) {
+    struct Case {
+        const char* what;
+        void (*during)(ShopManager*);
+    };
+    for (Case c : {Case{"open the shop", [](ShopManager* s) { s->OpenShop(true); }},
+                   Case{"open and switch tabs",
+                        [](ShopManager* s) {
+                            s->OpenShop(true);
+                            s->btnEffect->onClick.Invoke();
+                            s->btnHole->onClick.Invoke();
+                        }},
+                   Case{"open and close",
+                        [](ShopManager* s) {
+                            s->OpenShop(true);
+                            s->OpenShop(false);
+                        }},
+                   Case{"fill the tabs again", [](ShopManager* s) {
+                            s->InitShopHole();
+                            s->InitShopEffect();
+                            s->InitShopWorld();
+                        }}}) {
+        Shop f;
+        f.Build();
+        f.h.RunFor(0.2f);
+        ASSERT_LT(CardScale(f.Item(Tab::Hole, 8)), 1.0f) << "still popping";
+        c.during(f.S());
+        f.h.RunFor(1.5f);
+        for (Tab tab : {Tab::World, Tab::Effect, Tab::Hole}) {
+            f.OpenTab(tab);
+            f.h.RunFor(0.5f);
+            for (ItemShop* item : f.S()->Items(tab))
+                EXPECT_EQ(item->GetTransform()->GetLocalScale(), Vector3(1.0f))
+                    << c.what << ": tab " << static_cast<int>(tab) << " item " << item->id;
+        }
+    }
+}
+
+// A tap on a card still growing reaches its choose button.
+TEST(ShopPopIn, AnItemCanBeChosenWhileItPops) {
+    Shop f;
+    DataGame::SetHoleBuy(8, 1);
+    UiSystem::Install(f.h.engine);
+    f.Build();
+    ShopManager::Open();
+    f.h.RunFor(0.4f); // the panel is in; item 8 waits 0.4 s for its turn
+    ItemShop* item = f.Item(Tab::Hole, 8);
+    float scale = CardScale(item);
+    EXPECT_GT(scale, 0.3f);
+    EXPECT_LT(scale, 0.9f) << "mid-pop";
+    Vector2 centre = item->GetComponent<RectTransform>()->GetScreenRect().Center();
+    Input::Queue(InputEvent::Pointer(InputEvent::Type::PointerDown, 0, centre));
+    f.h.Step(1);
+    Input::Queue(InputEvent::Pointer(InputEvent::Type::PointerUp, 0, centre));
+    f.h.Step(1);
+    Input::Reset();
+    f.h.Step(1);
+    EXPECT_EQ(DataGame::GetCurrentHole(), 8);
+    EXPECT_TRUE(Shop::Shown(item->tick));
+    EXPECT_EQ(f.HomeSkin(), "8(Clone)");
 }
