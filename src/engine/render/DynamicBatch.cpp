@@ -54,11 +54,6 @@ void DynamicBatch::Append(const Mesh& mesh, int subMesh, const Matrix4x4& model)
     runs.back().indexCount += sub.indexCount;
 }
 
-Vector3 DynamicBatch::PositionAt(size_t i) const {
-    const float* v = vertices.data() + i * floatsPerVertex;
-    return Vector3{v[0], v[1], v[2]};
-}
-
 unsigned DynamicBatch::Upload() {
     if (vao == 0) {
         glGenVertexArrays(1, &vao);

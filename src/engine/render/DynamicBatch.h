@@ -36,8 +36,6 @@ public:
     const std::vector<Run>& Runs() const { return runs; }
     bool Empty() const { return indices.empty(); }
     size_t VertexCount() const { return vertices.size() / floatsPerVertex; }
-    // The world-space position of vertex `i` (for tests and checks).
-    Vector3 PositionAt(size_t i) const;
     // Sends this frame's vertices and indices to the GPU; returns the vertex array to draw the runs from.
     unsigned Upload();
 
