@@ -1,5 +1,6 @@
 #include "AnalyticsFixture.h"
 #include "engine/platform/HttpClient.h"
+#include "support/HeldPort.h"
 #include "support/LoopbackServer.h"
 
 #include <csignal>
@@ -126,11 +127,9 @@ TEST_F(OutboxFiles, AFailingCollectorIsRetriedAndEveryRecordArrivesOnce) {
 }
 
 TEST_F(OutboxFiles, RecordsWaitWhileTheCollectorIsDownAndGoWhenItComesBack) {
-    int port;
-    {
-        LoopbackServer probe;
-        port = probe.port;
-    }
+    HeldPort down;
+    ASSERT_GT(down.port, 0);
+    int port = down.port;
     std::string url = "http://127.0.0.1:" + std::to_string(port) + "/collect";
     EventOutbox outbox((dir / "prefs.db").string(), Fast(url));
     AddEvents(outbox, 4);
