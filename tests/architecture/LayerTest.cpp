@@ -1,4 +1,5 @@
 #include "LayerRules.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,13 +20,11 @@ std::string Lines(const std::vector<std::string>& items) {
     return out;
 }
 
-// A throw-away source tree to show the rules catch what they should.
+// A throw-away source tree to show the rules catch what they should, in a folder of its own: the same
+// test may run at the same time in another checkout.
 struct ScratchTree {
-    fs::path root = fs::temp_directory_path() /
-                    ("layer_rules_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ScratchTree() { fs::create_directories(root); }
-    ~ScratchTree() { fs::remove_all(root); }
+    TempFolder folder;
+    fs::path root = folder.path;
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;

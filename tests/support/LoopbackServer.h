@@ -9,15 +9,25 @@
 #include <thread>
 
 // A real HTTP server on 127.0.0.1 at a free port, serving from its own thread for the life of the
-// object. Handlers run on the server's threads.
+// object. Handlers run on the server's threads. They are set up by `routes` before the server
+// listens: a client already knocking at the port (an outbox retrying) must not be served while the
+// handler list is still being filled in. Whatever the handlers use must outlive the server, so a
+// holder declares its server after that state, and the server stops (joining its threads) first.
 class LoopbackServer {
 public:
-    // A free port, or the given one (to bring a stopped server back where it was).
-    explicit LoopbackServer(int fixedPort = 0) {
+    using Routes = std::function<void(httplib::Server&)>;
+
+    // A free port, or the given one (to bring a stopped server back where it was); `port` is -1 when
+    // that port cannot be had.
+    explicit LoopbackServer(const Routes& routes = {}, int fixedPort = 0) {
+        if (routes)
+            routes(server);
         if (fixedPort == 0)
             port = server.bind_to_any_port("127.0.0.1");
         else
             port = server.bind_to_port("127.0.0.1", fixedPort) ? fixedPort : -1;
+        if (port <= 0)
+            return; // nothing listens, and waiting for it would never end
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -81,13 +81,11 @@ void EventOutbox::StopSending() {
 }
 
 bool EventOutbox::WaitUntilEmpty(double maxSeconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-    while (queue.Size() > 0) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(maxSeconds));
+    std::unique_lock lock(mutex);
+    // An empty queue alone is not enough: the last batch leaves the queue before it is counted.
+    return settled.wait_until(lock, end, [this] { return !busy && queue.Size() == 0; });
 }
 
 void EventOutbox::Run() {
@@ -96,17 +94,24 @@ void EventOutbox::Run() {
     for (;;) {
         {
             std::lock_guard lock(mutex);
-            if (stopping)
+            if (stopping) {
+                busy = false;
+                settled.notify_all();
                 return;
+            }
             woken = false;
+            busy = true;
         }
         std::vector<DurableQueue::Item> batch = queue.Peek(settings.batchSize);
         if (batch.empty()) {
             std::unique_lock lock(mutex);
+            busy = false;
+            settled.notify_all();
             wake.wait(lock, [this] { return stopping || woken; });
             continue;
         }
-        if (Deliver(batch)) {
+        bool sent = Deliver(batch);
+        if (sent) {
             std::vector<int64_t> seqs;
             for (const auto& item : batch)
                 seqs.push_back(item.seq);
@@ -116,11 +121,15 @@ void EventOutbox::Run() {
                 MainThreadDispatcher::Post([] { Debug::Log("Analytics collector reached again"); });
             failing = false;
             delay = settings.firstRetrySeconds;
-            continue;
+        } else {
+            failed++;
+            failing = true;
         }
-        failed++;
-        failing = true;
         std::unique_lock lock(mutex);
+        busy = false;
+        settled.notify_all();
+        if (sent)
+            continue;
         wake.wait_for(lock, std::chrono::duration<double>(delay), [this] { return stopping; });
         delay = std::min(delay * 2.0, settings.maxRetrySeconds);
     }

@@ -49,7 +49,8 @@ public:
     // Batches delivered and attempts that failed since this outbox opened.
     int64_t DeliveredBatches() const { return delivered.load(); }
     int64_t FailedAttempts() const { return failed.load(); }
-    // Waits until the sender has emptied the outbox or `maxSeconds` passed; whether it is empty.
+    // Waits until the outbox is empty and the sender has finished with its last batch (so the counts
+    // above include it), or `maxSeconds` passed; whether it is empty.
     bool WaitUntilEmpty(double maxSeconds);
 
     // The game's outbox: until Open, one in memory that does not send.
@@ -67,8 +68,10 @@ private:
     DurableQueue queue;
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable settled; // the sender finished with a batch, or found none
     bool stopping = false;
     bool woken = false;
+    bool busy = false; // the sender holds a batch it has not finished with
     std::thread worker;
     std::atomic<int64_t> delivered{0};
     std::atomic<int64_t> failed{0};

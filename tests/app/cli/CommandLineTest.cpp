@@ -22,8 +22,8 @@ std::string Slurp(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the program with `args`, its data home and home folder inside `home`, so the player's own saved
-// data is never touched and whatever the run leaves there can be seen.
+// Runs the program with `args`, its data home, config folder and home folder inside `home`, so the
+// player's own saved data and settings are never touched and whatever the run leaves there can be seen.
 Outcome RunGame(const std::vector<std::string>& args, const std::filesystem::path& home) {
     std::filesystem::path out = home.parent_path() / "stdout.txt", err = home.parent_path() / "stderr.txt";
     pid_t child = fork();
@@ -34,6 +34,8 @@ Outcome RunGame(const std::vector<std::string>& args, const std::filesystem::pat
         dup2(e, 2);
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        // The config folder too: a developer's own sinkhole.conf must not change what the run does.
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(SINKHOLE_BINARY)};
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));

@@ -4,6 +4,7 @@
 #include "engine/audio/WavFile.h"
 #include "support/DiskAudio.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ TEST(AudioSource, WithoutADeviceSourcesKeepTimeAndTheGameSaysSoOnce) {
 
 TEST(AudioSource, AMachineWithoutASoundCardGetsOneLineAndNoDriverChatter) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
-    std::string errPath = (std::filesystem::temp_directory_path() / "sinkhole-alsa-stderr.txt").string();
+    TempFolder folder; // a name of its own: another checkout may run this test at the same time
+    std::string errPath = (folder.path / "alsa-stderr.txt").string();
     std::fflush(stderr);
     int saved = dup(2);
     FILE* sink = std::fopen(errPath.c_str(), "w");
@@ -97,7 +99,6 @@ TEST(AudioSource, AMachineWithoutASoundCardGetsOneLineAndNoDriverChatter) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::ifstream in(errPath);
     std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(errPath);
     if (device)
         GTEST_SKIP() << "this machine has a sound card";
     EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;

@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 TEST(HttpClient, AnAnswerOverTheCapFailsWhole) {
-    LoopbackServer server;
-    server.server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::string(5000, 'x'), "text/plain");
+    LoopbackServer server([](httplib::Server& s) {
+        s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(5000, 'x'), "text/plain");
+        });
     });
     HttpRequest request;
     request.url = server.Url("/big");
@@ -24,11 +25,12 @@ TEST(HttpClient, AnAnswerOverTheCapFailsWhole) {
 }
 
 TEST(HttpClient, PostsItsBodyAndReportsTheStatus) {
-    LoopbackServer server;
     std::string received;
-    server.server.Post("/in", [&](const httplib::Request& req, httplib::Response& res) {
-        received = req.body;
-        res.status = 202;
+    LoopbackServer server([&](httplib::Server& s) {
+        s.Post("/in", [&](const httplib::Request& req, httplib::Response& res) {
+            received = req.body;
+            res.status = 202;
+        });
     });
     HttpRequest request;
     request.method = "POST";

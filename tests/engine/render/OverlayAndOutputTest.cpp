@@ -2,6 +2,7 @@
 #include "RenderFixture.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/PngFile.h"
+#include "support/TempFolder.h"
 
 #include <SDL2/SDL.h>
 #include <filesystem>
@@ -98,8 +99,8 @@ TEST_F(RenderFixture, ScreenshotsAreWrittenAsPng) {
     if (!Open(64, 48))
         GTEST_SKIP() << "no GL context";
     AddCamera({0, 0, -5}, {0, 0, 0}, SKY);
-    auto path = std::filesystem::temp_directory_path() / "sinkhole_render_test_shot.png";
-    std::filesystem::remove(path);
+    TempFolder folder; // a name of its own: another checkout may run this test at the same time
+    auto path = folder.path / "shot.png";
     renderer->RequestScreenshot(path.string());
     h->Step(1);
     ASSERT_TRUE(renderer->ScreenshotWritten());
@@ -111,7 +112,6 @@ TEST_F(RenderFixture, ScreenshotsAreWrittenAsPng) {
     int height = header[20] << 24 | header[21] << 16 | header[22] << 8 | header[23];
     EXPECT_EQ(width, 64);
     EXPECT_EQ(height, 48);
-    std::filesystem::remove(path);
 
     renderer->RequestScreenshot("/nonexistent-folder/shot.png");
     h->Step(2);

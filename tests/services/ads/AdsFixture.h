@@ -55,9 +55,10 @@ struct AdsFixture {
     }
     // Remote values served by a loopback server, fetched and activated.
     void Remote(const std::string& json) {
-        server = std::make_unique<LoopbackServer>();
-        server->server.Get("/c", [json](const httplib::Request&, httplib::Response& res) {
-            res.set_content(json, "application/json");
+        server = std::make_unique<LoopbackServer>([json](httplib::Server& s) {
+            s.Get("/c", [json](const httplib::Request&, httplib::Response& res) {
+                res.set_content(json, "application/json");
+            });
         });
         MerrowRemoteConfig::Use(
             std::make_shared<HttpRemoteConfigService>(HttpRemoteConfigService::Settings{server->Url("/c")}));

@@ -1,5 +1,6 @@
 #include "AnalyticsFixture.h"
 #include "engine/platform/HttpClient.h"
+#include "support/HeldPort.h"
 #include "support/LoopbackServer.h"
 
 #include <csignal>
@@ -15,8 +16,31 @@ namespace {
 // A collector that keeps every record it accepts, dropping a repeated id as a real one would, and
 // answers 500 to its first `failFirst` requests.
 struct Collector {
-    explicit Collector(int failFirst = 0, int port = 0) : server(port), failuresLeft(failFirst) {
-        server.server.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
+    explicit Collector(int failFirst = 0, int port = 0)
+        : failuresLeft(failFirst), server([this](httplib::Server& s) { s.Post("/collect", Handle()); }, port) {}
+    size_t Count() {
+        std::lock_guard lock(mutex);
+        return names.size();
+    }
+    std::vector<std::string> Names() {
+        std::lock_guard lock(mutex);
+        return names;
+    }
+    int Repeats() {
+        std::lock_guard lock(mutex);
+        return repeats;
+    }
+    std::mutex mutex;
+    int failuresLeft;
+    int requests = 0;
+    int repeats = 0;
+    std::set<std::string> ids;
+    std::vector<std::string> names;
+    LoopbackServer server; // last: it stops before the state its handler uses goes
+
+private:
+    httplib::Server::Handler Handle() {
+        return [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
             requests++;
             if (failuresLeft > 0) {
@@ -33,23 +57,8 @@ struct Collector {
                     repeats++;
             }
             res.status = 200;
-        });
+        };
     }
-    size_t Count() {
-        std::lock_guard lock(mutex);
-        return names.size();
-    }
-    std::vector<std::string> Names() {
-        std::lock_guard lock(mutex);
-        return names;
-    }
-    LoopbackServer server;
-    std::mutex mutex;
-    int failuresLeft;
-    int requests = 0;
-    int repeats = 0;
-    std::set<std::string> ids;
-    std::vector<std::string> names;
 };
 
 std::vector<std::string> Numbered(int n) {
@@ -98,7 +107,7 @@ TEST_F(OutboxFiles, BatchesArriveInOrderExactlyOnce) {
     ASSERT_TRUE(WaitFor([&] { return collector.Count() >= 30; }));
     ASSERT_TRUE(outbox.WaitUntilEmpty(20.0));
     EXPECT_EQ(collector.Names(), Numbered(30));
-    EXPECT_EQ(collector.repeats, 0);
+    EXPECT_EQ(collector.Repeats(), 0);
     EXPECT_GE(outbox.DeliveredBatches(), 5) << "30 records in batches of 7";
 }
 
@@ -118,11 +127,9 @@ TEST_F(OutboxFiles, AFailingCollectorIsRetriedAndEveryRecordArrivesOnce) {
 }
 
 TEST_F(OutboxFiles, RecordsWaitWhileTheCollectorIsDownAndGoWhenItComesBack) {
-    int port;
-    {
-        LoopbackServer probe;
-        port = probe.port;
-    }
+    HeldPort down;
+    ASSERT_GT(down.port, 0);
+    int port = down.port;
     std::string url = "http://127.0.0.1:" + std::to_string(port) + "/collect";
     EventOutbox outbox((dir / "prefs.db").string(), Fast(url));
     AddEvents(outbox, 4);

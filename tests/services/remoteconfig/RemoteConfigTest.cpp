@@ -3,43 +3,52 @@
 #include "support/Harness.h"
 #include "support/LoopbackServer.h"
 
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
 
 namespace {
-// A remote-configuration server whose answer each test sets.
+// A remote-configuration server whose answer each test sets. A held answer is sent only once the
+// test lets go, after the client has given up on it.
 struct ConfigServer {
-    ConfigServer() {
-        server.server.Get("/config", [this](const httplib::Request&, httplib::Response& res) {
-            std::string body;
-            int status;
-            int delayMs;
-            {
-                std::lock_guard lock(mutex);
-                body = this->body;
-                status = this->status;
-                delayMs = this->delayMs;
-                requests++;
-            }
-            if (delayMs > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            res.status = status;
-            res.set_content(body, "application/json");
-        });
-    }
-    void Answer(std::string newBody, int newStatus = 200, int newDelayMs = 0) {
+    ConfigServer() : server([this](httplib::Server& s) { s.Get("/config", Handle()); }) {}
+    ~ConfigServer() { LetGo(); }
+    void Answer(std::string newBody, int newStatus = 200, bool newHeld = false) {
         std::lock_guard lock(mutex);
         body = std::move(newBody);
         status = newStatus;
-        delayMs = newDelayMs;
+        held = newHeld;
     }
-    LoopbackServer server;
+    void LetGo() {
+        {
+            std::lock_guard lock(mutex);
+            held = false;
+        }
+        released.notify_all();
+    }
+    int Requests() {
+        std::lock_guard lock(mutex);
+        return requests;
+    }
     std::mutex mutex;
+    std::condition_variable released;
     std::string body = "{}";
     int status = 200;
-    int delayMs = 0;
+    bool held = false;
     int requests = 0;
+    LoopbackServer server; // last: it stops before the state its handler uses goes
+
+private:
+    httplib::Server::Handler Handle() {
+        return [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex);
+            requests++;
+            released.wait(lock, [this] { return !held; });
+            res.status = status;
+            res.set_content(body, "application/json");
+        };
+    }
 };
 
 struct RemoteFixture {
@@ -89,7 +98,7 @@ TEST(RemoteConfig, FetchedValuesAreActivatedAndRead) {
     EXPECT_TRUE(f.h.log.Contains("Fetching data..."));
     EXPECT_TRUE(f.h.log.Contains("Fetch completed successfully!"));
     EXPECT_TRUE(f.h.log.ContainsSubstring("Remote data loaded and ready (last fetch time "));
-    EXPECT_EQ(f.config.requests, 1) << "the second fetch of the chain answers from the cache";
+    EXPECT_EQ(f.config.Requests(), 1) << "the second fetch of the chain answers from the cache";
 }
 
 TEST(RemoteConfig, ANonNumericTextGivesTheIntegerDefaultButReadsAsText) {
@@ -110,24 +119,26 @@ TEST(RemoteConfig, BadAnswersChangeNothingAndLogOneLine) {
         const char* what;
         std::string body;
         int status;
-        int delayMs;
+        bool held; // answered only after the client gave up
         const char* reason;
     };
     std::string big = R"({"pad":")" + std::string(4096, 'x') + R"("})";
-    for (const Case& c : {Case{"slow", R"({"cappingtimeinter":"99"})", 200, 1500, "Timeout"},
-                          Case{"500", R"({"cappingtimeinter":"99"})", 500, 0, "status 500"},
-                          Case{"not JSON", "cappingtimeinter=99", 200, 0, "the answer is not JSON"},
-                          Case{"not an object", "[1,2]", 200, 0, "the answer is not a JSON object"},
-                          Case{"wrong type", R"({"cappingtimeinter":"99","isturnonads":[false]})", 200, 0,
+    for (const Case& c : {Case{"slow", R"({"cappingtimeinter":"99"})", 200, true, "Timeout"},
+                          Case{"500", R"({"cappingtimeinter":"99"})", 500, false, "status 500"},
+                          Case{"not JSON", "cappingtimeinter=99", 200, false, "the answer is not JSON"},
+                          Case{"not an object", "[1,2]", 200, false, "the answer is not a JSON object"},
+                          Case{"wrong type", R"({"cappingtimeinter":"99","isturnonads":[false]})", 200, false,
                                "the value of \"isturnonads\" is neither"},
-                          Case{"oversized", big, 200, 0, "the answer is larger than 1024 bytes"}}) {
+                          Case{"oversized", big, 200, false, "the answer is larger than 1024 bytes"}}) {
         SCOPED_TRACE(c.what);
-        RemoteFixture f(0.3, 1024);
+        // The good first fetch must come back within the timeout even on a busy machine; only the held
+        // answer is meant to miss it.
+        RemoteFixture f(c.held ? 1.0 : 5.0, 1024);
         f.config.Answer(R"({"cappingtimeinter":"20","isturnonads":"true"})");
         f.Fetch();
         ASSERT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 20);
         f.h.log.Clear();
-        f.config.Answer(c.body, c.status, c.delayMs);
+        f.config.Answer(c.body, c.status, c.held);
         f.Fetch(true);
         EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 20) << "the previous values stay";
         EXPECT_TRUE(MerrowRemoteConfig::GetBoolConfig("isturnonads", false));
@@ -167,9 +178,9 @@ TEST(RemoteConfig, AThrottledFetchIsLoggedWithItsEndAndChangesNothing) {
     f.Fetch();
     EXPECT_TRUE(f.h.log.ContainsSubstring("Fetch throttled until 20"));
     EXPECT_TRUE(MerrowRemoteConfig::Keys().empty());
-    int before = f.config.requests;
+    int before = f.config.Requests();
     f.Fetch(true);
-    EXPECT_EQ(f.config.requests, before) << "no request while throttled";
+    EXPECT_EQ(f.config.Requests(), before) << "no request while throttled";
 }
 
 TEST(RemoteConfig, NumbersParseWithTheInvariantRules) {

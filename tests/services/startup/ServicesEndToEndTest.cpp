@@ -19,18 +19,19 @@
 #include <nlohmann/json.hpp>
 
 TEST(ServicesEndToEnd, StartUpReleasesAnalyticsToTheCollectorAndAppliesTheRemoteSwitch) {
-    LoopbackServer servers;
     std::mutex mutex;
     std::vector<std::string> received;
-    servers.server.Post("/collect", [&](const httplib::Request& req, httplib::Response& res) {
-        nlohmann::json body = nlohmann::json::parse(req.body);
-        std::lock_guard lock(mutex);
-        for (auto& record : body.at("batch"))
-            received.push_back(record.value("name", record.value("kind", "")));
-        res.status = 200;
-    });
-    servers.server.Get("/config", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"isturnonads":false,"cappingtimeinter":"40"})", "application/json");
+    LoopbackServer servers([&](httplib::Server& s) {
+        s.Post("/collect", [&](const httplib::Request& req, httplib::Response& res) {
+            nlohmann::json body = nlohmann::json::parse(req.body);
+            std::lock_guard lock(mutex);
+            for (auto& record : body.at("batch"))
+                received.push_back(record.value("name", record.value("kind", "")));
+            res.status = 200;
+        });
+        s.Get("/config", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"isturnonads":false,"cappingtimeinter":"40"})", "application/json");
+        });
     });
     Harness h;
     MainThreadDispatcher::Clear();

@@ -3,6 +3,7 @@
 #include "services/util/StringUtils.h"
 #include "services/util/TimerCountDown.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,8 @@ TEST(StringUtils, TextHelpers) {
 
 TEST(FileIOUtils, WritesAndReadsBackAndReportsAMissingFile) {
     Harness h;
-    std::string path = (std::filesystem::temp_directory_path() / "sinkhole-fileio-test.txt").string();
+    TempFolder folder; // a name of its own: another checkout may run this test at the same time
+    std::string path = (folder.path / "fileio-test.txt").string();
     ASSERT_TRUE(FileIOUtils::WriteTextFile(path, "line 1\nline 2"));
     EXPECT_EQ(FileIOUtils::ReadTextFile(path), "line 1\nline 2");
     std::filesystem::remove(path);
