@@ -6,11 +6,11 @@
 #include "content/home/HomeShowcaseLayout.h"
 #include "content/home/HomeStyle.h"
 #include "content/home/HomeUpgradePanel.h"
+#include "content/settings/SettingsDialog.h"
 #include "content/shop/ShopLayout.h"
+#include "content/sounds/GameAudio.h"
 #include "content/templates/MatchTemplates.h"
 #include "content/templates/SkinTemplates.h"
-#include "content/settings/SettingsDialog.h"
-#include "content/sounds/GameAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
@@ -211,11 +211,11 @@ void Build() {
         UiFactory::CreateButton(b, "BtnShop", "SHOP", At(AnchorPreset::TopLeft, {30, -360}, {220, 96}), PURPLE);
     home->content = Carousel(b, *home);
     home->btnPlay =
-        UiFactory::CreateButton(b, "BtnPlay", "PLAY", At(AnchorPreset::Bottom, {0, 200}, {660, 210}), ORANGE);
+        UiFactory::CreateButton(b, "BtnPlay", "PLAY", At(AnchorPreset::Bottom, {0, 285}, {660, 190}), ORANGE);
     if (Text* label = home->btnPlay->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>())
         label->fontSize = 100;
 
-    // The strip below Play stays free: the ad overlay draws the banner there.
+    // The strip below Play (170 high) stays free: the ad overlay draws the banner there.
 
     FreeGemLayout::Build(c);
     // The shop covers the home screen when it slides in; its close button brings the home buttons back.
@@ -235,7 +235,11 @@ void Build() {
     auto* back = canvas->AddComponent<HomeBackKey>();
     back->dialogs = {home->panelNoInternet, home->panelLoadingAds}; // in drawing order
     back->quitDialog = QuitDialog(c);
-    BuildSettingsAccess(c, AnchorPreset::BottomLeft, {30.0f, 60.0f});
+    // The sound button sits with the other side buttons, clear of the banner, and goes with them when
+    // the shop covers the screen; its dialog stays on the canvas, above everything else.
+    BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -470.0f});
+    if (GameObject* sound = FindChild(c, "BtnSetting"))
+        sound->GetTransform()->SetParent(b, false);
     LoadingOverlay(c);
     GameAudio::AddClickSounds(canvas);
 }

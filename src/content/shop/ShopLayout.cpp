@@ -23,7 +23,7 @@ constexpr Vector4 DARK{0.18f, 0.2f, 0.28f, 1.0f};
 constexpr Vector4 GREEN{0.26f, 0.77f, 0.39f, 1.0f};
 constexpr Vector4 PURPLE{0.55f, 0.36f, 0.92f, 1.0f};
 constexpr Vector4 TAB{0.1f, 0.14f, 0.28f, 1.0f};
-constexpr Vector2 CELL{300.0f, 330.0f};
+constexpr Vector2 CELL{300.0f, 310.0f};
 // The card's pop-in: from a small card up to its full size, overshooting a little.
 constexpr Vector3 POP_FROM{0.3f, 0.3f, 1.0f};
 constexpr float POP_SECONDS = 0.3f;
@@ -45,9 +45,9 @@ void BuildItem(GameObject& root) {
     appear->autoPlay = false;
     Button* choose = UiFactory::CreateButton(t, "BtnChoose", "", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, CARD);
     item->btnChoose = choose;
-    item->icon = UiFactory::CreateImage(t, "Icon", SpriteId::Circle, UiPlace{AnchorPreset::Top, {0, -25}, {150, 150}});
+    item->icon = UiFactory::CreateImage(t, "Icon", SpriteId::Circle, UiPlace{AnchorPreset::Top, {0, -20}, {140, 140}});
     item->icon->raycastTarget = false;
-    item->txtName = UiFactory::CreateText(t, "Name", "", 40, UiPlace{AnchorPreset::Top, {0, -180}, {280, 56}}, DARK,
+    item->txtName = UiFactory::CreateText(t, "Name", "", 40, UiPlace{AnchorPreset::Top, {0, -162}, {280, 56}}, DARK,
                                           TextAnchor::MiddleCenter, true);
     item->txtName->raycastTarget = false;
     // The overlay covers the choose button, so an item that is not owned cannot be chosen.
@@ -59,20 +59,21 @@ void BuildItem(GameObject& root) {
     item->tick =
         UiFactory::CreateImage(t, "Tick", SpriteId::Tick, UiPlace{AnchorPreset::TopRight, {-10, -10}, {80, 80}}, GREEN)
             ->GetGameObject();
-    Button* buy = UiFactory::CreateButton(t, "BtnBuy", "0", UiPlace{AnchorPreset::Bottom, {0, 12}, {250, 80}}, GREEN);
+    Button* buy = UiFactory::CreateButton(t, "BtnBuy", "0", UiPlace{AnchorPreset::Bottom, {0, 10}, {250, 76}}, GREEN);
     item->btnBuy = buy;
     item->textPrice = buy->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
     Button* buyGem =
-        UiFactory::CreateButton(t, "BtnBuyGem", "0", UiPlace{AnchorPreset::Bottom, {0, 12}, {250, 80}}, PURPLE);
+        UiFactory::CreateButton(t, "BtnBuyGem", "0", UiPlace{AnchorPreset::Bottom, {0, 10}, {250, 76}}, PURPLE);
     item->btnBuyGem = buyGem;
     item->textGemPrice = buyGem->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
     item->tick->SetActive(false);
     item->btnLock->SetActive(false);
 }
 
-// A tab's page: a grid filling the panel under the tabs.
+// A tab's page: a grid filling the panel under the tabs, down to the top of the home screen's banner
+// strip (170 high), so the last row's prices stay in sight.
 Transform* Page(Transform* panel, const char* name, Ref<GameObject>& view) {
-    RectTransform* page = UiFactory::CreateRect(panel, name, UiPlace{AnchorPreset::Stretch, {0, -150}, {-60, -420}});
+    RectTransform* page = UiFactory::CreateRect(panel, name, UiPlace{AnchorPreset::Stretch, {0, -110}, {-60, -500}});
     auto* grid = page->GetGameObject()->AddComponent<GridLayout>();
     grid->cellSize = CELL;
     grid->cellSpacing = {30.0f, 22.0f};

@@ -106,8 +106,8 @@ TEST_F(WorldShot, TheShopItemsPopInOneAfterTheOther) {
     h->RunFor(1.0f);
     Texture2D settled = Shot("shop_settled.png");
     // Mid-pop the first row of cards has landed at its full size while the last row is still small.
-    float firstRow = Difference(popping, settled, 0.05f, 0.2f, 0.95f, 0.38f);
-    float lastRow = Difference(popping, settled, 0.05f, 0.76f, 0.95f, 0.93f);
+    float firstRow = Difference(popping, settled, 0.05f, 0.2f, 0.95f, 0.36f);
+    float lastRow = Difference(popping, settled, 0.05f, 0.74f, 0.95f, 0.88f);
     EXPECT_LT(firstRow, 1.0f);
     EXPECT_GT(lastRow, 10.0f);
 }
