@@ -53,7 +53,12 @@ void CanvasManager::ListenToMatch() {
     keep(match.ranksChanged.Connect([this] { UpdateScore(); }));
     keep(match.pointsLabel.Connect([this](int points, bool shown) { SetTextPoint(points, shown); }));
     keep(match.robotNear.Connect([this](bool near) { PlayAnimRobotComing10s(near); }));
-    keep(match.robotClockTicked.Connect([this](int seconds) { SetRobotTime(static_cast<float>(seconds)); }));
+    keep(match.robotClockTicked.Connect([this](int seconds) {
+        SetRobotTime(static_cast<float>(seconds));
+        // Once the robot is here there is nothing left to count down to.
+        if (seconds <= 0)
+            HudWidgets::SetShown(robotClock, false);
+    }));
     keep(match.robotComing.Connect([this] { PlayAnimRobotComing(); }));
 
     keep(player.started.Connect([this](PlayerController& hole) {

@@ -65,8 +65,10 @@ TEST(MatchClock, SingleSecondHalfAnnouncesTheRobotOnceEachAndStopsAt30) {
     m.gm->isHalfTime = true; // as the half-time dialog's buttons do
     EXPECT_EQ(m.Continue(0), 59) << "0 restarts at half the match length";
     std::vector<int> values{59};
-    int banner10sAt = -1, bannerAt = -1;
+    int banner10sAt = -1, bannerAt = -1, countdownLastShownAt = -1;
     auto rest = m.Ticks(1000, [&] {
+        if (Shown(m.canvas->robotClock))
+            countdownLastShownAt = m.gm->curTime;
         if (banner10sAt < 0 && Shown(m.canvas->animRobotComming10s))
             banner10sAt = m.gm->curTime;
         if (bannerAt < 0 && Shown(m.canvas->animRobotComming))
@@ -76,6 +78,7 @@ TEST(MatchClock, SingleSecondHalfAnnouncesTheRobotOnceEachAndStopsAt30) {
     EXPECT_EQ(values, Countdown(59, 30));
     EXPECT_EQ(banner10sAt, 44);
     EXPECT_EQ(bannerAt, 33);
+    EXPECT_EQ(countdownLastShownAt, 31) << "the robot countdown leaves when it reaches 0";
     EXPECT_EQ(MusicsManager::Get()->Count("CountDown"), 1);
     EXPECT_TRUE(m.gm->isRobot);
     EXPECT_FALSE(m.gm->isMove);
