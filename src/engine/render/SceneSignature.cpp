@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 // Word by word, so that a large scene costs little to fingerprint.
@@ -33,8 +34,14 @@ public:
         for (int c = 0; c < 4; c++)
             Add(m[c]);
     }
+    // A material's look is read once a fingerprint: most renderers share a handful of materials, and
+    // reading one means several look-ups by property name.
     void Add(const Material& m) {
         Add(&m);
+        for (const Material* seen : materials)
+            if (seen == &m)
+                return;
+        materials.push_back(&m);
         Add(static_cast<int>(m.shader)), Add(static_cast<int>(m.renderMode));
         Add(m.doubleSided), Add(m.cutByHoles);
         Add(m.GetColor());
@@ -45,6 +52,9 @@ public:
         Add(m.GetTextureOffset()), Add(m.GetTextureScale());
     }
     uint64_t value = 0xcbf29ce484222325ull;
+
+private:
+    std::vector<const Material*> materials;
 };
 } // namespace
 
@@ -69,7 +79,9 @@ std::optional<uint64_t> SceneSignature::Of(float fogStart, float fogEnd) {
         if (!r->IsActiveAndEnabled() || r->IsDestroyRequested())
             continue;
         h.Add(r);
-        h.Add(r->GetTransform()->LocalToWorldMatrix());
+        // A transform's version rises with every change to it or to a parent: cheaper than its matrix.
+        h.Add(r->GetTransform());
+        h.Add(r->GetTransform()->GetVersion());
         h.Add(r->mesh.get());
         h.Add(r->mesh ? r->mesh->GetVersion() : 0);
         h.Add(r->castShadows);
