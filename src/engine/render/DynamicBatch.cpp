@@ -43,11 +43,11 @@ void DynamicBatch::Append(const Mesh& mesh, int subMesh, const Matrix4x4& model)
             vertices.insert(vertices.end(), {p.x, p.y, p.z});
             continue;
         }
+        GpuMeshCache::Vertex v = GpuMeshCache::VertexOf(mesh, i);
         // Not normalised, as the surface shader leaves the normal it is given.
-        Vector3 n = turn * (i < mesh.normals.size() ? mesh.normals[i] : Vector3{0.0f});
-        Color c = i < mesh.colors.size() ? mesh.colors[i] : Colors::white;
-        Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2{0.0f};
-        vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.x, c.y, c.z, c.w, uv.x, uv.y});
+        Vector3 n = turn * v.normal;
+        const Color& c = v.color;
+        vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.x, c.y, c.z, c.w, v.uv.x, v.uv.y});
     }
     for (uint32_t k = 0; k < sub.indexCount; k++)
         indices.push_back(base + mesh.indices[sub.firstIndex + k]);
@@ -62,14 +62,7 @@ unsigned DynamicBatch::Upload() {
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-        const GLsizei stride = floatsPerVertex * static_cast<GLsizei>(sizeof(float));
-        const int sizes[4] = {3, 3, 4, 2};
-        size_t offset = 0;
-        for (int a = 0; a < (positionsOnly ? 1 : 4); a++) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-            offset += sizes[a] * sizeof(float);
-        }
+        GpuMeshCache::SetAttributes(positionsOnly ? 1 : 4);
     }
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);

@@ -8,6 +8,26 @@ GpuMeshCache::~GpuMeshCache() {
     Clear();
 }
 
+GpuMeshCache::Vertex GpuMeshCache::VertexOf(const Mesh& mesh, size_t i) {
+    return Vertex{mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : Vector3{0.0f},
+                  i < mesh.colors.size() ? mesh.colors[i] : Colors::white,
+                  i < mesh.uvs.size() ? mesh.uvs[i] : Vector2{0.0f}};
+}
+
+void GpuMeshCache::SetAttributes(int count) {
+    const int sizes[4] = {3, 3, 4, 2};
+    int floats = 0;
+    for (int a = 0; a < count; a++)
+        floats += sizes[a];
+    const GLsizei stride = floats * static_cast<GLsizei>(sizeof(float));
+    size_t offset = 0;
+    for (int a = 0; a < count; a++) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += sizes[a] * sizeof(float);
+    }
+}
+
 const GpuMeshCache::Entry& GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
     Entry& entry = entries[mesh->GetId()];
     if (entry.vao == 0 || entry.version != mesh->GetVersion()) {
@@ -34,10 +54,7 @@ void GpuMeshCache::Upload(Entry& entry, const Mesh& mesh) {
     std::vector<float> data;
     data.reserve(mesh.positions.size() * FLOATS_PER_VERTEX);
     for (size_t i = 0; i < mesh.positions.size(); i++) {
-        const Vector3& p = mesh.positions[i];
-        Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3{0.0f};
-        Color c = i < mesh.colors.size() ? mesh.colors[i] : Colors::white;
-        Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2{0.0f};
+        auto [p, n, c, uv] = VertexOf(mesh, i);
         data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.x, c.y, c.z, c.w, uv.x, uv.y});
     }
     glBindVertexArray(entry.vao);
@@ -46,14 +63,7 @@ void GpuMeshCache::Upload(Entry& entry, const Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = FLOATS_PER_VERTEX * sizeof(float);
-    const int sizes[4] = {3, 3, 4, 2};
-    size_t offset = 0;
-    for (int a = 0; a < 4; a++) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-        offset += sizes[a] * sizeof(float);
-    }
+    SetAttributes(4);
     glBindVertexArray(0);
     entry.version = mesh.GetVersion();
     entry.vertexVersion = mesh.GetVertexVersion();

@@ -24,6 +24,17 @@ public:
     size_t Size() const { return entries.size(); }
     // Vertex layout: position 3, normal 3, colour 4, uv 2 floats; attributes 0..3.
     static constexpr int FLOATS_PER_VERTEX = 12;
+    struct Vertex {
+        Vector3 position;
+        Vector3 normal;
+        Color color;
+        Vector2 uv;
+    };
+    // Vertex `i` of `mesh`, with the defaults drawing uses where the mesh leaves an array short.
+    static Vertex VertexOf(const Mesh& mesh, size_t i);
+    // Points the first `count` attributes of the bound vertex array at the bound buffer, packed in
+    // the layout above and holding nothing else: 1 for positions alone, 4 for all.
+    static void SetAttributes(int count);
 
 private:
     void Upload(Entry& entry, const Mesh& mesh);
