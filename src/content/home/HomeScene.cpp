@@ -237,9 +237,7 @@ void Build() {
     back->quitDialog = QuitDialog(c);
     // The sound button sits with the other side buttons, clear of the banner, and goes with them when
     // the shop covers the screen; its dialog stays on the canvas, above everything else.
-    BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -470.0f});
-    if (GameObject* sound = FindChild(c, "BtnSetting"))
-        sound->GetTransform()->SetParent(b, false);
+    BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -470.0f}, b);
     LoadingOverlay(c);
     GameAudio::AddClickSounds(canvas);
 }

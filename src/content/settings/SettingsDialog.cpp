@@ -58,7 +58,8 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     return settings;
 }
 
-SettingManager* BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position) {
-    Button* open = UiFactory::CreateButton(canvas, "BtnSetting", "Sound", UiPlace{anchor, position, {220, 120}}, OFF);
+SettingManager* BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position, Transform* buttonParent) {
+    Button* open = UiFactory::CreateButton(buttonParent ? buttonParent : canvas, "BtnSetting", "Sound",
+                                           UiPlace{anchor, position, {220, 120}}, OFF);
     return BuildSettingsDialog(canvas, open);
 }
