@@ -64,11 +64,11 @@ TEST(ResultBonus, AFinishedVideoPaysTheMultipliedReward) {
     WinGameSingleController* single = m.Single();
     single->factors = {2.5f, 2.5f, 2.5f, 2.5f};
     single->btnBonusReward->onClick.Invoke();
-    EXPECT_TRUE(m.canvas->panelLoadingAds->IsActiveSelf());
+    EXPECT_TRUE(m.canvas->dialogs.panelLoadingAds->IsActiveSelf());
     EXPECT_EQ(AdManager::Instance()->rewardedRequests, std::vector<std::string>{"SingleBonusCoin"});
     EXPECT_EQ(m.Coins(), 10) << "nothing before the video ends";
     m.h.RunFor(1.0f);
-    EXPECT_FALSE(m.canvas->panelLoadingAds->IsActiveSelf());
+    EXPECT_FALSE(m.canvas->dialogs.panelLoadingAds->IsActiveSelf());
     EXPECT_EQ(m.Coins(), 10 + 2812);
     EXPECT_TRUE(single->payout.bonus);
     EXPECT_FALSE(single->btnNoThanks->interactable);
@@ -95,8 +95,8 @@ TEST(ResultBonus, AVideoThatDoesNotFinishPaysNothing) {
         m.h.RunFor(1.0f);
         EXPECT_TRUE(m.h.log.Contains(c.line)) << c.line;
         EXPECT_EQ(static_cast<int>(AdManager::Instance()->rewardedRequests.size()), c.requests);
-        EXPECT_EQ(m.canvas->panelNoInternet->IsActiveSelf(), !c.network);
-        EXPECT_FALSE(m.canvas->panelLoadingAds->IsActiveSelf());
+        EXPECT_EQ(m.canvas->dialogs.panelNoInternet->IsActiveSelf(), !c.network);
+        EXPECT_FALSE(m.canvas->dialogs.panelLoadingAds->IsActiveSelf());
         EXPECT_EQ(m.Coins(), 5);
         EXPECT_TRUE(m.Battle()->dialogBattleWin->IsActiveSelf());
         EXPECT_TRUE(m.Battle()->btnNoThanks->interactable);
