@@ -52,6 +52,7 @@ Transform* T(Component* c) {
 // A dimmed full-screen layer with a centred card; returns the card.
 Image* Dialog(Transform* canvas, const char* name, const char* title, GameObject*& root) {
     Image* dim = UiFactory::CreatePanel(canvas, name, Fill(), DIM);
+    dim->blocksTouches = true; // nothing under an open dialog reacts, the joystick included
     root = dim->GetGameObject();
     Image* card = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {860, 760}), PANEL);
     UiFactory::CreateText(T(card), "Title", title, 72, At(AnchorPreset::Top, {0, -90}, {800, 120}), GOLD,
@@ -247,6 +248,7 @@ CanvasManager* BuildMatchHud() {
     hud->dialogs.panelLoadingAds = root;
 
     Image* loading = UiFactory::CreatePanel(c, "Loading", Fill(), Vector4{0.05f, 0.06f, 0.1f, 1.0f});
+    loading->blocksTouches = true;
     hud->sceneLoading.loading = loading->GetGameObject();
     hud->sceneLoading.loadingBar = UiFactory::CreateSlider(
         T(loading), "LoadingBar", At(AnchorPreset::Center, {0, -40}, {800, 60}), GREY, GREEN, 0.0f, 100.0f);
