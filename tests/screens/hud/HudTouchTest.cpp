@@ -21,19 +21,19 @@ void Finger(Harness& h, InputEvent::Type type, Vector2 at) {
 TEST(HudTouches, ADragBegunOnTheMoveHintSteersTheHole) {
     CityMatch m(GameMode::Single);
     UiSystem::Install(m.h.engine);
-    ASSERT_TRUE(m.h.RunUntil([&] { return m.canvas->tutorMove->IsActiveInHierarchy(); }, 5.0f));
+    ASSERT_TRUE(m.h.RunUntil([&] { return m.canvas->tutorials.tutorMove->IsActiveInHierarchy(); }, 5.0f));
     m.h.RunFor(0.5f);
     // The words under the hand, where a finger reads "Drag to move".
-    Transform* words = m.canvas->tutorMove->GetTransform()->Find("Backing");
+    Transform* words = m.canvas->tutorials.tutorMove->GetTransform()->Find("Backing");
     ASSERT_NE(words, nullptr);
-    for (Vector2 at : {CentreOf(words->GetGameObject()), CentreOf(m.canvas->tutorMove.Get())}) {
+    for (Vector2 at : {CentreOf(words->GetGameObject()), CentreOf(m.canvas->tutorials.tutorMove.Get())}) {
         Finger(m.h, InputEvent::Type::PointerDown, at);
         Finger(m.h, InputEvent::Type::PointerMove, at + Vector2{0.0f, 300.0f});
-        EXPECT_TRUE(m.canvas->joystick->IsHeld()) << at.x << "," << at.y;
+        EXPECT_TRUE(m.canvas->status.joystick->IsHeld()) << at.x << "," << at.y;
         m.h.Step(5);
         EXPECT_TRUE(m.gm->startTimeCountIE.IsRunning()) << "the push starts the clock";
         Finger(m.h, InputEvent::Type::PointerUp, at + Vector2{0.0f, 300.0f});
-        EXPECT_FALSE(m.canvas->joystick->IsHeld());
+        EXPECT_FALSE(m.canvas->status.joystick->IsHeld());
     }
     Input::Reset();
 }
@@ -44,10 +44,10 @@ TEST(HudTouches, APressOnTheWeaponButtonUnderTheTapHandFires) {
     BossFixture f;
     UiSystem::Install(f.h.engine);
     ASSERT_TRUE(f.ToFinalFight(0));
-    ASSERT_TRUE(BossFixture::Shown(f.canvas->tutorClick));
+    ASSERT_TRUE(BossFixture::Shown(f.canvas->weapons.tutorClick));
     f.h.Step(60); // the hand glides onto its button
     // Where the hand covers the button: the finger presses the button through the drawn fingertip.
-    Rect drawn = f.canvas->tutorClick->GetComponent<RectTransform>()->GetScreenRect();
+    Rect drawn = f.canvas->weapons.tutorClick->GetComponent<RectTransform>()->GetScreenRect();
     Rect button = f.WeaponButton(0)->GetComponent<RectTransform>()->GetScreenRect();
     Vector2 lo = glm::max(drawn.Min(), button.Min()), hi = glm::min(drawn.Max(), button.Max());
     ASSERT_TRUE(lo.x < hi.x && lo.y < hi.y) << "the hand lies over its button";
