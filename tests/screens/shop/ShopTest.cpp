@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/home/HomeShowcase.h"
@@ -154,7 +155,10 @@ TEST(ShopItems, BuyingWithTooLittleAndWithEnoughOfEachCurrency) {
             Button* buy = coins ? item->btnBuy.Get() : item->btnBuyGem.Get();
             EXPECT_TRUE(Shop::Shown(coins ? item->btnBuy : item->btnBuyGem));
             EXPECT_FALSE(Shop::Shown(coins ? item->btnBuyGem : item->btnBuy));
-            EXPECT_EQ((coins ? item->textPrice : item->textGemPrice)->text, "<sprite=0> " + std::to_string(c.price));
+            // The price carries the icon of the currency it is paid in.
+            SpriteId icon = coins ? SpriteId::Coin : SpriteId::Gem;
+            EXPECT_EQ((coins ? item->textPrice : item->textGemPrice)->text,
+                      "<sprite=" + std::to_string(static_cast<int>(icon)) + "> " + std::to_string(c.price));
             bool enough = balance >= c.price;
             EXPECT_EQ(buy->interactable, enough) << c.id << " with " << balance;
             // The button's click, even where it is disabled: the item's own check refuses it.
