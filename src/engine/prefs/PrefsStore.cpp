@@ -172,11 +172,11 @@ struct PrefsStore::Connection {
             if (int rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
                 return Fail(rc);
         } else if (file) {
-            std::string text;
-            if (int rc = Query(db, "PRAGMA quick_check", &text); rc != SQLITE_OK)
+            std::string summary;
+            if (int rc = CheckPages(db, summary); rc == SQLITE_CORRUPT)
+                return Fail(Fault::Damaged, summary);
+            else if (rc != SQLITE_OK)
                 return Fail(rc);
-            if (text != "ok")
-                return Fail(Fault::Damaged, text);
         }
         if (!Prepare())
             return false;
