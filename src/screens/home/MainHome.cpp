@@ -204,6 +204,10 @@ void MainHome::OpenLoadingAds(bool isOpen) {
     Show(panelLoadingAds, isOpen);
 }
 
+RewardedVideo MainHome::Video() const {
+    return RewardedVideo{RewardedVideo::Panel(panelNoInternet), RewardedVideo::Panel(panelLoadingAds)};
+}
+
 void MainHome::BuyNoAds() {
     DataManager::SetIsNoAds(true);
     if (Button* b = btnNoAds.Get())
