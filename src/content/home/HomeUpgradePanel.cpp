@@ -81,7 +81,7 @@ void RegisterTemplates() {
 UpgradeManager* Build(Transform* canvas) {
     RegisterTemplates();
     RectTransform* panel =
-        UiFactory::CreateRect(canvas, "UpgradePanel", At(AnchorPreset::Bottom, {0, 610}, {1020, ITEM_H}));
+        UiFactory::CreateRect(canvas, "UpgradePanel", At(AnchorPreset::Bottom, {0, 630}, {1020, ITEM_H}));
     auto* manager = panel->GetGameObject()->AddComponent<UpgradeManager>();
     RectTransform* list = UiFactory::CreateRect(T(panel), "Items", Fill());
     auto* layout = list->GetGameObject()->AddComponent<LayoutGroup>();

@@ -83,7 +83,7 @@ template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const 
 } // namespace
 
 CanvasManager* BuildMatchHud() {
-    GameObject* canvasObject = UiFactory::CreateCanvas("Canvas", Vector2{1080.0f, 1920.0f}, 0.0f, 10);
+    GameObject* canvasObject = UiFactory::CreateFittedCanvas("Canvas", Vector2{1080.0f, 1920.0f}, 10);
     Transform* c = canvasObject->GetTransform();
     auto* hud = canvasObject->AddComponent<CanvasManager>();
 

@@ -53,8 +53,9 @@ void Send(GameObject* target, PointerEventData& data, void (Handler::*method)(Po
     for (Handler* h : target->GetComponents<Handler>())
         if (auto* c = dynamic_cast<Component*>(h))
             handlers.emplace_back(c, h);
-    for (auto& [component, h] : handlers) {
-        Component* c = component.Get();
+    for (auto& entry : handlers) {
+        Component* c = entry.first.Get();
+        Handler* h = entry.second;
         if (!c || !c->IsEnabled())
             continue;
         SafeCall(c, "pointer event", [&] { (h->*method)(data); });

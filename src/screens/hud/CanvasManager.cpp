@@ -3,7 +3,6 @@
 #include "bossfight/fortress/FortressProgressUI.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -115,23 +114,10 @@ void CanvasManager::TimeOutCancel() {
 }
 
 void CanvasManager::RequestReward(const std::string& placement) {
-    if (!Network::IsReachable()) {
-        OpenNoInternet(true);
-        Debug::Log("Error. Check internet connection!");
-        return;
-    }
-    OpenLoadingAds(true);
     Ref<CanvasManager> self(this);
-    AdManager::Instance()->ShowRewardedVideo(placement, [self, placement](ShowResult result) {
-        CanvasManager* canvas = self.Get();
-        if (!canvas)
-            return; // the HUD went with its scene while the video played
-        canvas->OpenLoadingAds(false);
-        if (result == ShowResult::Failed)
-            Debug::Log("Ads failed");
-        else if (result == ShowResult::Skipped)
-            Debug::Log("Ads skipped");
-        else
+    dialogs.Video().Show(placement, [self, placement](ShowResult result) {
+        // The HUD may have gone with its scene while the video played.
+        if (CanvasManager* canvas = self.Get(); canvas && result == ShowResult::Finished)
             canvas->GrantReward(placement);
     });
 }

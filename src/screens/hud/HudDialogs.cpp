@@ -35,6 +35,10 @@ void HudDialogs::OpenLoadingAds(bool isOpen) {
     SetShown(panelLoadingAds, isOpen);
 }
 
+RewardedVideo HudDialogs::Video() const {
+    return RewardedVideo{RewardedVideo::Panel(panelNoInternet), RewardedVideo::Panel(panelLoadingAds)};
+}
+
 WinGameController* HudDialogs::Result(GameMode mode) const {
     if (mode == GameMode::Battle)
         return winGameBattleController.Get();

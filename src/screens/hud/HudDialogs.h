@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "screens/ads/RewardedVideo.h"
 
 enum class GameMode;
 class Button;
@@ -29,6 +30,8 @@ public:
     void OpenHalfTime(bool isOpen);
     void OpenNoInternet(bool isOpen);
     void OpenLoadingAds(bool isOpen);
+    // The rewarded-video flow behind these two panels.
+    RewardedVideo Video() const;
     // The result controller of a mode; none for a mode without a result dialog.
     WinGameController* Result(GameMode mode) const;
     // Brings the panels over everything to the front again, in the order they were built.

@@ -63,6 +63,6 @@ void CanvasManager::ListenToMatch() {
     keep(player.tutorArrowDue.Connect([this] { PlayTutorArrow(); }));
     keep(player.stickIdle.Connect([this] { tutorials.OnStickIdle(); }));
     keep(player.stickPushed.Connect([this] { tutorials.OnStickPushed(); }));
-    keep(player.networkMissing.Connect([this] { OpenNoInternet(true); }));
+    keep(player.networkMissing.Connect([this] { dialogs.Video().NoNetwork(); }));
     ListenToBoss();
 }

@@ -3,14 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/NetworkReachability.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
+#include "screens/ads/RewardedVideo.h"
 #include "screens/hud/CanvasManager.h"
-#include "services/ads/AdManager.h"
 #include "services/save/Balance.h"
 #include "services/save/DataGame.h"
 #include "services/types/SceneIndex.h"
@@ -151,20 +150,15 @@ void WinGameController::GetBonusReward() {
     if (payout.paid || waitingForVideo)
         return;
     CanvasManager* canvas = CanvasManager::instance.Get();
-    if (!Network::IsReachable()) {
-        if (canvas)
-            canvas->OpenNoInternet(true);
-        Debug::Log("Error. Check internet connection!");
+    RewardedVideo video = canvas ? canvas->dialogs.Video() : RewardedVideo{};
+    if (!video.NetworkReady())
         return;
-    }
     // A click with no press before it (a key, a pad): the needle stops now, as it is drawn.
     if (!needleHeld)
         HoldNeedle();
-    if (canvas)
-        canvas->OpenLoadingAds(true);
     waitingForVideo = true;
     Ref<WinGameController> self(this);
-    AdManager::Instance()->ShowRewardedVideo(Placement(), [self](ShowResult result) {
+    video.Play(Placement(), [self](ShowResult result) {
         if (WinGameController* controller = self.Get())
             controller->OnVideo(static_cast<int>(result));
     });
@@ -172,21 +166,9 @@ void WinGameController::GetBonusReward() {
 
 void WinGameController::OnVideo(int result) {
     waitingForVideo = false;
-    if (CanvasManager* canvas = CanvasManager::instance.Get())
-        canvas->OpenLoadingAds(false);
-    switch (static_cast<ShowResult>(result)) {
-    case ShowResult::Finished:
-        // The plain reward may have been taken while the video played: nothing is paid twice.
-        if (!payout.paid)
-            Pay(Multiplied(factor, reward), true, factor);
-        break;
-    case ShowResult::Skipped:
-        Debug::Log("Ads skipped");
-        break;
-    case ShowResult::Failed:
-        Debug::Log("Ads failed");
-        break;
-    }
+    // The plain reward may have been taken while the video played: nothing is paid twice.
+    if (static_cast<ShowResult>(result) == ShowResult::Finished && !payout.paid)
+        Pay(Multiplied(factor, reward), true, factor);
 }
 
 void WinGameController::Pay(long long amount, bool isBonus, float multiplier) {
