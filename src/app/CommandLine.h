@@ -26,8 +26,8 @@ struct CommandLine {
     std::string reportPath;                   // headless match: where the JSON report goes ("" = standard output only)
     std::string configPath;                   // the game's configuration file ("" = the default in the config folder)
     std::vector<std::string> configOverrides; // "KEY=VALUE" settings over the file's
-    std::string quality;    // drawing quality: "auto" (by the renderer), "software" or "full" ("" = auto)
-    std::string soundsPath; // development: write every synthesized sound as a WAV file here
+    std::string quality; // drawing quality: "auto" (by the renderer), "software" or "full" ("" = auto)
+    std::string soundsPath;                   // development: write every synthesized sound as a WAV file here
     std::vector<std::string> errors;
     std::set<std::string> given; // the options that were on the command line, like "--seed"
 
