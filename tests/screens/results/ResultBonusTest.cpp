@@ -118,3 +118,27 @@ TEST(ResultBonus, NothingIsPaidTwice) {
     EXPECT_FALSE(m.Battle()->payout.bonus);
     EXPECT_EQ(AdManager::Instance()->rewardedRequests.size(), 1u);
 }
+
+// "No, thanks" pressed twice, or the plain reward taken again by any later call, pays it once: a
+// Battle win pays first place's 1000, a Single one 500 for each saved robot level (2 here).
+TEST(ResultBonus, ThePlainRewardIsPaidOnceHoweverOftenItIsTaken) {
+    {
+        ResultFixture m;
+        m.EndBattle({50, 10}, 0, 5);
+        m.Battle()->btnNoThanks->onClick.Invoke();
+        m.Battle()->btnNoThanks->onClick.Invoke();
+        m.Battle()->GetReward();
+        m.h.RunFor(0.5f);
+        EXPECT_EQ(m.Coins(), 5 + 1000);
+        EXPECT_EQ(m.Battle()->payout.amount, 1000);
+    }
+    {
+        ResultFixture m;
+        m.EndSingle(0, 800, 2, 40);
+        m.Single()->btnNoThanks->onClick.Invoke();
+        m.Single()->btnNoThanks->onClick.Invoke();
+        m.Single()->GetReward();
+        m.h.RunFor(0.5f);
+        EXPECT_EQ(m.Coins(), 40 + 1000);
+    }
+}
