@@ -221,6 +221,8 @@ TEST(RemoteConfig, NumbersParseWithTheInvariantRules) {
     EXPECT_EQ(MerrowRemoteConfig::ParseInt(""), std::nullopt);
     EXPECT_EQ(MerrowRemoteConfig::ParseFloat("1.5"), 1.5f);
     EXPECT_EQ(MerrowRemoteConfig::ParseFloat("1,5"), std::nullopt);
+    for (const char* notANumber : {"nan", "-nan", "inf", "-Infinity", "1e39"})
+        EXPECT_EQ(MerrowRemoteConfig::ParseFloat(notANumber), std::nullopt) << notANumber;
     EXPECT_TRUE(IRemoteConfigService::BooleanValue("TRUE"));
     EXPECT_TRUE(IRemoteConfigService::BooleanValue("1"));
     EXPECT_FALSE(IRemoteConfigService::BooleanValue("0"));
