@@ -12,7 +12,7 @@ DEBIAN_PACKAGES := build-essential cmake pkg-config git libbullet-dev librecast-
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build test play bench clean format
+.PHONY: deps configure build test sanitize play bench clean format
 
 deps:
 	@missing=""; for p in $(DEBIAN_PACKAGES); do \
@@ -32,6 +32,11 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && LP_NUM_THREADS=$${LP_NUM_THREADS:-2} ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
+SANITIZE_DIR ?= build-asan
+sanitize:
+	@$(MAKE) --no-print-directory test SANITIZE=ON BUILD_DIR=$(SANITIZE_DIR) JOBS=$(JOBS)
 
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
