@@ -148,6 +148,7 @@ void LoadingOverlay(Transform* canvas) {
     Image* screen =
         UiFactory::CreateImage(canvas, "LoadingScreen", SpriteId::White, Fill(), Vector4{0.10f, 0.13f, 0.24f, 1.0f});
     screen->preserveAspect = false; // the whole window, whatever its shape
+    screen->blocksTouches = true;
     UiFactory::CreateImage(T(screen), "Rim", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {420, 420}),
                            Vector4{0.25f, 0.50f, 0.91f, 1.0f});
     UiFactory::CreateImage(T(screen), "Opening", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {350, 350}),

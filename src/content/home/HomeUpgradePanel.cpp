@@ -64,6 +64,7 @@ void Item(GameObject& root) {
                                           At(AnchorPreset::TopRight, {-12, -12}, {64, 64}), GREEN);
     item->arrow = arrow->GetGameObject();
     Image* dim = UiFactory::CreatePanel(T(card), "TutorDim", Fill(), Vector4{0.0f, 0.0f, 0.0f, 0.45f});
+    dim->blocksTouches = true; // a card the tutorial dims cannot be bought from
     dim->GetGameObject()->SetActive(false);
     item->tutorUpgrade = dim->GetGameObject();
     Image* tick =

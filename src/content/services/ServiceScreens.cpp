@@ -37,6 +37,7 @@ GameObject* ServiceScreens::BuildAdOverlay() {
     auto* overlay = canvas->AddComponent<AdOverlay>();
 
     Image* card = UiFactory::CreatePanel(root, "AdCard", Fill(), SHADE);
+    card->blocksTouches = true; // a full-screen ad: the game under it takes no touch
     Transform* c = card->GetTransform();
     overlay->card = card->GetGameObject();
     overlay->cardTitle =
@@ -64,6 +65,7 @@ GameObject* ServiceScreens::BuildAdOverlay() {
     banner->GetGameObject()->SetActive(false);
 
     Image* appOpen = UiFactory::CreatePanel(root, "AppOpenCard", Fill(), Vector4{0.10f, 0.30f, 0.22f, 0.97f});
+    appOpen->blocksTouches = true;
     UiFactory::CreateText(appOpen->GetTransform(), "Title", "Advertisement", 80,
                           At(AnchorPreset::Center, {0, 160}, {900, 130}), GOLD, TextAnchor::MiddleCenter, true);
     UiFactory::CreateText(appOpen->GetTransform(), "Brand", "App open ad  |  local ad network", 48,

@@ -36,7 +36,8 @@ struct UiPlace {
 //                                        {AnchorPreset::Bottom, {0, 40}, {360, 130}}, Vector4{0.26f, 0.77f, 0.39f, 1});
 //   ok->onClick.AddListener([] { Debug::Log("ok"); });
 //
-// Full-screen decorations that should not stop the joystick need `raycastTarget = false`.
+// Decorations (images, texts, panels that hold nothing to press) let touches through; a modal layer
+// with nothing to press (a dialog's dimming) sets `blocksTouches`.
 class UiFactory {
 public:
     // A root canvas scaled from a reference resolution, matching width (0) or height (1).

@@ -79,11 +79,14 @@ void MainHome::Start() {
             if (self)
                 self->OpenShop(true);
         });
-    if (Button* noAds = btnNoAds.Get())
+    if (Button* noAds = btnNoAds.Get()) {
         noAds->onClick.AddListener([self] {
             if (self)
                 self->BuyNoAds();
         });
+        // Bought once, gone for good.
+        noAds->GetGameObject()->SetActive(!DataManager::IsNoAds());
+    }
     SetCoin(DataGame::GetCurrentCoin());
     SetGem(DataGame::GetCurrentGem());
     SetWorld();
@@ -201,8 +204,13 @@ void MainHome::OpenLoadingAds(bool isOpen) {
     Show(panelLoadingAds, isOpen);
 }
 
+RewardedVideo MainHome::Video() const {
+    return RewardedVideo{RewardedVideo::Panel(panelNoInternet), RewardedVideo::Panel(panelLoadingAds)};
+}
+
 void MainHome::BuyNoAds() {
     DataManager::SetIsNoAds(true);
     if (Button* b = btnNoAds.Get())
         b->GetGameObject()->SetActive(false);
+    AdManager::Instance()->ToggleBanner(false);
 }
