@@ -47,6 +47,7 @@ Transform* T(Component* c) {
 // A dimmed full-screen layer with a centred card; returns the card.
 Image* Dialog(Transform* canvas, const char* name, const char* title, GameObject*& root) {
     Image* dim = UiFactory::CreatePanel(canvas, name, Fill(), HUD_DIM);
+    dim->blocksTouches = true; // nothing under an open dialog reacts, the joystick included
     root = dim->GetGameObject();
     Image* card = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {860, 760}), HUD_CARD);
     UiFactory::CreateText(T(card), "Title", title, 72, At(AnchorPreset::Top, {0, -90}, {800, 120}), GOLD,
@@ -77,7 +78,7 @@ template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const 
 } // namespace
 
 CanvasManager* BuildMatchHud() {
-    GameObject* canvasObject = UiFactory::CreateCanvas("Canvas", Vector2{1080.0f, 1920.0f}, 0.0f, 10);
+    GameObject* canvasObject = UiFactory::CreateFittedCanvas("Canvas", Vector2{1080.0f, 1920.0f}, 10);
     Transform* c = canvasObject->GetTransform();
     auto* hud = canvasObject->AddComponent<CanvasManager>();
 
@@ -243,6 +244,7 @@ CanvasManager* BuildMatchHud() {
     hud->dialogs.panelLoadingAds = root;
 
     Image* loading = UiFactory::CreatePanel(c, "Loading", Fill(), Vector4{0.05f, 0.06f, 0.1f, 1.0f});
+    loading->blocksTouches = true;
     hud->sceneLoading.loading = loading->GetGameObject();
     hud->sceneLoading.loadingBar = UiFactory::CreateSlider(
         T(loading), "LoadingBar", At(AnchorPreset::Center, {0, -40}, {800, 60}), GREY, GREEN, 0.0f, 100.0f);

@@ -45,6 +45,7 @@ Transform* ResultDialog(CanvasManager* hud, Ref<Controller> HudDialogs::*hudFiel
     RectTransform* holder = UiFactory::CreateRect(canvas, name, UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}});
     auto* controller = holder->GetGameObject()->AddComponent<Controller>();
     Image* dim = UiFactory::CreatePanel(T(holder), "Dialog", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, DIM);
+    dim->blocksTouches = true;
     controller->*dialogField = dim->GetGameObject();
     hud->dialogs.*hudField = controller;
     return T(UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, cardSize), SOLID_CARD));

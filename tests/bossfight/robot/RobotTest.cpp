@@ -73,7 +73,9 @@ TEST(RobotLevels, AFaultyAssetIsRefusedWithAReasonAndChangesNothing) {
     for (Case c : {Case{"{", "not valid JSON"}, Case{R"({"levels":[]})", "robotLevels"},
                    Case{R"({"robotLevels":[{"level":1,"skin":"112233","health":100}]})", "no entry for robot level 2"},
                    Case{R"({"robotLevels":[{"level":1,"skin":"red","health":100}]})", "not a colour"},
-                   Case{R"({"robotLevels":[{"level":1,"skin":"112233","health":0}]})", "above 0"}}) {
+                   Case{R"({"robotLevels":[{"level":1,"skin":"112233","health":0}]})", "health 0 is not from 1 to"},
+                   Case{R"({"robotLevels":[{"level":9,"skin":"112233","health":9}]})", "level 9 is not from 1 to 4"},
+                   Case{R"({"robotLevels":[{"level":1,"skin":"112233","health":5000000000}]})", "is not from 1"}}) {
         SCOPED_TRACE(c.json);
         error.clear();
         EXPECT_FALSE(ScriptableRobotData::Parse(c.json, data, error));

@@ -65,13 +65,12 @@ TEST_F(MatchShot, BattleAtTheEdgeOfTown) {
     ASSERT_EQ(shot.width, 360);
     EXPECT_TRUE(WritePng(shot, "match_edge.png"));
     // The top of the view looks out over the water: bluish, not the grass of an endless lawn.
-    double r = 0, g = 0, b = 0;
+    double r = 0, b = 0;
     int n = 0;
     for (int y = static_cast<int>(0.25f * shot.height); y < static_cast<int>(0.32f * shot.height); y++)
         for (int x = 20; x < 120; x++, n++) {
             const uint8_t* px = &shot.rgba[(static_cast<size_t>(y) * shot.width + x) * 4];
             r += px[0];
-            g += px[1];
             b += px[2];
         }
     EXPECT_GT(b / n, r / n + 20) << "water beyond the edge";
