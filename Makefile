@@ -8,7 +8,7 @@ SANITIZE ?= OFF
 DEBIAN_PACKAGES := build-essential cmake pkg-config git libbullet-dev librecast-dev libsdl2-dev libsdl2-mixer-dev libasound2-dev \
 	libsqlite3-dev nlohmann-json3-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	libstb-dev fonts-dejavu-core libfontconfig-dev libgl-dev libegl-dev \
-	libgl1-mesa-dri xvfb xauth ccache libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
+	libgl1-mesa-dri xvfb xauth ccache clang libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -31,7 +31,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd $(BUILD_DIR) && LP_NUM_THREADS=$${LP_NUM_THREADS:-2} ctest --output-on-failure -j $(JOBS) --timeout 600
 
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
