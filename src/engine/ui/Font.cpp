@@ -49,7 +49,7 @@ std::shared_ptr<Font> Font::LoadOrFallback(const std::string& path) {
     std::string error;
     if (auto face = TrueTypeFace::Load(path, error))
         return std::make_shared<Font>(std::move(face));
-    Debug::LogError(fmt::format("Font: {}; texts use the built-in letters instead", error));
+    Debug::LogWarning(fmt::format("Font: {}; texts use the built-in letters instead", error));
     return std::make_shared<Font>(std::make_unique<BuiltinFace>());
 }
 

@@ -1,5 +1,6 @@
 // Development aids: the frames-per-second label (shown with F3) and the digit keys that hold the
 // weapons.
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,7 @@ using namespace HudWidgets;
 
 void CanvasManager::UpdateFps() {
     // A development aid, not part of the match: hidden until F3 asks for it.
-    if (Input::GetKeyDown(KeyCode::F3))
+    if (DeveloperMode::IsOn() && Input::GetKeyDown(KeyCode::F3))
         SetShown(textFps.Get() ? textFps->GetGameObject() : nullptr, !IsFpsShown());
     inteval -= Time::deltaTime;
     deltaTime += (Time::deltaTime - deltaTime) * 0.1f;
@@ -33,7 +34,7 @@ bool CanvasManager::IsFpsShown() const {
 
 void CanvasManager::DevelopmentKeys() {
     GameManager* gm = GameManager::instance.Get();
-    if (!gm)
+    if (!gm || !DeveloperMode::IsOn())
         return;
     for (int k = 1; k <= 8; k++)
         if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + k)))

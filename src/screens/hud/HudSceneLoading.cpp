@@ -19,7 +19,7 @@ void CanvasManager::LoadScene(int sceneId) {
 }
 
 Routine CanvasManager::loadScene(int sceneId) {
-    Debug::LogError(fmt::format("LOAD SCENE {}", SceneIndexName(sceneId)));
+    Debug::Log(fmt::format("LOAD SCENE {}", SceneIndexName(sceneId)));
     SetShown(loading, true);
     if (GameManager* gm = GameManager::instance.Get())
         gm->isPlay = false;
@@ -30,7 +30,7 @@ Routine CanvasManager::loadScene(int sceneId) {
     while (true) {
         if (!loadOperation || loadOperation->isDone) {
             SetShown(loading, false);
-            Debug::Log("Load inter");
+            Debug::LogDebug("Load inter");
             co_return;
         }
         // The bar runs on the physics step length, not the frame time.

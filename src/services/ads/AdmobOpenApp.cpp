@@ -52,7 +52,7 @@ Routine AdmobOpenApp::LoadRoutine() {
 }
 
 void AdmobOpenApp::ShowAdIfAvailable() {
-    Debug::LogError("show appopen ads");
+    Debug::LogDebug("show appopen ads");
     if (!IsAdAvailable() || _isShowingAd) {
         LoadAd();
         return;
