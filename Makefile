@@ -10,9 +10,9 @@ PLAY_PACKAGES := build-essential cmake pkg-config git libbullet-dev librecast-de
 	libasound2-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libglm-dev libstb-dev fonts-dejavu-core \
 	libfontconfig-dev libgl-dev libegl-dev libgl1-mesa-dri ccache libcurl4-openssl-dev libssl-dev
 # What only the tests and benchmarks need: the test frameworks, the loopback HTTP(S) server, a
-# virtual display, and the desktop-file and AppStream validators of the install check.
+# virtual display, clang for the second compiler's build in CI, and the desktop-file and AppStream validators of the install check.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl xvfb xauth \
-	desktop-file-utils appstream
+	desktop-file-utils appstream clang
 DEBIAN_PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES)
 
 # The build's own make runs below this one: without this every target would announce its folder.
@@ -52,7 +52,7 @@ build: configure
 	@echo "Built everything in $(BUILD_DIR)/"
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd $(BUILD_DIR) && LP_NUM_THREADS=$${LP_NUM_THREADS:-2} ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # Only the program: no tests, benchmarks or test tools stand between a player and the game.
 play: configure-play

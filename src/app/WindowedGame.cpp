@@ -4,6 +4,7 @@
 #include "app/WindowSettings.h"
 #include "content/Content.h"
 #include "content/services/ServiceScreens.h"
+#include "content/sounds/SoundBank.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
@@ -121,6 +122,9 @@ int RunWindowed(const CommandLine& cl) {
         lifecycle.Handle(e, engine);
     });
     RegisterContent();
+    // The sounds are synthesized beside the loader, not before its first frame; a screenshot hears none.
+    if (cl.screenshot.empty())
+        WarmGameSounds();
     StartServices();
     BuildServiceScreens();
     int scene = SceneIndex(cl);

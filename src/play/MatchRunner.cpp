@@ -87,8 +87,8 @@ WinGameController* ResultOf(GameMode mode) {
     if (!canvas)
         return nullptr;
     if (mode == GameMode::Battle)
-        return canvas->winGameBattleController.Get();
-    return canvas->winGameSingleController.Get();
+        return canvas->dialogs.winGameBattleController.Get();
+    return canvas->dialogs.winGameSingleController.Get();
 }
 
 bool ResultOpen(GameMode mode) {
@@ -136,9 +136,10 @@ std::vector<LeaderboardRow> FinalLeaderboard() {
     CanvasManager* canvas = CanvasManager::instance.Get();
     if (!canvas)
         return rows;
-    for (size_t i = 0; i < canvas->holeNamesFinal.size() && i < canvas->holePointsFinal.size(); i++) {
-        Text* name = canvas->holeNamesFinal[i].Get();
-        Text* points = canvas->holePointsFinal[i].Get();
+    for (size_t i = 0; i < canvas->leaderboard.holeNamesFinal.size() && i < canvas->leaderboard.holePointsFinal.size();
+         i++) {
+        Text* name = canvas->leaderboard.holeNamesFinal[i].Get();
+        Text* points = canvas->leaderboard.holePointsFinal[i].Get();
         if (!name || !points || points->text.empty())
             continue;
         rows.push_back(LeaderboardRow{PlainText(name->text), std::atoi(points->text.c_str())});

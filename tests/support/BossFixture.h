@@ -72,17 +72,18 @@ struct BossFixture {
         fortress->currentSize = level;
         gm->StopPlaying();
         gm->FightPlayer();
-        return h.RunUntil([this] { return Time::timeScale == 0.0f && Shown(canvas->buttonsFightRobot); }, 30.0f);
+        return h.RunUntil([this] { return Time::timeScale == 0.0f && Shown(canvas->weapons.buttonsFightRobot); },
+                          30.0f);
     }
 
-    Button* WeaponButton(int index) const { return canvas->buttonsFight[static_cast<size_t>(index)].Get(); }
+    Button* WeaponButton(int index) const { return canvas->weapons.buttonsFight[static_cast<size_t>(index)].Get(); }
     int VisibleButtons() const {
         int n = 0;
-        for (auto& b : canvas->buttonsFight)
+        for (auto& b : canvas->weapons.buttonsFight)
             n += b && b->GetGameObject()->IsActiveInHierarchy();
         return n;
     }
-    std::string Label(int index) const { return canvas->buttonsFightText[static_cast<size_t>(index)]->text; }
+    std::string Label(int index) const { return canvas->weapons.buttonsFightText[static_cast<size_t>(index)]->text; }
     // A finger on the button, as the UI delivers it.
     void Press(int index) {
         PointerEventData finger{7 + index, {}, {}, WeaponButton(index)->GetGameObject()};

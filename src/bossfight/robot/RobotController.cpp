@@ -155,7 +155,7 @@ Routine RobotController::moveToPlayer() {
     SetTrigger("walk");
     co_await WaitForSeconds{0.5f};
     ShowHealthPanel();
-    auto reach = [this] {
+    auto reach = [] {
         PlayerController* p = Player();
         return (p ? p->GetSize() : 0.0f) + 10.0f;
     };

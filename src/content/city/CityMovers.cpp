@@ -59,6 +59,7 @@ void BuildWalker(GameObject& root, int variant) {
     auto* animator = root.AddComponent<Animator>();
     animator->controller = PersonAnimation::Controller();
     animator->speed = pace;
+    animator->onlySeen = true; // it swings the limbs and bobs the body: meshes only
     root.AddComponent<CharacterController>()->anim = animator;
 }
 
@@ -98,7 +99,9 @@ const std::vector<const Prefab*>& Vehicles() {
         kinds.push_back({CityPropKind::Truck, 2});
         kinds.push_back({CityPropKind::Bus, 0});
         std::vector<const Prefab*> out;
-        for (auto [kind, v] : kinds) {
+        for (const auto& entry : kinds) {
+            CityPropKind kind = entry.first;
+            int v = entry.second;
             Store().push_back(Prefab{fmt::format("Ambience/{}{}", CityPropName(kind), v),
                                      [kind, v](GameObject& g) { BuildVehicle(g, kind, v); }});
             out.push_back(&Store().back());

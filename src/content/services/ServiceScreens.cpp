@@ -32,11 +32,12 @@ UiPlace Fill() {
 
 GameObject* ServiceScreens::BuildAdOverlay() {
     BuildScope build;
-    GameObject* canvas = UiFactory::CreateCanvas("AdOverlay", {1080.0f, 1920.0f}, 0.0f, 1000);
+    GameObject* canvas = UiFactory::CreateFittedCanvas("AdOverlay", {1080.0f, 1920.0f}, 1000);
     Transform* root = canvas->GetTransform();
     auto* overlay = canvas->AddComponent<AdOverlay>();
 
     Image* card = UiFactory::CreatePanel(root, "AdCard", Fill(), SHADE);
+    card->blocksTouches = true; // a full-screen ad: the game under it takes no touch
     Transform* c = card->GetTransform();
     overlay->card = card->GetGameObject();
     overlay->cardTitle =
@@ -55,13 +56,16 @@ GameObject* ServiceScreens::BuildAdOverlay() {
         UiFactory::CreateButton(c, "Close", "X", At(AnchorPreset::TopRight, {-90, -90}, {130, 130}), RED);
     card->GetGameObject()->SetActive(false);
 
-    Image* banner = UiFactory::CreatePanel(root, "Banner", At(AnchorPreset::Bottom, {0, 85}, {1080, 170}), AD_PURPLE);
+    // A phone banner: flush with the bottom edge, a twelfth of an upright screen high; the canvas keeps
+    // it that size on a screen on its side, in the strip the home screen leaves free.
+    Image* banner = UiFactory::CreatePanel(root, "Banner", At(AnchorPreset::Bottom, {0, 0}, {1080, 170}), AD_PURPLE);
     UiFactory::CreateText(banner->GetTransform(), "Text", "Local ad network  |  banner", 46, Fill(), Vector4{1.0f},
                           TextAnchor::MiddleCenter, true);
     overlay->banner = banner->GetGameObject();
     banner->GetGameObject()->SetActive(false);
 
     Image* appOpen = UiFactory::CreatePanel(root, "AppOpenCard", Fill(), Vector4{0.10f, 0.30f, 0.22f, 0.97f});
+    appOpen->blocksTouches = true;
     UiFactory::CreateText(appOpen->GetTransform(), "Title", "Advertisement", 80,
                           At(AnchorPreset::Center, {0, 160}, {900, 130}), GOLD, TextAnchor::MiddleCenter, true);
     UiFactory::CreateText(appOpen->GetTransform(), "Brand", "App open ad  |  local ad network", 48,
@@ -76,7 +80,7 @@ GameObject* ServiceScreens::BuildAdOverlay() {
 
 GameObject* ServiceScreens::BuildDevelopmentPanel() {
     BuildScope build;
-    GameObject* canvas = UiFactory::CreateCanvas("DevelopmentCanvas", {1080.0f, 1920.0f}, 0.0f, 900);
+    GameObject* canvas = UiFactory::CreateFittedCanvas("DevelopmentCanvas", {1080.0f, 1920.0f}, 900);
     auto* toggle = canvas->AddComponent<DevelopmentPanel>();
     Image* panel = UiFactory::CreatePanel(canvas->GetTransform(), "DevelopmentPanel",
                                           At(AnchorPreset::Center, {0, 0}, {940, 1380}), CARD);

@@ -29,6 +29,7 @@ void Switch(Transform* card, const char* name, float y, Ref<Button>& turnOn, Ref
 
 SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     Image* dim = UiFactory::CreatePanel(canvas, "SettingDialog", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, DIM);
+    dim->blocksTouches = true;
     GameObject* root = dim->GetGameObject();
     // Hidden before the dialog's component is added: it wakes, and reads the switches, when opened.
     root->SetActive(false);

@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/DurableQueue.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/PrefsPlace.h"
 #include "engine/prefs/PrefsSalvage.h"
@@ -126,12 +127,15 @@ struct PrefsStore::Connection {
             return Fail(Fault::Damaged, "not a saved-data file of this game");
         if (fresh)
             return true;
-        // The mark alone is not enough: the one table must be there, and nothing else.
-        if (int rc = Query(db,
-                           "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs') = 1"
-                           " AND (SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs') = 0",
-                           &text);
-            rc != SQLITE_OK)
+        // The mark alone is not enough: the values table must be there, and beside it nothing but the
+        // queues kept in the store's file (with SQLite's counter table their sequence numbers need).
+        std::string queueSchema = "'" + DurableQueue::Schema("' || name || '") + "'";
+        std::string shape =
+            fmt::format("SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs') = 1"
+                        " AND (SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'"
+                        " AND NOT (type = 'table' AND (name = 'sqlite_sequence' OR sql = {}))) = 0",
+                        queueSchema);
+        if (int rc = Query(db, shape.c_str(), &text); rc != SQLITE_OK)
             return Fail(rc);
         if (text != "1")
             return Fail(Fault::Damaged, "its tables are not those of this game's saved data");
@@ -494,6 +498,10 @@ void PrefsStore::DeleteKey(std::string_view key) {
     BindKey(statement, key);
     if (sqlite3_step(statement) != SQLITE_DONE)
         Debug::LogError(fmt::format("Saved value \"{}\" could not be deleted ({})", key, sqlite3_errmsg(_db->db)));
+}
+
+sqlite3* PrefsStore::Handle() {
+    return _db->db;
 }
 
 void PrefsStore::Save() {

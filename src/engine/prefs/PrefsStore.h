@@ -50,6 +50,10 @@ public:
     const std::string& Refusal() const { return _refusal; }
 
 private:
+    // The queues in the store's file share its one connection (see DurableQueue).
+    friend class DurableQueue;
+    sqlite3* Handle();
+
     enum class ValueType { Int = 0, Float = 1, String = 2 };
     struct Connection;
     template <class Bind> void Write(std::string_view key, ValueType type, Bind&& bind);

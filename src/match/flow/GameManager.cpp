@@ -310,8 +310,8 @@ void GameManager::CheckHoles() {
     if (std::count_if(holes.begin(), holes.end(), active) >= 5)
         return;
     for (auto& hole : holes)
-        if (active(hole) && typeid(*hole.Get()) == typeid(HoleOpponentController))
-            static_cast<HoleOpponentController*>(hole.Get())->SetIntelligent(HoleIntelligence::Smart);
+        if (HoleController* h = hole.Get(); active(hole) && typeid(*h) == typeid(HoleOpponentController))
+            static_cast<HoleOpponentController*>(h)->SetIntelligent(HoleIntelligence::Smart);
 }
 
 void GameManager::SetPlayer(PlayerController* value) {

@@ -202,7 +202,7 @@ void ItemShop::SetGemPrice(int value) {
 }
 void ItemShop::SetTextGemPrice() {
     if (Text* t = textGemPrice.Get())
-        t->text = fmt::format(PRICE_FORMAT, gemPrice);
+        t->text = fmt::format(GEM_PRICE_FORMAT, gemPrice);
 }
 void ItemShop::SetTextName(const std::string& value) {
     if (Text* t = txtName.Get())

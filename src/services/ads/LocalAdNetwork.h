@@ -37,6 +37,8 @@ public:
     int interstitialLoads = 0, bannerLoads = 0;
     std::vector<std::string> shownPlacements;
 
+    // The singleton's own Init stays callable beside the network's.
+    using Singleton<LocalAdNetwork>::Init;
     void Init(const std::string& key, const std::vector<std::string>& units);
     void ValidateIntegration() { integrationValidated = true; }
     void SetConsent(bool value) { consent = value; }

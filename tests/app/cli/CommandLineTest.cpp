@@ -1,3 +1,4 @@
+#include "GameProcess.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,37 +18,11 @@ struct Outcome {
     std::string err;
 };
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the program with `args`, its data home, config folder and home folder inside `home`, so the
-// player's own saved data and settings are never touched and whatever the run leaves there can be seen.
+// Runs the program with `args` until it ends (see GameProcess for where its files go).
 Outcome RunGame(const std::vector<std::string>& args, const std::filesystem::path& home) {
-    std::filesystem::path out = home.parent_path() / "stdout.txt", err = home.parent_path() / "stderr.txt";
-    pid_t child = fork();
-    if (child == 0) {
-        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(o, 1);
-        dup2(e, 2);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        // The config folder too: a developer's own sinkhole.conf must not change what the run does.
-        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        // And the state folder, beside the home so that a run's log files are seen apart from its data.
-        setenv("XDG_STATE_HOME", (home.parent_path() / "state").c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(SINKHOLE_BINARY)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(SINKHOLE_BINARY, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    GameProcess game(args, home);
+    int code = game.Wait();
+    return {code, game.Out(), game.Err()};
 }
 
 std::map<std::string, std::string> Files(const std::filesystem::path& folder) {

@@ -32,10 +32,14 @@ float Spread(const Texture2D& image, float x0, float y0, float x1, float y1) {
     return static_cast<float>(std::sqrt(std::max(0.0, sq / n - mean * mean)));
 }
 
-class HomeShot : public HomeFixture {
-public:
-    void TearDown() override { window.Close(); }
+// The window lives in a base listed before the fixture, so it is destroyed after the harness's
+// engine: the render system and the event pump hold it until the engine goes.
+struct ShotWindow {
+    Window window;
+};
 
+class HomeShot : public ShotWindow, public HomeFixture {
+public:
     bool Open(int width, int height) {
         Window::Options options;
         options.width = width;
@@ -59,7 +63,6 @@ public:
         return image ? *image : Texture2D{};
     }
 
-    Window window;
     RenderSystem* renderer = nullptr;
 };
 

@@ -39,7 +39,7 @@ TEST_F(MatchShot, SingleMatchInProgress) {
     if (!Play(GameMode::Single, 6.0f))
         GTEST_SKIP() << "no GL context";
     EXPECT_TRUE(GameManager::instance->isPlay);
-    EXPECT_EQ(CanvasManager::instance->textTimeCount->text.substr(0, 2), "1:");
+    EXPECT_EQ(CanvasManager::instance->status.textTimeCount->text.substr(0, 2), "1:");
     Check("match_single.png");
 }
 
@@ -47,7 +47,7 @@ TEST_F(MatchShot, BattleMatchInProgress) {
     if (!Play(GameMode::Battle, 6.0f))
         GTEST_SKIP() << "no GL context";
     EXPECT_TRUE(GameManager::instance->isPlay);
-    EXPECT_TRUE(CanvasManager::instance->leaderBoardParent->IsActiveSelf());
+    EXPECT_TRUE(CanvasManager::instance->leaderboard.leaderBoardParent->IsActiveSelf());
     Check("match_battle.png");
 }
 
@@ -65,13 +65,12 @@ TEST_F(MatchShot, BattleAtTheEdgeOfTown) {
     ASSERT_EQ(shot.width, 360);
     EXPECT_TRUE(WritePng(shot, "match_edge.png"));
     // The top of the view looks out over the water: bluish, not the grass of an endless lawn.
-    double r = 0, g = 0, b = 0;
+    double r = 0, b = 0;
     int n = 0;
     for (int y = static_cast<int>(0.25f * shot.height); y < static_cast<int>(0.32f * shot.height); y++)
         for (int x = 20; x < 120; x++, n++) {
             const uint8_t* px = &shot.rgba[(static_cast<size_t>(y) * shot.width + x) * 4];
             r += px[0];
-            g += px[1];
             b += px[2];
         }
     EXPECT_GT(b / n, r / n + 20) << "water beyond the edge";

@@ -57,7 +57,7 @@ void ResetServices() {
     MerrowRemoteConfig::Reset();
     UserLogServer::Reset();
     AnalyticsPlatform::Reset();
-    EventOutbox::Open(":memory:", OutboxSettings{});
+    EventOutbox::Open(OutboxSettings{});
     AdManager::LastTimeShowed = AdManager::Clock::time_point::min();
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 // Counts what it is told.
-struct Tally : TransformWatcher {
+struct Tally final : TransformWatcher {
     int moves = 0;
     int layers = 0;
     void OnTransformChanged() override { moves++; }
