@@ -151,7 +151,9 @@ TEST(RemoteConfig, BadAnswersChangeNothingAndLogOneLine) {
         f.Fetch(true);
         EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 20) << "the previous values stay";
         EXPECT_TRUE(MerrowRemoteConfig::GetBoolConfig("isturnonads", false));
-        auto errors = f.h.log.Errors();
+        // A service that answers badly is worth a warning; the game plays on with the values it has.
+        EXPECT_TRUE(f.h.log.Errors().empty());
+        auto errors = f.h.log.AtLevel(LogLevel::Warning);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("from http://127.0.0.1:"), std::string::npos);
