@@ -30,6 +30,10 @@ GameConfig LoadGameConfig(const CommandLine& cl, std::vector<std::string>& error
     return config;
 }
 
+const GameConfig& LoadedGameConfig() {
+    return Loaded();
+}
+
 void StartServices() {
     const GameConfig& config = Loaded();
     config.Apply();

@@ -1,6 +1,7 @@
 #include "app/WindowedGame.h"
 
 #include "app/ServicesBoot.h"
+#include "app/WindowSettings.h"
 #include "content/Content.h"
 #include "content/services/ServiceScreens.h"
 #include "content/sounds/SoundBank.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -62,6 +64,7 @@ void Play(Engine& engine, Window& window, const RenderSystem& renderer) {
         Clock::time_point start = Clock::now();
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
+        Gamepads::MovePointer(dt);
         engine.Frame(dt);
         // A frame left out for looking like the last one did not wait for the display.
         bool swapped = window.SwapWaits() && !renderer.SkippedLastFrame();
@@ -91,6 +94,14 @@ int RunWindowed(const CommandLine& cl) {
     Window::Options options;
     options.hidden = shot;
     options.fitDisplay = !shot;
+    options.vsync = LoadedGameConfig().vsync;
+    // The player's window as it was last time; a screenshot keeps its fixed size.
+    WindowSettings saved = shot ? WindowSettings{} : WindowSettings::Load(WindowSettings::DefaultPath());
+    if (saved.width > 0) {
+        options.width = saved.width, options.height = saved.height;
+        options.fitDisplay = false;
+    }
+    options.fullscreen = saved.fullscreen;
     bool open = window.Open(options);
     if (!open && shot)
         return 1;
@@ -124,7 +135,12 @@ int RunWindowed(const CommandLine& cl) {
         return Screenshot(engine, *renderer, cl);
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
+    Gamepads::Start();
     Play(engine, window, *renderer);
+    WindowSettings now{window.IsFullscreen(), window.WindowedWidth(), window.WindowedHeight()};
+    if (!now.Save(WindowSettings::DefaultPath()))
+        Debug::LogWarning("The window's size and fullscreen could not be kept for the next start");
+    Gamepads::Stop();
     StopServices();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "CityMatch.h"
+#include "engine/core/DeveloperMode.h"
 
 #include "content/city/CityLayout.h"
 #include "engine/input/Input.h"
@@ -138,6 +139,7 @@ TEST(CityMatch, ThePointsLabelFollowsTheHole) {
 TEST(CityMatch, TheFramesPerSecondLabelShowsOnlyWithF3) {
     CityMatch m(GameMode::Battle);
     InputSystem::Install(m.h.engine);
+    DeveloperMode::Set(true);
     m.h.RunFor(2.0f);
     EXPECT_FALSE(m.canvas->IsFpsShown());
     for (bool shown : {true, false}) {

@@ -29,6 +29,9 @@ constexpr const char* CREATE_SCHEMA = "CREATE TABLE IF NOT EXISTS prefs ("
                                       " key TEXT PRIMARY KEY NOT NULL,"
                                       " type INTEGER NOT NULL,"
                                       " value) WITHOUT ROWID";
+// The values table as SQLite keeps its text in the schema (without "IF NOT EXISTS").
+constexpr const char* PREFS_TABLE_SQL =
+    "CREATE TABLE prefs ( key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 constexpr const char* SQL_GET = "SELECT type, value FROM prefs WHERE key = ?1";
 constexpr const char* SQL_SET = "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
                                 " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
@@ -149,14 +152,16 @@ struct PrefsStore::Connection {
             return Fail(Fault::Damaged, "not a saved-data file of this game");
         if (fresh)
             return true;
-        // The mark alone is not enough: the values table must be there, and beside it nothing but the
+        // The mark alone is not enough: the values table must be there in the shape this game gives it (a
+        // column more or a constraint would refuse every write), and beside it nothing but the
         // queues kept in the store's file (with SQLite's counter table their sequence numbers need).
         std::string queueSchema = "'" + DurableQueue::Schema("' || name || '") + "'";
         std::string shape =
-            fmt::format("SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs') = 1"
+            fmt::format("SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'"
+                        " AND sql = '{}') = 1"
                         " AND (SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'"
                         " AND NOT (type = 'table' AND (name = 'sqlite_sequence' OR sql = {}))) = 0",
-                        queueSchema);
+                        PREFS_TABLE_SQL, queueSchema);
         if (int rc = Query(db, shape.c_str(), &text); rc != SQLITE_OK)
             return Fail(rc);
         if (text != "1")

@@ -17,7 +17,7 @@ std::unique_ptr<FontFace> LoadFace(const std::string& path) {
     std::string error;
     if (auto face = TrueTypeFace::Load(path, error))
         return face;
-    Debug::LogError(fmt::format("Font: {}; texts use the built-in letters instead", error));
+    Debug::LogWarning(fmt::format("Font: {}; texts use the built-in letters instead", error));
     return std::make_unique<BuiltinFace>();
 }
 

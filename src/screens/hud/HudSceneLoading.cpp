@@ -34,7 +34,7 @@ void HudSceneLoading::Raise() {
 }
 
 Routine HudSceneLoading::loadScene(int sceneId) {
-    Debug::LogError(fmt::format("LOAD SCENE {}", SceneIndexName(sceneId)));
+    Debug::Log(fmt::format("LOAD SCENE {}", SceneIndexName(sceneId)));
     SetShown(loading, true);
     if (GameManager* gm = GameManager::instance.Get())
         gm->isPlay = false;
@@ -45,7 +45,7 @@ Routine HudSceneLoading::loadScene(int sceneId) {
     while (true) {
         if (!loadOperation || loadOperation->isDone) {
             SetShown(loading, false);
-            Debug::Log("Load inter");
+            Debug::LogDebug("Load inter");
             co_return;
         }
         // The bar runs on the physics step length, not the frame time.

@@ -53,7 +53,7 @@ Routine AdmobOpenApp::LoadRoutine() {
 }
 
 void AdmobOpenApp::ShowAdIfAvailable() {
-    Debug::LogError("show appopen ads");
+    Debug::LogDebug("show appopen ads");
     if (DataManager::IsNoAds())
         return; // bought off, like the banner and the interstitials
     if (!IsAdAvailable() || _isShowingAd) {

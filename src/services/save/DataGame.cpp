@@ -117,7 +117,7 @@ int DataGame::GetCurrentEffect() {
     return Checked("EFFECT", 0, 0, EFFECT_COUNT - 1, "a swallow effect");
 }
 void DataGame::SetCurrentWorld(int world) {
-    Debug::Log(fmt::format("<color=4f252f> Set world {}</color>", world));
+    Debug::LogDebug(fmt::format("<color=4f252f> Set world {}</color>", world));
     PlayerPrefs::SetInt("WORLD", world);
 }
 namespace {
@@ -140,7 +140,7 @@ void DataGame::SetLimitedUpgrade(std::string_view key, int level, int limit) {
         level = current >= limit ? limit + 1 : current + 1;
     }
     if (level > limit) {
-        Debug::LogError(fmt::format("MAX_UPGRADE: {}", limit));
+        Debug::LogWarning(fmt::format("MAX_UPGRADE: {}", limit));
         return;
     }
     PlayerPrefs::SetInt(key, level);

@@ -100,13 +100,13 @@ TEST(DataGame, UpgradeLevelsStopAtTheirLimit) {
         EXPECT_EQ(h.prefs.GetInt(c.key, -7), 4) << c.key;
         c.set(c.limit + 1);
         EXPECT_EQ(c.get(), 4) << c.key;
-        EXPECT_EQ(h.log.Errors(), std::vector<std::string>{refused}) << c.key;
+        EXPECT_EQ(h.log.AtLevel(LogLevel::Warning), std::vector<std::string>{refused}) << c.key;
         c.set(c.limit);
         EXPECT_EQ(c.get(), c.limit) << c.key;
         // A purchase at the limit is refused as well, instead of storing a level past it.
         c.set(-1);
         EXPECT_EQ(c.get(), c.limit) << c.key;
-        EXPECT_EQ(h.log.Errors(), (std::vector<std::string>{refused, refused})) << c.key;
+        EXPECT_EQ(h.log.AtLevel(LogLevel::Warning), (std::vector<std::string>{refused, refused})) << c.key;
         c.set(0);
         EXPECT_EQ(c.get(), 0) << c.key;
     }
