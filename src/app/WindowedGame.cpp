@@ -131,8 +131,12 @@ int RunWindowed(const CommandLine& cl) {
     if (scene < 0)
         return 2;
     SceneManager::LoadScene(scene);
-    if (shot)
-        return Screenshot(engine, *renderer, cl);
+    if (shot) {
+        // The services stop here too, while the saved state the outbox writes to is still open.
+        int code = Screenshot(engine, *renderer, cl);
+        StopServices();
+        return code;
+    }
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
     Gamepads::Start();

@@ -467,7 +467,7 @@ void PrefsStore::ReportUnreadable(std::string_view key, sqlite3_stmt* row, std::
     // key is written again.
     if (!_unreadable.insert(std::string(key)).second)
         return;
-    Debug::LogError(
+    Debug::LogWarning(
         fmt::format("Saved value \"{}\" is {}, not {}; {} is used instead.", key, Described(row), wanted, used));
 }
 
