@@ -179,7 +179,8 @@ TEST(RemoteConfig, ASlowAnswerIsWaitedForExactlyAsLongAsTheConfiguredTimeOut) {
         f.config.Answer(R"({"cappingtimeinter":"42"})", 200, true, c.answerAfter);
         f.Fetch();
         EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), c.read ? 42 : 15);
-        EXPECT_EQ(f.h.log.Errors().size(), c.read ? 0u : 1u);
+        EXPECT_TRUE(f.h.log.Errors().empty());
+        EXPECT_EQ(f.h.log.AtLevel(LogLevel::Warning).size(), c.read ? 0u : 1u) << "a given-up fetch is one warning";
     }
 }
 
