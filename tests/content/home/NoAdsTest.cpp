@@ -26,7 +26,7 @@ struct Launch : HomeFixture {
         MerrowRemoteConfig::Reset();
         UserLogServer::Reset();
         AnalyticsPlatform::Reset();
-        EventOutbox::Open(":memory:", OutboxSettings{});
+        EventOutbox::Open(OutboxSettings{});
         AppConfig::Reset();
         AdManager::LastTimeShowed = AdManager::Clock::time_point::min();
         ApplicationStart::OnStartBeforeSceneLoad();
