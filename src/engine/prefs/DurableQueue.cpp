@@ -1,6 +1,7 @@
 #include "engine/prefs/DurableQueue.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/PrefsDevice.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -85,6 +86,7 @@ size_t DurableQueue::Push(std::string_view payload) {
             Debug::LogError(fmt::format("The {} queue could not keep an item: {}", table, sqlite3_errmsg(db)));
     }
     Exec("COMMIT");
+    PersistWrites();
     return dropped;
 }
 
@@ -110,6 +112,7 @@ void DurableQueue::Remove(const std::vector<int64_t>& seqs) {
         sqlite3_reset(del.s);
     }
     Exec("COMMIT");
+    PersistWrites();
 }
 
 size_t DurableQueue::Size() {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
-#include <fontconfig/fontconfig.h>
 
 namespace {
 std::string regularPath, boldPath;
@@ -51,27 +50,6 @@ std::shared_ptr<Font> Font::LoadOrFallback(const std::string& path) {
         return std::make_shared<Font>(std::move(face));
     Debug::LogError(fmt::format("Font: {}; texts use the built-in letters instead", error));
     return std::make_shared<Font>(std::make_unique<BuiltinFace>());
-}
-
-std::string Font::FindSystemFont(const std::string& pattern) {
-    std::string path;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config)
-        return path;
-    if (FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
-        FcConfigSubstitute(config, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(config, pat, &result)) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-                path = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pat);
-    }
-    FcConfigDestroy(config);
-    return path;
 }
 
 int Font::RasterSize(float pixels) {

@@ -1,6 +1,7 @@
 #include "services/analytics/EventOutbox.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Background.h"
 #include "engine/platform/HttpClient.h"
 #include "services/util/MainThreadDispatcher.h"
 
@@ -66,6 +67,11 @@ void EventOutbox::StartSending() {
     std::lock_guard lock(mutex);
     if (worker.joinable())
         return;
+    if (!BackgroundLoopsAvailable()) {
+        // The events stay in the outbox, kept with the saved state, until a build that can send runs.
+        Debug::Log("Analytics: this build keeps events in the outbox without sending them");
+        return;
+    }
     stopping = false;
     worker = std::thread([this] { Run(); });
 }
