@@ -58,6 +58,7 @@ function(sinkhole_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE SINKHOLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     if(SINKHOLE_SANITIZE)
         target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/sanitizer/KeepLibrariesLoaded.cpp
                                        ${CMAKE_SOURCE_DIR}/tests/support/sanitizer/SanitizerOptions.cpp)

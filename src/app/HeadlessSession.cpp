@@ -16,17 +16,10 @@ int RunHeadlessSessionCommand(const CommandLine& cl) {
     options.seed = cl.seed.value_or(1);
     options.takeBonus = cl.autoplayBonus;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-    bool console = Debug::IsConsoleEnabled();
-    Debug::SetConsoleEnabled(false);
-    int errorSink = Debug::AddSink([](const LogEntry& e) {
-        // The game's own chatter at error level that is no fault.
-        if (e.level == LogLevel::Error && e.message != "Time Out" && e.message != "STOP TUTOR" &&
-            e.message.rfind("LOAD SCENE", 0) != 0)
-            std::fprintf(stderr, "%s\n", e.message.c_str());
-    });
+    // The game's own log keeps to the console's level (warnings and up unless --verbose), so the
+    // progress lines stand out.
     SessionReport report = RunHeadlessSession(options);
-    Debug::RemoveSink(errorSink);
-    Debug::SetConsoleEnabled(console);
+    Debug::Flush();
 
     std::string json = SessionReportJson(report);
     std::printf("%s\n", json.c_str());

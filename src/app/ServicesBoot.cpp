@@ -1,6 +1,5 @@
 #include "app/ServicesBoot.h"
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "services/analytics/EventOutbox.h"
 #include "services/remoteconfig/HttpRemoteConfigService.h"
 #include "services/remoteconfig/MerrowRemoteConfig.h"
@@ -25,12 +24,16 @@ GameConfig LoadGameConfig(const CommandLine& cl, std::vector<std::string>& error
     return config;
 }
 
+const GameConfig& LoadedGameConfig() {
+    return Loaded();
+}
+
 void StartServices() {
     const GameConfig& config = Loaded();
     config.Apply();
     OutboxSettings outbox;
     outbox.collectorUrl = config.collector;
-    EventOutbox::Open(PlayerPrefs::Current().Path(), outbox).StartSending();
+    EventOutbox::Open(outbox).StartSending();
     MerrowRemoteConfig::Use(std::make_shared<HttpRemoteConfigService>(
         HttpRemoteConfigService::Settings{config.remoteConfig, config.remoteConfigTimeout}));
     ApplicationStart::OnStartBeforeSceneLoad();

@@ -1,13 +1,16 @@
 #include "app/WindowedGame.h"
 
 #include "app/ServicesBoot.h"
+#include "app/WindowSettings.h"
 #include "content/Content.h"
 #include "content/services/ServiceScreens.h"
+#include "content/sounds/SoundBank.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -67,6 +70,7 @@ struct Session {
         auto start = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
+        Gamepads::MovePointer(dt);
         engine.Frame(dt);
         // A frame left out for looking like the last one did not wait for the display.
         return {true, window.SwapWaits() && !renderer->SkippedLastFrame()};
@@ -94,6 +98,14 @@ int RunWindowed(const CommandLine& cl) {
     Window::Options options;
     options.hidden = shot;
     options.fitDisplay = !shot;
+    options.vsync = LoadedGameConfig().vsync;
+    // The player's window as it was last time; a screenshot keeps its fixed size.
+    WindowSettings saved = shot ? WindowSettings{} : WindowSettings::Load(WindowSettings::DefaultPath());
+    if (saved.width > 0) {
+        options.width = saved.width, options.height = saved.height;
+        options.fitDisplay = false;
+    }
+    options.fullscreen = saved.fullscreen;
     bool open = window.Open(options);
     if (!open && shot)
         return 1;
@@ -114,6 +126,9 @@ int RunWindowed(const CommandLine& cl) {
         lifecycle.Handle(e, engine);
     });
     RegisterContent();
+    // The sounds are synthesized beside the loader, not before its first frame; a screenshot hears none.
+    if (cl.screenshot.empty())
+        WarmGameSounds();
     StartServices();
     BuildServiceScreens();
     int scene = SceneIndex(cl);
@@ -124,9 +139,15 @@ int RunWindowed(const CommandLine& cl) {
         return Screenshot(engine, *renderer, cl);
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
+    Gamepads::Start();
     RunFrameLoop([session] { return session->Frame(); },
                  [session] {
                      session->engine.SendApplicationQuit();
+                     Window& window = session->window;
+                     WindowSettings now{window.IsFullscreen(), window.WindowedWidth(), window.WindowedHeight()};
+                     if (!now.Save(WindowSettings::DefaultPath()))
+                         Debug::LogWarning("The window's size and fullscreen could not be kept for the next start");
+                     Gamepads::Stop();
                      StopServices();
                  });
     return 0;

@@ -37,12 +37,12 @@ void Autopilot::AnswerDialogs() {
     if (!canvas)
         return;
     single.HoldWeapons(*canvas);
-    if (Open(canvas->dialogHalfTime) && canvas->btnHalfTimeCancel) {
-        canvas->btnHalfTimeCancel->onClick.Invoke();
+    if (Open(canvas->dialogs.dialogHalfTime) && canvas->dialogs.btnHalfTimeCancel) {
+        canvas->dialogs.btnHalfTimeCancel->onClick.Invoke();
         dialogsAnswered++;
     }
-    if (Open(canvas->dialogTimeOut) && canvas->btnTimeOutCancel) {
-        canvas->btnTimeOutCancel->onClick.Invoke();
+    if (Open(canvas->dialogs.dialogTimeOut) && canvas->dialogs.btnTimeOutCancel) {
+        canvas->dialogs.btnTimeOutCancel->onClick.Invoke();
         dialogsAnswered++;
     }
     if (resultChoice.Answer(*canvas))
@@ -172,7 +172,7 @@ Vector3 Autopilot::ChooseDirection() {
 
 void Autopilot::Steer(const Vector3& direction) {
     CanvasManager* canvas = CanvasManager::instance.Get();
-    FloatingJoystick* stick = canvas ? canvas->joystick.Get() : nullptr;
+    FloatingJoystick* stick = canvas ? canvas->status.joystick.Get() : nullptr;
     if (!stick || !stick->IsActiveAndEnabled())
         return;
     if (glm::length(direction) < 0.001f) {

@@ -1,5 +1,6 @@
 #include "play/HeadlessRuntime.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -21,6 +22,8 @@ void InstallSystems(Engine& engine, unsigned seed) {
     PhysicsWorld::Install(engine);
     TweenSystem::Install(engine);
     CameraSystem::Install(engine);
+    // Nothing is drawn: poses that only show are left out.
+    AnimationSystem::Install(engine)->SetShown(false);
     Random::InitState(seed);
 }
 

@@ -8,8 +8,8 @@
 
 namespace {
 WinGameController* OpenResult(CanvasManager& canvas) {
-    for (WinGameController* c : {static_cast<WinGameController*>(canvas.winGameBattleController.Get()),
-                                 static_cast<WinGameController*>(canvas.winGameSingleController.Get())})
+    for (WinGameController* c : {static_cast<WinGameController*>(canvas.dialogs.winGameBattleController.Get()),
+                                 static_cast<WinGameController*>(canvas.dialogs.winGameSingleController.Get())})
         if (c && c->Dialog() && c->Dialog()->IsActiveInHierarchy())
             return c;
     return nullptr;
@@ -31,7 +31,7 @@ bool ResultChoice::Answer(CanvasManager& canvas) {
         return Press(result->btnBonusReward);
     }
     // While the video plays, its waiting panel is up: the answer is not in yet.
-    if (canvas.panelLoadingAds && canvas.panelLoadingAds->IsActiveSelf())
+    if (canvas.dialogs.panelLoadingAds && canvas.dialogs.panelLoadingAds->IsActiveSelf())
         return false;
     return Press(result->btnNoThanks);
 }

@@ -33,8 +33,8 @@ WinGameController* Result() {
     if (!canvas)
         return nullptr;
     if (GameManager* gm = GameManager::instance.Get(); gm && gm->gameMode == GameMode::Single)
-        return canvas->winGameSingleController.Get();
-    return canvas->winGameBattleController.Get();
+        return canvas->dialogs.winGameSingleController.Get();
+    return canvas->dialogs.winGameBattleController.Get();
 }
 
 bool IsLevel(int buildIndex) {

@@ -44,10 +44,10 @@ EventTrigger* Trigger(Button* button) {
 } // namespace
 
 void SingleAutopilot::HoldWeapons(CanvasManager& canvas) {
-    held.resize(canvas.buttonsFight.size(), false);
-    bool open = canvas.buttonsFightRobot && canvas.buttonsFightRobot->IsActiveInHierarchy();
-    for (size_t i = 0; i < canvas.buttonsFight.size(); i++) {
-        Button* button = canvas.buttonsFight[i].Get();
+    held.resize(canvas.weapons.buttonsFight.size(), false);
+    bool open = canvas.weapons.buttonsFightRobot && canvas.weapons.buttonsFightRobot->IsActiveInHierarchy();
+    for (size_t i = 0; i < canvas.weapons.buttonsFight.size(); i++) {
+        Button* button = canvas.weapons.buttonsFight[i].Get();
         EventTrigger* trigger = Trigger(button);
         if (!trigger)
             continue;

@@ -57,7 +57,7 @@ struct CityMatch {
     }
     // Holds the joystick over in `direction` (screen x to the right, y up the screen).
     void Push(Vector2 direction) {
-        FloatingJoystick* stick = canvas->joystick.Get();
+        FloatingJoystick* stick = canvas->status.joystick.Get();
         if (!stick->IsHeld())
             stick->PointerDown(1, Vector2{540.0f, 1300.0f});
         stick->PointerMove(1, Vector2{540.0f, 1300.0f} + direction * 400.0f);

@@ -1,4 +1,5 @@
 #include "CityMatch.h"
+#include "engine/core/DeveloperMode.h"
 
 #include "content/city/CityLayout.h"
 #include "engine/input/Input.h"
@@ -32,7 +33,7 @@ TEST(CityMatch, EveryHoleStandsStillWhileTheHalfTimeDialogIsOpen) {
     ASSERT_TRUE(m.h.RunUntil(
         [&] {
             ledger.Observe(obstacles);
-            return m.canvas->dialogHalfTime->IsActiveSelf();
+            return m.canvas->dialogs.dialogHalfTime->IsActiveSelf();
         },
         60.0f));
     std::vector<HoleController*> holes = m.Holes();
@@ -57,10 +58,10 @@ TEST(CityMatch, EveryHoleStandsStillWhileTheHalfTimeDialogIsOpen) {
             EXPECT_LT(Vec3::Distance(holes[i]->GetTransform()->GetPosition(), places[i]), 0.05f);
         }
     }
-    EXPECT_TRUE(m.canvas->dialogHalfTime->IsActiveSelf());
+    EXPECT_TRUE(m.canvas->dialogs.dialogHalfTime->IsActiveSelf());
     EXPECT_EQ(ledger.Counts().counted, counted) << "no object is counted during the break";
 
-    m.canvas->btnHalfTimeCancel->onClick.Invoke();
+    m.canvas->dialogs.btnHalfTimeCancel->onClick.Invoke();
     m.h.RunFor(5.0f);
     int moved = 0, scored = 0;
     for (size_t i = 0; i < holes.size(); i++) {
@@ -110,7 +111,7 @@ TEST(CityMatch, AHoleSteeredAtTheEdgeForTwentySecondsStaysInside) {
 TEST(CityMatch, ThePointsLabelFollowsTheHole) {
     CityMatch m(GameMode::Single);
     m.StartClock({1.0f, 0.0f});
-    Text* label = m.canvas->currentPointText.Get();
+    Text* label = m.canvas->status.currentPointText.Get();
     ASSERT_TRUE(label->GetGameObject()->IsActiveInHierarchy());
     Camera* camera = Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -124,7 +125,7 @@ TEST(CityMatch, ThePointsLabelFollowsTheHole) {
         m.Push(stick);
         m.h.RunFor(2.0f);
         // Let go and let the label settle on the standing hole.
-        m.canvas->joystick->PointerUp(1);
+        m.canvas->status.joystick->PointerUp(1);
         m.h.RunFor(1.5f);
         Vector2 at = Vector2(label->GetTransform()->GetPosition());
         EXPECT_LT(glm::length(at - expected()), 12.0f) << "label at " << at.x << ", " << at.y;
@@ -138,6 +139,7 @@ TEST(CityMatch, ThePointsLabelFollowsTheHole) {
 TEST(CityMatch, TheFramesPerSecondLabelShowsOnlyWithF3) {
     CityMatch m(GameMode::Battle);
     InputSystem::Install(m.h.engine);
+    DeveloperMode::Set(true);
     m.h.RunFor(2.0f);
     EXPECT_FALSE(m.canvas->IsFpsShown());
     for (bool shown : {true, false}) {
@@ -147,7 +149,7 @@ TEST(CityMatch, TheFramesPerSecondLabelShowsOnlyWithF3) {
         m.h.RunFor(1.2f);
         EXPECT_EQ(m.canvas->IsFpsShown(), shown);
         if (shown) {
-            EXPECT_EQ(m.canvas->textFps->text.rfind("FPS: ", 0), 0u) << m.canvas->textFps->text;
+            EXPECT_EQ(m.canvas->development.textFps->text.rfind("FPS: ", 0), 0u) << m.canvas->development.textFps->text;
         }
     }
     Input::Reset();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_audio.h>
+
 // SDL's disk audio driver for one test: the mixer's output lands in a file, 16-bit stereo at the
 // mixer's rate, written as the device plays (in real time). Must be made before the engine's audio
 // system opens the device.
@@ -60,4 +62,28 @@ public:
     }
 
     std::string folder, path;
+};
+
+// Holds the open sound device's mixing back while it lives: sounds started meanwhile all begin in the
+// same mixed buffer, and the file does not grow, however slowly the test thread runs. The mixer's
+// device is the one open device that is playing.
+class MixerHold {
+public:
+    MixerHold() {
+        for (SDL_AudioDeviceID id = 1; id < 16 && device == 0; id++)
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+                device = id;
+        if (device)
+            SDL_LockAudioDevice(device);
+    }
+    ~MixerHold() {
+        if (device)
+            SDL_UnlockAudioDevice(device);
+    }
+    MixerHold(const MixerHold&) = delete;
+    MixerHold& operator=(const MixerHold&) = delete;
+    bool Holds() const { return device != 0; }
+
+private:
+    SDL_AudioDeviceID device = 0;
 };

@@ -12,5 +12,5 @@ try {
 console.log("took ms", Date.now() - t0);
 console.log(JSON.stringify(await page.evaluate(() => window.sinkholeStats)));
 await page.screenshot({ path: "/tmp/i31-shot.png" });
-console.log(page.logs.slice(0, 60).join("\n"));
+console.log(page.logs.filter(l => /REPORT|error|abort|pageerror/i.test(l)).slice(0, 40).join("\n").slice(0, 6000));
 await browser.close(); await server.close();

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Sprite.h"
 #include "services/save/DataGame.h"
+#include "world/resources/DataAssetJson.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -25,7 +26,7 @@ int ScriptableRobotData::GetHealth(int level) const {
     }
     const RobotLevelData* top = GetRobotLevel(DataGame::ROBOT_MAX_LEVEL);
     int health = (top ? top->health : 0) + HEALTH_PER_EXTRA_LEVEL * (level - DataGame::ROBOT_MAX_LEVEL);
-    Debug::Log(fmt::format("Robot health: {}", health));
+    Debug::LogDebug(fmt::format("Robot health: {}", health));
     return health;
 }
 
@@ -65,12 +66,12 @@ bool ParseColour(const std::string& text, uint32_t& rgb) {
 }
 } // namespace
 
+std::string_view BuiltinRobotDataJson();
+
 bool ScriptableRobotData::Parse(std::string_view json, ScriptableRobotData& out, std::string& error) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
+    nlohmann::json doc;
+    if (!ParseDataAssetJson(json, doc, error))
         return false;
-    }
     if (!doc.is_object() || !doc.contains("robotLevels") || !doc["robotLevels"].is_array()) {
         error = "expected an object with a \"robotLevels\" array";
         return false;
@@ -81,22 +82,37 @@ bool ScriptableRobotData::Parse(std::string_view json, ScriptableRobotData& out,
         const auto& row = rows[i];
         if (!row.is_object() || !row.contains("level") || !row["level"].is_number_integer() ||
             !row.contains("health") || !row["health"].is_number_integer() || !row.contains("skin") ||
-            !row["skin"].is_string()) {
+            !row["skin"].is_string() || (row.contains("name") && !row["name"].is_string())) {
             error = fmt::format("entry {} needs an integer \"level\" and \"health\" and a \"skin\" colour", i);
+            return false;
+        }
+        // Read as 64 bits first, so that a number past an int is refused rather than cut.
+        int64_t level = row["level"].get<int64_t>(), health = row["health"].get<int64_t>();
+        if (level < 1 || level > DataGame::ROBOT_MAX_LEVEL) {
+            error = fmt::format("entry {}: level {} is not from 1 to {}", i, row["level"].dump(),
+                                DataGame::ROBOT_MAX_LEVEL);
+            return false;
+        }
+        if (health < 1 || health > MAX_HEALTH) {
+            error = fmt::format("entry {}: health {} is not from 1 to {}", i, row["health"].dump(), MAX_HEALTH);
+            return false;
+        }
+        if (std::any_of(levels.begin(), levels.end(), [level](const RobotLevelData& d) { return d.level == level; })) {
+            error = fmt::format("entry {}: robot level {} has an entry already", i, level);
             return false;
         }
         RobotLevelData data;
         data.name = row.value("name", std::string{});
-        data.level = row["level"].get<int>();
-        data.health = row["health"].get<int>();
+        if (data.name.size() > MAX_NAME_BYTES) {
+            error = fmt::format("entry {}: the name is longer than {} bytes", i, MAX_NAME_BYTES);
+            return false;
+        }
+        data.level = static_cast<int>(level);
+        data.health = static_cast<int>(health);
         uint32_t rgb = 0;
         if (!ParseColour(row["skin"].get<std::string>(), rgb)) {
             error =
                 fmt::format("entry {}: skin \"{}\" is not a colour like \"5a6f8c\"", i, row["skin"].get<std::string>());
-            return false;
-        }
-        if (data.level < 1 || data.health <= 0) {
-            error = fmt::format("entry {}: level {} and health {} must both be above 0", i, data.level, data.health);
             return false;
         }
         data.skin = SkinSprite(data.name + " skin", rgb);
@@ -111,17 +127,17 @@ bool ScriptableRobotData::Parse(std::string_view json, ScriptableRobotData& out,
     return true;
 }
 
+const ScriptableRobotData& ScriptableRobotData::Builtin() {
+    static const ScriptableRobotData table =
+        ParseBuiltinAsset<ScriptableRobotData>(BuiltinRobotDataJson(), "Robot data", Parse);
+    return table;
+}
+
+ScriptableRobotData ScriptableRobotData::Load(const std::string& path) {
+    return LoadDataAsset(path, "Robot data", Builtin(), "robot levels", Parse);
+}
+
 const ScriptableRobotData* ScriptableRobotData::Default() {
-    static const ScriptableRobotData table = [] {
-        ScriptableRobotData data;
-        std::string path = AssetPath(ASSET);
-        std::string text;
-        std::string error;
-        if (!ReadTextFile(path, text, &error))
-            Debug::LogError(fmt::format("Robot data {}: cannot read ({})", path, error));
-        else if (!Parse(text, data, error))
-            Debug::LogError(fmt::format("Robot data {}: {}", path, error));
-        return data;
-    }();
+    static const ScriptableRobotData table = Load(AssetPath(ASSET));
     return &table;
 }

@@ -59,6 +59,7 @@ void BuildWalker(GameObject& root, int variant) {
     auto* animator = root.AddComponent<Animator>();
     animator->controller = PersonAnimation::Controller();
     animator->speed = pace;
+    animator->onlySeen = true; // it swings the limbs and bobs the body: meshes only
     root.AddComponent<CharacterController>()->anim = animator;
 }
 

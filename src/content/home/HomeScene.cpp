@@ -74,7 +74,7 @@ void Resources() {
 
 // One card of the mode strip.
 void ModeCard(Transform* strip, int index, const char* title, const char* line, Vector4 color, float width) {
-    RectTransform* card = UiFactory::CreateRect(strip, title, At(AnchorPreset::Left, {width * index, 0}, {width, 150}));
+    RectTransform* card = UiFactory::CreateRect(strip, title, At(AnchorPreset::Left, {width * index, 0}, {width, 140}));
     Image* face = UiFactory::CreatePanel(T(card), "Face", At(AnchorPreset::Stretch, {0, 0}, {-20, -10}), color);
     UiFactory::CreateText(T(face), "Title", title, 64, At(AnchorPreset::Top, {0, -10}, {540, 80}), Vector4{1.0f},
                           TextAnchor::MiddleCenter, true);
@@ -93,9 +93,9 @@ Button* Arrow(Transform* parent, const char* name, SpriteId sprite, float x) {
 // strip rests at local x = 0 on the first card.
 RectTransform* Carousel(Transform* parent, MainHome& home) {
     constexpr float W = 600.0f;
-    RectTransform* window = UiFactory::CreateRect(parent, "ModeWindow", At(AnchorPreset::Bottom, {0, 470}, {W, 150}));
+    RectTransform* window = UiFactory::CreateRect(parent, "ModeWindow", At(AnchorPreset::Bottom, {0, 480}, {W, 140}));
     window->SetPivot({0.0f, 0.5f});
-    window->SetAnchoredPosition({-W * 0.5f, 545.0f});
+    window->SetAnchoredPosition({-W * 0.5f, 550.0f}); // between Play (up to 475) and the upgrade cards (from 630)
     window->GetGameObject()->AddComponent<RectMask>();
     RectTransform* strip = UiFactory::CreateRect(T(window), "Content", Fill());
     strip->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -148,6 +148,7 @@ void LoadingOverlay(Transform* canvas) {
     Image* screen =
         UiFactory::CreateImage(canvas, "LoadingScreen", SpriteId::White, Fill(), Vector4{0.10f, 0.13f, 0.24f, 1.0f});
     screen->preserveAspect = false; // the whole window, whatever its shape
+    screen->blocksTouches = true;
     UiFactory::CreateImage(T(screen), "Rim", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {420, 420}),
                            Vector4{0.25f, 0.50f, 0.91f, 1.0f});
     UiFactory::CreateImage(T(screen), "Opening", SpriteId::Circle, At(AnchorPreset::Center, {0, 200}, {350, 350}),
@@ -179,7 +180,7 @@ void Build() {
     GameObject* world = GameObject::Create("World");
     HoleMainController* hole = HomeHole::Build();
 
-    GameObject* canvas = UiFactory::CreateCanvas("HomeCanvas", Vector2{1080.0f, 1920.0f}, 1.0f, 0);
+    GameObject* canvas = UiFactory::CreateFittedCanvas("HomeCanvas", Vector2{1080.0f, 1920.0f}, 0);
     Transform* c = canvas->GetTransform();
     auto* home = canvas->AddComponent<MainHome>();
     home->worldTransform = world->GetTransform();
@@ -201,9 +202,11 @@ void Build() {
     RectTransform* buttons = UiFactory::CreateRect(c, "GameButtons", Fill());
     home->gameButtons = buttons->GetGameObject();
     Transform* b = T(buttons);
-    Image* ribbon = UiFactory::CreatePanel(b, "TitleRibbon", At(AnchorPreset::Top, {0, -270}, {540, 150}), CARD);
+    // The plate holds the whole title, and stays clear of the side buttons.
+    Image* ribbon = UiFactory::CreatePanel(b, "TitleRibbon", At(AnchorPreset::Top, {0, -270}, {620, 150}), CARD);
     ribbon->raycastTarget = false;
-    UiFactory::CreateText(T(ribbon), "Title", "SINKHOLE", 110, Fill(), GOLD, TextAnchor::MiddleCenter, true)
+    UiFactory::CreateText(T(ribbon), "Title", "SINKHOLE", 96, At(AnchorPreset::Stretch, {0, 0}, {-30, 0}), GOLD,
+                          TextAnchor::MiddleCenter, true)
         ->raycastTarget = false;
     home->btnNoAds =
         UiFactory::CreateButton(b, "BtnNoAds", "NO ADS", At(AnchorPreset::TopLeft, {30, -250}, {220, 96}), RED);

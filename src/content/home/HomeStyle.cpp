@@ -8,6 +8,7 @@ namespace HomeStyle {
 Image* Dialog(Transform* canvas, const char* name, const char* title, Vector2 cardSize, GameObject*& root) {
     Image* dim = UiFactory::CreateImage(canvas, name, SpriteId::White, Fill(), DIM);
     dim->preserveAspect = false; // the whole window, whatever its shape
+    dim->blocksTouches = true;   // the home screen under an open dialog does not react
     root = dim->GetGameObject();
     Image* card = UiFactory::CreatePanel(dim->GetTransform(), "Card", At(AnchorPreset::Center, {0, 0}, cardSize), CARD);
     UiFactory::CreateText(card->GetTransform(), "Title", title, 72,

@@ -64,6 +64,7 @@ void Item(GameObject& root) {
                                           At(AnchorPreset::TopRight, {-12, -12}, {64, 64}), GREEN);
     item->arrow = arrow->GetGameObject();
     Image* dim = UiFactory::CreatePanel(T(card), "TutorDim", Fill(), Vector4{0.0f, 0.0f, 0.0f, 0.45f});
+    dim->blocksTouches = true; // a card the tutorial dims cannot be bought from
     dim->GetGameObject()->SetActive(false);
     item->tutorUpgrade = dim->GetGameObject();
     Image* tick =
@@ -80,7 +81,7 @@ void RegisterTemplates() {
 UpgradeManager* Build(Transform* canvas) {
     RegisterTemplates();
     RectTransform* panel =
-        UiFactory::CreateRect(canvas, "UpgradePanel", At(AnchorPreset::Bottom, {0, 610}, {1020, ITEM_H}));
+        UiFactory::CreateRect(canvas, "UpgradePanel", At(AnchorPreset::Bottom, {0, 630}, {1020, ITEM_H}));
     auto* manager = panel->GetGameObject()->AddComponent<UpgradeManager>();
     RectTransform* list = UiFactory::CreateRect(T(panel), "Items", Fill());
     auto* layout = list->GetGameObject()->AddComponent<LayoutGroup>();

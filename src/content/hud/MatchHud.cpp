@@ -3,6 +3,7 @@
 #include "bossfight/fortress/FortressProgressUI.h"
 #include "bossfight/robot/RobotUI.h"
 #include "bossfight/weapons/WeaponType.h"
+#include "content/home/HomeStyle.h"
 #include "content/hud/ResultDialogs.h"
 #include "content/hud/RobotHealthPanel.h"
 #include "engine/core/GameObject.h"
@@ -22,14 +23,15 @@
 
 namespace {
 
-const Vector4 DIM{0.0f, 0.0f, 0.0f, 0.55f};
-const Vector4 PANEL{0.13f, 0.15f, 0.22f, 0.94f};
-const Vector4 GREEN{0.20f, 0.72f, 0.33f, 1.0f};
-const Vector4 ORANGE{0.96f, 0.56f, 0.12f, 1.0f};
-const Vector4 GREY{0.45f, 0.48f, 0.55f, 1.0f};
-const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
-// Behind what sits over the town: dark and dense enough that light pavement does not show through.
-const Vector4 BACKING{0.07f, 0.08f, 0.13f, 0.82f};
+using HomeStyle::At;
+using HomeStyle::BACKING;
+using HomeStyle::Fill;
+using HomeStyle::GOLD;
+using HomeStyle::GREEN;
+using HomeStyle::GREY;
+using HomeStyle::HUD_CARD;
+using HomeStyle::HUD_DIM;
+using HomeStyle::ORANGE;
 
 // A dark edge round a text over the town, so it reads on light ground and dark alike.
 Text* Readable(Text* text) {
@@ -38,22 +40,16 @@ Text* Readable(Text* text) {
     return text;
 }
 
-UiPlace At(AnchorPreset preset, Vector2 position, Vector2 size) {
-    return UiPlace{preset, position, size};
-}
-UiPlace Fill() {
-    return UiPlace{AnchorPreset::Stretch, Vector2{0.0f}, Vector2{0.0f}};
-}
-
 Transform* T(Component* c) {
     return c->GetTransform();
 }
 
 // A dimmed full-screen layer with a centred card; returns the card.
 Image* Dialog(Transform* canvas, const char* name, const char* title, GameObject*& root) {
-    Image* dim = UiFactory::CreatePanel(canvas, name, Fill(), DIM);
+    Image* dim = UiFactory::CreatePanel(canvas, name, Fill(), HUD_DIM);
+    dim->blocksTouches = true; // nothing under an open dialog reacts, the joystick included
     root = dim->GetGameObject();
-    Image* card = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {860, 760}), PANEL);
+    Image* card = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {860, 760}), HUD_CARD);
     UiFactory::CreateText(T(card), "Title", title, 72, At(AnchorPreset::Top, {0, -90}, {800, 120}), GOLD,
                           TextAnchor::MiddleCenter, true);
     root->SetActive(false);
@@ -82,74 +78,74 @@ template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const 
 } // namespace
 
 CanvasManager* BuildMatchHud() {
-    GameObject* canvasObject = UiFactory::CreateCanvas("Canvas", Vector2{1080.0f, 1920.0f}, 0.0f, 10);
+    GameObject* canvasObject = UiFactory::CreateFittedCanvas("Canvas", Vector2{1080.0f, 1920.0f}, 10);
     Transform* c = canvasObject->GetTransform();
     auto* hud = canvasObject->AddComponent<CanvasManager>();
 
     // The joystick's zone is the whole screen, beneath every other element.
-    hud->joystick = UiFactory::CreateJoystick(c, "Joystick", 170.0f);
-    hud->joystick->GetGameObject()->SetActive(false);
+    hud->status.joystick = UiFactory::CreateJoystick(c, "Joystick", 170.0f);
+    hud->status.joystick->GetGameObject()->SetActive(false);
 
     // The points carried over the player's hole (Single).
     // It follows the hole; the floating texts rise from above it, clear of the points.
-    hud->currentPointText =
+    hud->status.currentPointText =
         Readable(UiFactory::CreateText(c, "CurrentPoint", "0", 60, At(AnchorPreset::Center, {0, 120}, {240, 80}),
                                        Vector4{1, 0, 0, 1}, TextAnchor::MiddleCenter, true));
-    hud->currentPointText->GetGameObject()->SetActive(false);
-    hud->poolingPoint = TextPool<PoolingPoint>(c, "PoolingPoint", "UI/FloatingText", {150, 230});
-    hud->poolingKill = TextPool<PoolingKill>(c, "PoolingKill", "UI/FloatingText", {-150, 230});
-    hud->poolingSizeUp = TextPool<PoolingSizeUp>(c, "PoolingSizeUp", "UI/FloatingText", {0, 330});
+    hud->status.currentPointText->GetGameObject()->SetActive(false);
+    hud->status.poolingPoint = TextPool<PoolingPoint>(c, "PoolingPoint", "UI/FloatingText", {150, 230});
+    hud->status.poolingKill = TextPool<PoolingKill>(c, "PoolingKill", "UI/FloatingText", {-150, 230});
+    hud->status.poolingSizeUp = TextPool<PoolingSizeUp>(c, "PoolingSizeUp", "UI/FloatingText", {0, 330});
 
     // Top bar: clock, robot countdown, frames per second, home button.
-    Image* clock = UiFactory::CreatePanel(c, "Clock", At(AnchorPreset::Top, {0, -90}, {300, 110}), DIM);
-    hud->clock = clock->GetGameObject();
-    hud->textTimeCount =
+    Image* clock = UiFactory::CreatePanel(c, "Clock", At(AnchorPreset::Top, {0, -90}, {300, 110}), HUD_DIM);
+    hud->status.clock = clock->GetGameObject();
+    hud->status.textTimeCount =
         UiFactory::CreateText(T(clock), "TextTime", "0:00", 72, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true);
     // The countdown to the robot says what it counts (Single only).
     Image* robotClock = UiFactory::CreatePanel(c, "RobotClock", At(AnchorPreset::Top, {0, -195}, {360, 64}), BACKING);
-    hud->robotClock = robotClock->GetGameObject();
+    hud->status.robotClock = robotClock->GetGameObject();
     UiFactory::CreateText(T(robotClock), "Caption", "Robot in", 36, At(AnchorPreset::Center, {-55, 0}, {200, 60}),
                           Vector4{1.0f}, TextAnchor::MiddleRight, true);
-    hud->robotTime =
+    hud->status.robotTime =
         UiFactory::CreateText(T(robotClock), "RobotTime", "", 44, At(AnchorPreset::Center, {105, 0}, {120, 60}), ORANGE,
                               TextAnchor::MiddleLeft, true);
-    hud->robotClock->SetActive(false);
+    hud->status.robotClock->SetActive(false);
     // A development aid: F3 shows it.
-    hud->textFps =
+    hud->development.textFps =
         Readable(UiFactory::CreateText(c, "TextFps", "FPS: 0", 30, At(AnchorPreset::TopLeft, {140, -200}, {220, 50}),
                                        Vector4{1, 1, 1, 0.9f}, TextAnchor::MiddleLeft));
-    hud->textFps->GetGameObject()->SetActive(false);
-    hud->btnReturn =
+    hud->development.textFps->GetGameObject()->SetActive(false);
+    hud->sceneLoading.btnReturn =
         UiFactory::CreateButton(c, "BtnReturn", "Home", At(AnchorPreset::TopLeft, {30, -35}, {220, 130}), GREY);
-    hud->btnReplay =
+    hud->sceneLoading.btnReplay =
         UiFactory::CreateButton(c, "BtnReplay", "Replay", At(AnchorPreset::TopLeft, {30, -35}, {220, 130}), GREY);
-    hud->btnReplay->GetGameObject()->SetActive(false);
+    hud->sceneLoading.btnReplay->GetGameObject()->SetActive(false);
 
     auto* halfTime =
         Readable(UiFactory::CreateText(c, "HalfTimeCount", "", 52, At(AnchorPreset::Top, {0, -310}, {600, 130}), GOLD,
                                        TextAnchor::MiddleCenter, true));
-    hud->halfTimeCount = halfTime->GetGameObject()->AddComponent<HalfTimeCount>();
-    hud->halfTimeCount->textTime = halfTime;
+    hud->status.halfTimeCount = halfTime->GetGameObject()->AddComponent<HalfTimeCount>();
+    hud->status.halfTimeCount->textTime = halfTime;
     halfTime->GetGameObject()->SetActive(false);
 
     // Live leaderboard (Battle).
     Image* board =
         UiFactory::CreatePanel(c, "LeaderBoard", At(AnchorPreset::TopRight, {-20, -170}, {430, 360}), BACKING);
-    hud->leaderBoardParent = board->GetGameObject();
-    hud->leaderBoard = UiFactory::CreateRect(T(board), "Rows", Fill())->GetTransform();
+    hud->leaderboard.leaderBoardParent = board->GetGameObject();
+    hud->leaderboard.leaderBoard = UiFactory::CreateRect(T(board), "Rows", Fill())->GetTransform();
     for (int i = 0; i < LIVE_LEADERBOARD_ROWS; i++)
-        LiveRow(hud->leaderBoard.Get(), i);
+        LiveRow(hud->leaderboard.leaderBoard.Get(), i);
     board->GetGameObject()->SetActive(false);
 
     // Fortress progress (Single).
     // The layout holds its own copy of the panel; the loader may not have woken yet.
     if (const Prefab* fortressUi = Resources::Load(HoleGameResources::FORTRESS_UI_PATH)) {
         GameObject* panel = Instantiate(fortressUi, c);
-        hud->fortressUI = panel->GetComponent<FortressProgressUI>();
+        hud->status.fortressUI = panel->GetComponent<FortressProgressUI>();
         panel->SetActive(false);
     }
 
-    hud->robotUI = BuildRobotHealthPanel(c);
+    hud->status.robotUI = BuildRobotHealthPanel(c);
 
     // Tutorials and banners.
     Image* tutorMove =
@@ -158,8 +154,8 @@ CanvasManager* BuildMatchHud() {
         UiFactory::CreatePanel(T(tutorMove), "Backing", At(AnchorPreset::Bottom, {0, -70}, {520, 100}), BACKING);
     Readable(UiFactory::CreateText(T(dragBacking), "Text", "Drag to move", 56, Fill(), Vector4{1.0f},
                                    TextAnchor::MiddleCenter, true));
-    hud->tutorMove = tutorMove->GetGameObject();
-    hud->tutorMove->SetActive(false);
+    hud->tutorials.tutorMove = tutorMove->GetGameObject();
+    hud->tutorials.tutorMove->SetActive(false);
     auto banner = [&](const char* name, const char* text, float y, Vector4 color) {
         Image* panel = UiFactory::CreatePanel(c, name, At(AnchorPreset::Center, {0, y}, {900, 140}), color);
         Readable(
@@ -173,53 +169,57 @@ CanvasManager* BuildMatchHud() {
     Readable(UiFactory::CreateText(T(fortressHint), "Text", "Bring your points to the fortress!", 40, Fill(),
                                    Vector4{1.0f}, TextAnchor::MiddleCenter, true));
     fortressHint->GetGameObject()->SetActive(false);
-    hud->tutorBuildFortress = fortressHint->GetGameObject();
-    hud->tutorArrow =
+    hud->tutorials.tutorBuildFortress = fortressHint->GetGameObject();
+    hud->tutorials.tutorArrow =
         UiFactory::CreateImage(c, "TutorArrow", SpriteId::ArrowUp, At(AnchorPreset::Center, {0, 300}, {150, 150}), GOLD)
             ->GetGameObject();
-    hud->tutorArrow->SetActive(false);
-    hud->animRobotComming10s =
+    hud->tutorials.tutorArrow->SetActive(false);
+    hud->tutorials.animRobotComming10s =
         banner("RobotComing10s", "The robot is on its way", 420, Vector4{0.8f, 0.35f, 0.1f, 0.85f});
-    hud->animRobotComming = banner("RobotComing", "The robot is coming!", 250, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
-    hud->tutorBossArrived = banner("TutorBossArrived", "The robot has arrived!", 0, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
-    hud->tutorFightBoss = banner("TutorFightBoss", "Hold the buttons to fire!", 300, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    hud->tutorials.animRobotComming =
+        banner("RobotComing", "The robot is coming!", 250, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    hud->tutorials.tutorBossArrived =
+        banner("TutorBossArrived", "The robot has arrived!", 0, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    hud->tutorials.tutorFightBoss =
+        banner("TutorFightBoss", "Hold the buttons to fire!", 300, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
 
     // The final fight's weapon buttons, one per projectile kind, in a thumb row at the bottom.
-    Image* fight = UiFactory::CreatePanel(c, "ButtonsFightRobot", At(AnchorPreset::Bottom, {0, 170}, {1040, 300}), DIM);
-    hud->buttonsFightRobot = fight->GetGameObject();
-    hud->buttonsFightParent = UiFactory::CreateRect(T(fight), "Buttons", Fill())->GetTransform();
+    Image* fight =
+        UiFactory::CreatePanel(c, "ButtonsFightRobot", At(AnchorPreset::Bottom, {0, 170}, {1040, 300}), HUD_DIM);
+    hud->weapons.buttonsFightRobot = fight->GetGameObject();
+    hud->weapons.buttonsFightParent = UiFactory::CreateRect(T(fight), "Buttons", Fill())->GetTransform();
     for (int i = 0; i < WEAPON_TYPE_COUNT; i++) {
         float x = -390.0f + 260.0f * (i % 4);
         float y = i < 4 ? 70.0f : -70.0f;
-        Button* b = UiFactory::CreateButton(hud->buttonsFightParent.Get(), fmt::format("Weapon{}", i), "0",
+        Button* b = UiFactory::CreateButton(hud->weapons.buttonsFightParent.Get(), fmt::format("Weapon{}", i), "0",
                                             At(AnchorPreset::Center, {x, y}, {230, 120}), ORANGE);
         (void)b;
     }
-    hud->tutorClick =
+    hud->weapons.tutorClick =
         UiFactory::CreateImage(c, "TutorClick", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 170}, {140, 140}))
             ->GetGameObject();
-    hud->tutorClick->SetActive(false);
+    hud->weapons.tutorClick->SetActive(false);
 
     // Half-time dialog.
     GameObject* root = nullptr;
     Image* card = Dialog(c, "DialogHalfTime", "Half time", root);
-    hud->dialogHalfTime = root;
+    hud->dialogs.dialogHalfTime = root;
     UiFactory::CreateText(T(card), "Text", "Watch a video for a bigger hole?", 46,
                           At(AnchorPreset::Center, {0, 90}, {780, 160}));
-    hud->btnBigger = UiFactory::CreateButton(T(card), "BtnBigger", "Bigger hole",
-                                             At(AnchorPreset::Bottom, {0, 290}, {560, 150}), GREEN);
-    hud->btnHalfTimeCancel = UiFactory::CreateButton(T(card), "BtnCancel", "No, thanks",
-                                                     At(AnchorPreset::Bottom, {0, 110}, {420, 120}), GREY);
+    hud->rewards.btnBigger = UiFactory::CreateButton(T(card), "BtnBigger", "Bigger hole",
+                                                     At(AnchorPreset::Bottom, {0, 290}, {560, 150}), GREEN);
+    hud->dialogs.btnHalfTimeCancel = UiFactory::CreateButton(T(card), "BtnCancel", "No, thanks",
+                                                             At(AnchorPreset::Bottom, {0, 110}, {420, 120}), GREY);
 
     // Time-out dialog (Battle).
     card = Dialog(c, "DialogTimeOut", "Time's up!", root);
-    hud->dialogTimeOut = root;
+    hud->dialogs.dialogTimeOut = root;
     UiFactory::CreateText(T(card), "Text", "Watch a video for 30 more seconds?", 46,
                           At(AnchorPreset::Center, {0, 90}, {780, 160}));
-    hud->btnAddTime = UiFactory::CreateButton(T(card), "BtnAddTime", "+30 seconds",
-                                              At(AnchorPreset::Bottom, {0, 290}, {560, 150}), GREEN);
-    hud->btnTimeOutCancel = UiFactory::CreateButton(T(card), "BtnCancel", "No, thanks",
-                                                    At(AnchorPreset::Bottom, {0, 110}, {420, 120}), GREY);
+    hud->rewards.btnAddTime = UiFactory::CreateButton(T(card), "BtnAddTime", "+30 seconds",
+                                                      At(AnchorPreset::Bottom, {0, 290}, {560, 150}), GREEN);
+    hud->dialogs.btnTimeOutCancel = UiFactory::CreateButton(T(card), "BtnCancel", "No, thanks",
+                                                            At(AnchorPreset::Bottom, {0, 110}, {420, 120}), GREY);
 
     // The result dialogs with the final leaderboard, and the coin and gem counters over them.
     BuildResultDialogs(hud, c);
@@ -227,11 +227,11 @@ CanvasManager* BuildMatchHud() {
 
     GameObject* lose = nullptr;
     Dialog(c, "DialogLose", "You lost", lose);
-    hud->dialogLose = lose;
+    hud->dialogs.dialogLose = lose;
 
     // Panels over everything: no internet, waiting for a video, returning home.
     card = Dialog(c, "PanelNoInternet", "No internet", root);
-    hud->panelNoInternet = root;
+    hud->dialogs.panelNoInternet = root;
     UiFactory::CreateText(T(card), "Text", "Check your connection and try again.", 46,
                           At(AnchorPreset::Center, {0, 60}, {780, 160}));
     Button* close =
@@ -241,15 +241,16 @@ CanvasManager* BuildMatchHud() {
             canvas->OpenNoInternet(false);
     });
     card = Dialog(c, "PanelLoadingAds", "Loading video...", root);
-    hud->panelLoadingAds = root;
+    hud->dialogs.panelLoadingAds = root;
 
     Image* loading = UiFactory::CreatePanel(c, "Loading", Fill(), Vector4{0.05f, 0.06f, 0.1f, 1.0f});
-    hud->loading = loading->GetGameObject();
-    hud->loadingBar = UiFactory::CreateSlider(T(loading), "LoadingBar", At(AnchorPreset::Center, {0, -40}, {800, 60}),
-                                              GREY, GREEN, 0.0f, 100.0f);
-    hud->loadingBar->interactable = false;
-    hud->progressText = UiFactory::CreateText(T(loading), "ProgressText", "Returning\n0 %", 52,
-                                              At(AnchorPreset::Center, {0, -170}, {600, 160}));
-    hud->loading->SetActive(false);
+    loading->blocksTouches = true;
+    hud->sceneLoading.loading = loading->GetGameObject();
+    hud->sceneLoading.loadingBar = UiFactory::CreateSlider(
+        T(loading), "LoadingBar", At(AnchorPreset::Center, {0, -40}, {800, 60}), GREY, GREEN, 0.0f, 100.0f);
+    hud->sceneLoading.loadingBar->interactable = false;
+    hud->sceneLoading.progressText = UiFactory::CreateText(T(loading), "ProgressText", "Returning\n0 %", 52,
+                                                           At(AnchorPreset::Center, {0, -170}, {600, 160}));
+    hud->sceneLoading.loading->SetActive(false);
     return hud;
 }

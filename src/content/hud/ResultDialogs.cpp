@@ -1,6 +1,7 @@
 #include "content/hud/ResultDialogs.h"
 
 #include "content/currency/CurrencyLayout.h"
+#include "content/home/HomeStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,21 +18,20 @@
 
 namespace {
 
-const Vector4 DIM{0.0f, 0.0f, 0.0f, 0.6f};
-const Vector4 CARD{0.13f, 0.15f, 0.22f, 1.0f};
-const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
-const Vector4 GREEN{0.20f, 0.72f, 0.33f, 1.0f};
-const Vector4 GREY{0.45f, 0.48f, 0.55f, 1.0f};
-const Vector4 SOFT{1.0f, 1.0f, 1.0f, 0.75f};
+using HomeStyle::At;
+using HomeStyle::DIM;
+using HomeStyle::GOLD;
+using HomeStyle::GREEN;
+using HomeStyle::GREY;
+using HomeStyle::SOFT;
+using HomeStyle::SOLID_CARD;
+
 // Needle thresholds: the needle swings between 60 degrees left and right of upright; each 30-degree
 // sector, left to right, is one multiplier.
 const std::vector<float> ANGLES{60.0f, 30.0f, 0.0f, -30.0f, -60.0f};
 const Vector4 SECTOR_COLORS[] = {
     {0.30f, 0.55f, 0.95f, 1.0f}, {0.20f, 0.72f, 0.33f, 1.0f}, {0.96f, 0.56f, 0.12f, 1.0f}, {0.90f, 0.25f, 0.30f, 1.0f}};
 
-UiPlace At(AnchorPreset preset, Vector2 position, Vector2 size) {
-    return UiPlace{preset, position, size};
-}
 Transform* T(Component* c) {
     return c->GetTransform();
 }
@@ -39,15 +39,16 @@ Transform* T(Component* c) {
 // A holder that stays active for the controller, a dimmed dialog inside it, and the dialog's card;
 // the controller is made the HUD's and the dialog the controller's. Returns the card.
 template <class Controller>
-Transform* ResultDialog(CanvasManager* hud, Ref<Controller> CanvasManager::*hudField,
+Transform* ResultDialog(CanvasManager* hud, Ref<Controller> HudDialogs::*hudField,
                         Ref<GameObject> Controller::*dialogField, Transform* canvas, const char* name,
                         Vector2 cardSize) {
     RectTransform* holder = UiFactory::CreateRect(canvas, name, UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}});
     auto* controller = holder->GetGameObject()->AddComponent<Controller>();
     Image* dim = UiFactory::CreatePanel(T(holder), "Dialog", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}}, DIM);
+    dim->blocksTouches = true;
     controller->*dialogField = dim->GetGameObject();
-    hud->*hudField = controller;
-    return T(UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, cardSize), CARD));
+    hud->dialogs.*hudField = controller;
+    return T(UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, cardSize), SOLID_CARD));
 }
 
 // A label and its number side by side; returns the number.
@@ -119,9 +120,9 @@ void FinalRow(Transform* board, int i) {
 }
 
 void BattleDialog(CanvasManager* hud, Transform* canvas) {
-    Transform* c = ResultDialog(hud, &CanvasManager::winGameBattleController, &WinGameBattleController::dialogBattleWin,
+    Transform* c = ResultDialog(hud, &HudDialogs::winGameBattleController, &WinGameBattleController::dialogBattleWin,
                                 canvas, "WinGameBattle", {960, 1760});
-    WinGameBattleController* battle = hud->winGameBattleController.Get();
+    WinGameBattleController* battle = hud->dialogs.winGameBattleController.Get();
     UiFactory::CreateText(c, "Title", "Battle over", 72, At(AnchorPreset::Top, {0, -70}, {900, 110}), GOLD,
                           TextAnchor::MiddleCenter, true);
     battle->textEatenBy = UiFactory::CreateText(c, "TextEatenBy", "", 44, At(AnchorPreset::Top, {0, -180}, {900, 60}),
@@ -129,11 +130,11 @@ void BattleDialog(CanvasManager* hud, Transform* canvas) {
     battle->textEatenBy->GetGameObject()->SetActive(false);
     RectTransform* finalBoard =
         UiFactory::CreateRect(c, "LeaderBoardFinal", At(AnchorPreset::Top, {0, -250}, {820, 52.0f * 9 + 8}));
-    hud->leaderBoardParentFinal = finalBoard->GetGameObject();
-    hud->leaderBoardFinal =
+    hud->leaderboard.leaderBoardParentFinal = finalBoard->GetGameObject();
+    hud->leaderboard.leaderBoardFinal =
         UiFactory::CreateRect(T(finalBoard), "Rows", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}})->GetTransform();
     for (int i = 0; i < FINAL_LEADERBOARD_ROWS; i++)
-        FinalRow(hud->leaderBoardFinal.Get(), i);
+        FinalRow(hud->leaderboard.leaderBoardFinal.Get(), i);
     float statsY = -250.0f - 52.0f * 9 - 50.0f;
     battle->textScore = Stat(c, "Score", "Score", -260, statsY);
     battle->textKill = Stat(c, "Kill", "Kills", 140, statsY);
@@ -142,9 +143,9 @@ void BattleDialog(CanvasManager* hud, Transform* canvas) {
 }
 
 void SingleDialog(CanvasManager* hud, Transform* canvas) {
-    Transform* c = ResultDialog(hud, &CanvasManager::winGameSingleController, &WinGameSingleController::dialogSingleWin,
+    Transform* c = ResultDialog(hud, &HudDialogs::winGameSingleController, &WinGameSingleController::dialogSingleWin,
                                 canvas, "WinGameSingle", {900, 1300});
-    WinGameSingleController* single = hud->winGameSingleController.Get();
+    WinGameSingleController* single = hud->dialogs.winGameSingleController.Get();
     Image* ribbon = UiFactory::CreatePanel(c, "Ribbon", At(AnchorPreset::Top, {0, -40}, {820, 150}), GOLD);
     ribbon->raycastTarget = false;
     single->textRibbon = UiFactory::CreateText(T(ribbon), "Text", "", 54, At(AnchorPreset::Center, {60, 0}, {640, 120}),
@@ -172,14 +173,14 @@ void BuildResultDialogs(CanvasManager* hud, Transform* canvas) {
         canvas, Currency::Gem, Placement{{-30, -150}, {0, 0}, IconRule::Gems, LandingSound::Gem, true, false});
     for (CurrencyCounter* counter : {coin, gem})
         counter->group->SetActive(false);
-    hud->coinCounter = coin;
-    hud->gemCounter = gem;
-    hud->coin = coin->group;
-    hud->gem = gem->group;
-    hud->textCoin = coin->text;
-    hud->textGem = gem->text;
-    hud->targetCoin = coin->target;
-    hud->targetGem = gem->target;
-    hud->poolingCoin = static_cast<PoolingCoin*>(coin->pool.Get());
-    hud->poolingGem = static_cast<PoolingGem*>(gem->pool.Get());
+    hud->currency.coinCounter = coin;
+    hud->currency.gemCounter = gem;
+    hud->currency.coin = coin->group;
+    hud->currency.gem = gem->group;
+    hud->currency.textCoin = coin->text;
+    hud->currency.textGem = gem->text;
+    hud->currency.targetCoin = coin->target;
+    hud->currency.targetGem = gem->target;
+    hud->currency.poolingCoin = static_cast<PoolingCoin*>(coin->pool.Get());
+    hud->currency.poolingGem = static_cast<PoolingGem*>(gem->pool.Get());
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/shop/ItemShop.h"
@@ -24,6 +26,17 @@ constexpr Vector4 GREEN{0.26f, 0.77f, 0.39f, 1.0f};
 constexpr Vector4 PURPLE{0.55f, 0.36f, 0.92f, 1.0f};
 constexpr Vector4 TAB{0.1f, 0.14f, 0.28f, 1.0f};
 constexpr Vector2 CELL{300.0f, 310.0f};
+constexpr int COLUMNS = 3;
+constexpr float CELL_GAP = 30.0f;
+constexpr float GRID_WIDTH = COLUMNS * CELL.x + (COLUMNS - 1) * CELL_GAP;
+constexpr float PANEL_WIDTH = GRID_WIDTH + 80.0f;
+// The panel leaves the top of the screen to the coin and gem counters and the free-gem button, so the
+// balance stays in sight while shopping, and the bottom to the home screen's banner strip (170 high).
+constexpr float PANEL_TOP = 270.0f;
+constexpr float PANEL_FOOT = 190.0f;
+// The items' window: under the title and the tabs, down to the panel's foot.
+constexpr float PAGE_TOP = 320.0f;
+constexpr float PAGE_FOOT = 20.0f;
 // The card's pop-in: from a small card up to its full size, overshooting a little.
 constexpr Vector3 POP_FROM{0.3f, 0.3f, 1.0f};
 constexpr float POP_SECONDS = 0.3f;
@@ -70,16 +83,23 @@ void BuildItem(GameObject& root) {
     item->btnLock->SetActive(false);
 }
 
-// A tab's page: a grid filling the panel under the tabs, down to the top of the home screen's banner
-// strip (170 high), so the last row's prices stay in sight.
+// A tab's page: a clipped window under the tabs, down to the panel's foot, whose grid of items
+// scrolls when it holds more rows than the window shows.
 Transform* Page(Transform* panel, const char* name, Ref<GameObject>& view) {
-    RectTransform* page = UiFactory::CreateRect(panel, name, UiPlace{AnchorPreset::Stretch, {0, -110}, {-60, -500}});
-    auto* grid = page->GetGameObject()->AddComponent<GridLayout>();
+    RectTransform* window = UiFactory::CreateRect(
+        panel, name, UiPlace{AnchorPreset::Stretch, {0, -(PAGE_TOP - PAGE_FOOT) / 2}, {-40, -(PAGE_TOP + PAGE_FOOT)}});
+    window->GetGameObject()->AddComponent<RectMask>();
+    auto* scroll = window->GetGameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = UiFactory::CreateRect(window->GetGameObject()->GetTransform(), "Items",
+                                                   UiPlace{AnchorPreset::Top, {0, 0}, {GRID_WIDTH, CELL.y}});
+    auto* grid = content->GetGameObject()->AddComponent<GridLayout>();
     grid->cellSize = CELL;
-    grid->cellSpacing = {30.0f, 22.0f};
-    grid->columns = 3;
-    view = page->GetGameObject();
-    return page->GetGameObject()->GetTransform();
+    grid->cellSpacing = {CELL_GAP, 22.0f};
+    grid->columns = COLUMNS;
+    grid->fitContent = true;
+    scroll->content = content;
+    view = window->GetGameObject();
+    return content->GetGameObject()->GetTransform();
 }
 
 Button* TabButton(Transform* panel, const char* name, const char* label, float x, Ref<Text>& text,
@@ -104,8 +124,13 @@ ShopManager* Build(Transform* canvas) {
     RectTransform* root = UiFactory::CreateRect(canvas, "Shop", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}});
     GameObject* shopObject = root->GetGameObject();
     shopObject->AddComponent<CanvasGroup>()->alpha = 0.0f;
-    Image* panel = UiFactory::CreatePanel(root->GetGameObject()->GetTransform(), "PanelShop",
-                                          UiPlace{AnchorPreset::Stretch, {0, 0}, {-40, -80}}, PANEL);
+    // As tall as the screen allows, as wide as its grid: on a wide screen it stands in the middle.
+    Image* panel = UiFactory::CreatePanel(
+        root->GetGameObject()->GetTransform(), "PanelShop",
+        UiPlace{AnchorPreset::Stretch, {0, (PANEL_FOOT - PANEL_TOP) / 2}, {0, -(PANEL_TOP + PANEL_FOOT)}}, PANEL);
+    RectTransform* panelRect = panel->GetComponent<RectTransform>();
+    panelRect->SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+    panelRect->SetSizeDelta({PANEL_WIDTH, -(PANEL_TOP + PANEL_FOOT)});
     Transform* p = panel->GetGameObject()->GetTransform();
     UiFactory::CreateText(p, "Title", "SHOP", 96, UiPlace{AnchorPreset::Top, {0, -70}, {600, 110}},
                           {1.0f, 0.84f, 0.25f, 1.0f}, TextAnchor::MiddleCenter, true);

@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-// Every sound of the game, synthesized once per run when first asked for.
+// Every sound of the game. The bank is made at once with every clip's length; each clip's samples
+// are synthesized once, when first heard or when the bank is warmed.
 struct SoundBank {
     static constexpr int EAT_STEPS = 10; // the bite climbs a semitone and a half per hole size step
 
@@ -20,3 +21,6 @@ struct SoundBank {
 };
 
 const SoundBank& GameSounds();
+// Synthesizes every clip's samples on a thread of its own, the music first, so the first sounds
+// heard are ready without the main thread waiting for them. Once per run; joined at exit.
+void WarmGameSounds();

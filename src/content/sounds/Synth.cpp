@@ -113,8 +113,25 @@ void ReverbSide(std::vector<float>& side, bool wrap, float mix, float size, floa
 }
 } // namespace
 
+namespace {
+thread_local bool measuringOnly = false;
+}
+
+MeasureOnly::MeasureOnly() : outer(measuringOnly) {
+    measuringOnly = true;
+}
+
+MeasureOnly::~MeasureOnly() {
+    measuringOnly = outer;
+}
+
 Buffer::Buffer(float seconds, bool wrapAround)
-    : left(static_cast<size_t>(std::max(1.0f, seconds * RATE)), 0.0f), right(left.size(), 0.0f), wrap(wrapAround) {}
+    : wrap(wrapAround), length(static_cast<size_t>(std::max(1.0f, seconds * RATE))), measuring(measuringOnly) {
+    if (!measuring) {
+        left.assign(length, 0.0f);
+        right.assign(length, 0.0f);
+    }
+}
 
 void Buffer::Add(long frame, float l, float r) {
     long n = static_cast<long>(left.size());
@@ -134,6 +151,8 @@ float NoteFrequency(int midi) {
 }
 
 void Note(Buffer& b, float start, float length, float frequency, float amplitude, const Voice& v) {
+    if (b.Measuring())
+        return;
     float total = length + v.release;
     long first = std::lround(start * RATE);
     long frames = std::lround(total * RATE);
@@ -224,6 +243,8 @@ void Note(Buffer& b, float start, float length, float frequency, float amplitude
 }
 
 void Noise(Buffer& b, float start, float length, float amplitude, const NoiseShape& shape, unsigned seed) {
+    if (b.Measuring())
+        return;
     std::mt19937 rng(seed);
     std::uniform_real_distribution<float> white(-1.0f, 1.0f);
     long first = std::lround(start * RATE);
@@ -275,6 +296,8 @@ void HiHat(Buffer& b, float start, float amplitude, bool open) {
 }
 
 void Reverb(Buffer& b, float mix, float size, float damping) {
+    if (b.Measuring())
+        return;
     ReverbSide(b.left, b.wrap, mix, size, damping, 0);
     ReverbSide(b.right, b.wrap, mix, size, damping, 23);
 }
@@ -329,6 +352,8 @@ void FadeEnds(Buffer& b, float seconds) {
 }
 
 std::shared_ptr<AudioClip> ToClip(const std::string& name, const Buffer& b) {
+    if (b.Measuring())
+        return std::make_shared<AudioClip>(name, b.Length(), nullptr);
     std::vector<float> samples(b.Frames() * 2);
     for (size_t i = 0; i < b.Frames(); i++) {
         // A soft knee keeps sums of voices from clipping hard.

@@ -14,12 +14,35 @@ inline constexpr float RATE = static_cast<float>(AudioClip::SAMPLE_RATE);
 
 // A stereo sketch. With `wrap`, whatever is written past the end comes round to the start, so a
 // loop's notes and tails cross its seam the way they would in an endless performance.
+// While a MeasureOnly lives on the thread, a buffer only takes its length: it holds no samples
+// (Frames() is 0) and every step that would write them is skipped.
 struct Buffer {
     explicit Buffer(float seconds, bool wrap = false);
     std::vector<float> left, right;
     bool wrap = false;
+    // The frames held (none while only measuring).
     size_t Frames() const { return left.size(); }
+    // The sound's length in frames, measured or made.
+    size_t Length() const { return length; }
+    bool Measuring() const { return measuring; }
     void Add(long frame, float l, float r);
+
+private:
+    size_t length = 0;
+    bool measuring = false;
+};
+
+// Sounds made on this thread while one lives are measured, not made: ToClip gives a clip of the
+// right length without samples, at almost no cost.
+class MeasureOnly {
+public:
+    MeasureOnly();
+    ~MeasureOnly();
+    MeasureOnly(const MeasureOnly&) = delete;
+    MeasureOnly& operator=(const MeasureOnly&) = delete;
+
+private:
+    bool outer;
 };
 
 // How a note sounds. Harmonic k (from 1) has amplitude harmonics[k-1]; higher harmonics fade faster

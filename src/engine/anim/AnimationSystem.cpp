@@ -25,5 +25,5 @@ void AnimationSystem::Update(float deltaTime, float unscaledDeltaTime) {
     auto batch = animators;
     for (Animator* a : batch)
         if (std::find(animators.begin(), animators.end(), a) != animators.end())
-            SafeCall(a, "Animator", [&] { a->Advance(a->unscaledTime ? unscaledDeltaTime : deltaTime); });
+            SafeCall(a, "Animator", [&] { a->Advance(a->unscaledTime ? unscaledDeltaTime : deltaTime, shown); });
 }

@@ -15,7 +15,10 @@ public:
     void Update(float deltaTime, float unscaledDeltaTime) override;
     void Add(Animator* animator);
     void Remove(Animator* animator);
+    // A run that draws nothing (a headless match): animators whose poses are only seen skip them.
+    void SetShown(bool shown) { this->shown = shown; }
 
 private:
     std::vector<Animator*> animators;
+    bool shown = true;
 };

@@ -136,7 +136,8 @@ void Animator::TryTransitions() {
     }
 }
 
-void Animator::Advance(float deltaTime) {
+void Animator::Advance(float deltaTime, bool shown) {
+    posing = shown || !onlySeen;
     TryTransitions();
     if (!state || !state->clip)
         return;
@@ -187,7 +188,7 @@ void Animator::FireEvents(float from, float to) {
 }
 
 void Animator::ApplyCurves(float clipTime) {
-    if (!state || !state->clip)
+    if (!posing || !state || !state->clip)
         return;
     Transform* root = GetTransform();
     for (auto& curve : state->clip->curves) {

@@ -15,6 +15,9 @@ public:
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1.0f;
     bool unscaledTime = false;
+    // Its curves move only what is drawn (no collider, nothing the game reads): a run that shows
+    // nothing leaves them out and keeps only the states, transitions and events.
+    bool onlySeen = false;
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -31,8 +34,8 @@ public:
     bool IsInState(const std::string& state) const { return currentState == state; }
     float GetNormalizedTime() const; // may exceed 1 for a looping clip that has wrapped
 
-    // Advanced by the animation system each frame.
-    void Advance(float deltaTime);
+    // Advanced by the animation system each frame; `shown`: the run draws what it poses.
+    void Advance(float deltaTime, bool shown = true);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -49,4 +52,5 @@ private:
     std::string currentState;
     const AnimatorState* state = nullptr;
     float stateTime = 0.0f; // seconds into the current state
+    bool posing = true;     // the curves are applied (false while an unseen animator runs unshown)
 };

@@ -25,7 +25,7 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
 } // namespace
 
 std::vector<uint8_t> Encode(const AudioClip& clip) {
-    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
+    const uint32_t dataBytes = static_cast<uint32_t>(clip.Samples().size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
@@ -41,7 +41,7 @@ std::vector<uint8_t> Encode(const AudioClip& clip) {
     Put16(out, 16);
     PutTag(out, "data");
     Put32(out, dataBytes);
-    for (float s : clip.samples) {
+    for (float s : clip.Samples()) {
         float clamped = std::clamp(s, -1.0f, 1.0f);
         Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0f))));
     }

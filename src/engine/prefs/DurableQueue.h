@@ -2,19 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct sqlite3;
+class PrefsStore;
 
-// A first-in first-out queue of texts kept in a table of its own in a SQLite file (the saved state's
-// file, beside the preferences), so what was pushed survives a crash or a kill. Every push is its own
-// committed transaction. The queue holds at most `capacity` items: a push beyond that drops the oldest.
-// Safe to use from several threads. Nothing here throws; a file that cannot be opened or written falls
-// back to memory with one error line.
+// A first-in first-out queue of texts kept in a table of its own inside a preferences store, on the
+// store's one connection: in the store's file beside the saved values, so what was pushed survives a
+// crash or a kill, and nothing waits for a lock the store holds. Every push is its own committed
+// transaction. The queue holds at most `capacity` items: a push beyond that drops the oldest. Main
+// thread only, like the store. Nothing here throws; a failed write gives one error line.
 class DurableQueue {
 public:
     struct Item {
@@ -22,10 +20,7 @@ public:
         std::string payload;
     };
 
-    DurableQueue(std::string_view path, std::string_view table, size_t capacity);
-    ~DurableQueue();
-    DurableQueue(const DurableQueue&) = delete;
-    DurableQueue& operator=(const DurableQueue&) = delete;
+    DurableQueue(PrefsStore& store, std::string_view table, size_t capacity);
 
     // Appends; returns how many of the oldest items were dropped to make room.
     size_t Push(std::string_view payload);
@@ -34,16 +29,16 @@ public:
     // Removes the items with these sequence numbers (those already gone are ignored).
     void Remove(const std::vector<int64_t>& seqs);
     size_t Size();
-    size_t Capacity() const { return capacity; }
-    bool IsPersistent() const { return persistent; }
+    size_t Capacity() const { return _capacity; }
+
+    // The table a queue named `table` keeps, as the store file's schema holds it; the store accepts such
+    // tables (and SQLite's own counter table) beside its values.
+    static std::string Schema(std::string_view table);
 
 private:
-    bool Open(const std::string& path);
-    bool Exec(const std::string& sql);
+    bool EnsureTable();
 
-    std::mutex mutex;
-    sqlite3* db = nullptr;
-    std::string table;
-    size_t capacity;
-    bool persistent = false;
+    PrefsStore& _store;
+    std::string _table;
+    size_t _capacity;
 };

@@ -64,9 +64,12 @@ bool Window::Open(const Options& options) {
     }
     SDL_GL_MakeCurrent(window, context);
     fullscreen = false;
+    vsyncAllowed = options.vsync;
     quitRequested = false;
     appliedSwapInterval = appliedSleep = -100;
     RefreshSize();
+    if (options.fullscreen)
+        ToggleFullscreen();
     ApplySettings();
     Application::isHeadless = false;
     return true;
@@ -95,6 +98,8 @@ void Window::RefreshSize() {
     Screen::height = drawableHeight;
     int pointsWide = 0, pointsHigh = 0;
     SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    if (!fullscreen)
+        windowedWidth = pointsWide, windowedHeight = pointsHigh;
     float ddpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
         Screen::dpi = ddpi * PixelScale();
@@ -145,7 +150,7 @@ void Window::Swap() {
 void Window::ApplySettings() {
     if (!context)
         return;
-    int interval = Application::vSyncCount > 0 ? 1 : 0;
+    int interval = vsyncAllowed && Application::vSyncCount > 0 ? 1 : 0;
     if (interval != appliedSwapInterval) {
         swapAccepted = SDL_GL_SetSwapInterval(interval) == 0;
         if (!swapAccepted && interval != 0)

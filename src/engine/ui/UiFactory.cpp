@@ -33,6 +33,14 @@ GameObject* UiFactory::CreateCanvas(const std::string& name, Vector2 referenceRe
     return go;
 }
 
+GameObject* UiFactory::CreateFittedCanvas(const std::string& name, Vector2 referenceResolution, int sortingOrder) {
+    GameObject* go = CreateCanvas(name, referenceResolution, 0.0f, sortingOrder);
+    go->GetComponent<CanvasScaler>()->uiScaleMode = CanvasScaler::ScaleMode::FitReference;
+    go->GetComponent<::Canvas>()->FitScreen(
+        Vector2{static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
+    return go;
+}
+
 RectTransform* UiFactory::CreateRect(Transform* parent, const std::string& name, const UiPlace& place) {
     return NewRect(parent, name, place);
 }

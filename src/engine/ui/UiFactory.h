@@ -36,12 +36,16 @@ struct UiPlace {
 //                                        {AnchorPreset::Bottom, {0, 40}, {360, 130}}, Vector4{0.26f, 0.77f, 0.39f, 1});
 //   ok->onClick.AddListener([] { Debug::Log("ok"); });
 //
-// Full-screen decorations that should not stop the joystick need `raycastTarget = false`.
+// Decorations (images, texts, panels that hold nothing to press) let touches through; a modal layer
+// with nothing to press (a dialog's dimming) sets `blocksTouches`.
 class UiFactory {
 public:
     // A root canvas scaled from a reference resolution, matching width (0) or height (1).
     static GameObject* CreateCanvas(const std::string& name, Vector2 referenceResolution = {1080.0f, 1920.0f},
                                     float matchWidthOrHeight = 0.0f, int sortingOrder = 0);
+    // A root canvas in which the whole reference resolution always fits (CanvasScaler::FitReference):
+    // the screens laid out for an upright phone, kept whole on any shape of screen.
+    static GameObject* CreateFittedCanvas(const std::string& name, Vector2 referenceResolution, int sortingOrder);
     static RectTransform* CreateRect(Transform* parent, const std::string& name, const UiPlace& place);
     static Image* CreateImage(Transform* parent, const std::string& name, SpriteId sprite, const UiPlace& place,
                               Vector4 color = Vector4{1.0f});

@@ -69,6 +69,36 @@ bool HandlesDrag(const GameObject* go) {
     return false;
 }
 
+bool ReactsToPointers(const GameObject* go) {
+    for (IPointerHandler* h : go->GetComponents<IPointerHandler>())
+        if (auto* c = dynamic_cast<Component*>(h); c && c->IsEnabled())
+            return true;
+    for (IDragHandler* d : go->GetComponents<IDragHandler>())
+        if (auto* c = dynamic_cast<Component*>(d); c && c->IsEnabled())
+            return true;
+    return false;
+}
+
+bool HoldsPressable(const GameObject* go) {
+    for (Transform* child : go->GetTransform()->Children()) {
+        const GameObject* c = child->GetGameObject();
+        if (c->IsActiveInHierarchy() && (ReactsToPointers(c) || HoldsPressable(c)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a graphic under the finger takes the touch (see Graphic): decorations do not.
+bool TakesTouches(const Graphic* g) {
+    if (g->blocksTouches)
+        return true;
+    const GameObject* go = g->GetGameObject();
+    for (const Transform* t = go->GetTransform(); t; t = t->GetParent())
+        if (ReactsToPointers(t->GetGameObject()))
+            return true;
+    return HoldsPressable(go);
+}
+
 GameObject* ScrollerAbove(GameObject* hit) {
     for (Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->GetParent())
         for (IDragHandler* d : t->GetGameObject()->GetComponents<IDragHandler>())
@@ -114,7 +144,8 @@ GameObject* UiSystem::Raycast(Vector2 screen) const {
                 return true;
             for (Graphic* g : go->GetComponents<Graphic>())
                 if (g->IsEnabled() && g->raycastTarget)
-                    if (auto* rt = go->GetComponent<RectTransform>(); rt && rt->ContainsScreenPoint(screen)) {
+                    if (auto* rt = go->GetComponent<RectTransform>();
+                        rt && rt->ContainsScreenPoint(screen) && TakesTouches(g)) {
                         hit = go;
                         break;
                     }

@@ -32,7 +32,7 @@ void GameManager::Awake() {
     MatchState::instance = this;
     if (Transform* parent = spawnPosParent.Get(); parent && parent->GetChildCount() > 0) {
         int index = Random::Range(0, static_cast<int>(parent->GetChildCount()));
-        Debug::Log(fmt::format("Spawn index: {}", index));
+        Debug::LogDebug(fmt::format("Spawn index: {}", index));
         spawnPos = parent->GetChild(index)->GetPosition();
     }
 }
@@ -114,7 +114,7 @@ void GameManager::StartPlaying() {
 Routine GameManager::startPlaying() {
     co_await WaitForSeconds{0.5f};
     SetCamDamping(1.0f);
-    Debug::Log("Set cam dist");
+    Debug::LogDebug("Set cam dist");
     SetCamDist(oriCamDis);
     co_await WaitForSeconds{1.0f};
     if (PlayerController* p = player.Get())
@@ -166,7 +166,7 @@ bool GameManager::Tick() {
                 FightPlayer();
             }
         }
-        Debug::LogError("Time Out");
+        Debug::Log("Time Out");
         isPlay = false;
         isMove = false;
         events.clockStopped.Emit();
@@ -229,7 +229,7 @@ void GameManager::OnPlayerEaten(HoleController* eater) {
 
 void GameManager::EndMatch() {
     if (isOver) {
-        Debug::LogError("The match is already over");
+        Debug::LogWarning("The match is already over");
         return;
     }
     isOver = true;

@@ -2,13 +2,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/NetworkReachability.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/ads/RewardedVideo.h"
 #include "screens/freegems/CountdownText.h"
 #include "screens/home/HomeCounters.h"
-#include "services/ads/AdManager.h"
 #include "services/save/Balance.h"
 #include "services/save/DataGame.h"
 #include "services/save/PackedTime.h"
@@ -25,50 +24,31 @@ void CountDownFreeGem::OnDestroy() {
 }
 
 void CountDownFreeGem::GetFreeGem() {
-    if (!Network::IsReachable()) {
-        if (GameObject* panel = panelNoInternet.Get())
-            panel->SetActive(true);
-        Debug::Log("Error. Check internet connection!");
-        return;
-    }
-    if (GameObject* panel = panelLoadingAds.Get())
-        panel->SetActive(true);
     Ref<CountDownFreeGem> self(this);
-    AdManager::Instance()->ShowRewardedVideo("FreeGem", [self](ShowResult result) {
-        if (self)
-            self->OnVideo(result);
-    });
+    RewardedVideo{RewardedVideo::Panel(panelNoInternet), RewardedVideo::Panel(panelLoadingAds)}.Show(
+        "FreeGem", [self](ShowResult result) {
+            if (self)
+                self->OnVideo(result);
+        });
 }
 
 void CountDownFreeGem::OnVideo(ShowResult result) {
-    if (GameObject* panel = panelLoadingAds.Get())
-        panel->SetActive(false);
-    switch (result) {
-    case ShowResult::Finished:
-        // The button rests while a claim runs, but a video can still end after the day ran out.
-        if (!DataGame::IsFreeGem())
-            return;
-        SaveGem();
-        if (HomeCounters* home = HomeCounters::instance.Get())
-            home->SetGem(Balance::AfterReward(DataGame::GetCurrentGem(), GEM_PER_TIME, "gems"));
-        else
-            Debug::LogError("CountDownFreeGem: no home counters to pay the gems!!!");
-        DataGame::SetFreeGem();
-        break;
-    case ShowResult::Skipped:
-        Debug::Log("Ads skipped");
-        break;
-    case ShowResult::Failed:
-        Debug::Log("Ads failed");
-        break;
-    }
+    // The button rests while a claim runs, but a video can still end after the day ran out.
+    if (result != ShowResult::Finished || !DataGame::IsFreeGem())
+        return;
+    SaveGem();
+    if (HomeCounters* home = HomeCounters::instance.Get())
+        home->SetGem(Balance::AfterReward(DataGame::GetCurrentGem(), GEM_PER_TIME, "gems"));
+    else
+        Debug::LogError("CountDownFreeGem: no home counters to pay the gems!!!");
+    DataGame::SetFreeGem();
 }
 
 void CountDownFreeGem::SaveGem() {
     LocalDateTime now = LocalDateTime::Now();
     PlayerPrefs::SetString(GEM_TIME, PackedTime::ToText(now));
     PlayerPrefs::SetFloat(GEM_TIME_LEFT, timeValue);
-    Debug::LogError(fmt::format("SaveGem: {}", DateTimeText(now)));
+    Debug::Log(fmt::format("SaveGem: {}", DateTimeText(now)));
 }
 
 void CountDownFreeGem::ShowGem() {

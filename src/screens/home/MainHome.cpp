@@ -3,10 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/home/HomeCounters.h"
 #include "screens/loading/LoadingScene.h"
@@ -51,11 +49,6 @@ void MainHome::OnDestroy() {
 }
 
 void MainHome::Start() {
-    // Tall phones scale by width, everything squarer by height, the same rule as the match HUD.
-    if (auto* scaler = GetComponentInParent<CanvasScaler>()) {
-        Vector2 size{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
-        scaler->matchWidthOrHeight = size.x > 0.0f && size.y / size.x < 2.0f ? 1.0f : 0.0f;
-    }
     if (Button* play = btnPlay.Get())
         play->onClick.AddListener([] {
             if (LoadingScene* loader = LoadingScene::instance.Get())
@@ -86,11 +79,14 @@ void MainHome::Start() {
             if (self)
                 self->OpenShop(true);
         });
-    if (Button* noAds = btnNoAds.Get())
+    if (Button* noAds = btnNoAds.Get()) {
         noAds->onClick.AddListener([self] {
             if (self)
                 self->BuyNoAds();
         });
+        // Bought once, gone for good.
+        noAds->GetGameObject()->SetActive(!DataManager::IsNoAds());
+    }
     SetCoin(DataGame::GetCurrentCoin());
     SetGem(DataGame::GetCurrentGem());
     SetWorld();
@@ -208,8 +204,13 @@ void MainHome::OpenLoadingAds(bool isOpen) {
     Show(panelLoadingAds, isOpen);
 }
 
+RewardedVideo MainHome::Video() const {
+    return RewardedVideo{RewardedVideo::Panel(panelNoInternet), RewardedVideo::Panel(panelLoadingAds)};
+}
+
 void MainHome::BuyNoAds() {
     DataManager::SetIsNoAds(true);
     if (Button* b = btnNoAds.Get())
         b->GetGameObject()->SetActive(false);
+    AdManager::Instance()->ToggleBanner(false);
 }

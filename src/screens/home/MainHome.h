@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "screens/ads/RewardedVideo.h"
 #include "services/types/GameMode.h"
 
 class Button;
@@ -53,6 +54,8 @@ public:
     void SetGem(int value);
     void OpenNoInternet(bool isOpen);
     void OpenLoadingAds(bool isOpen);
+    // The rewarded-video flow behind the home screen's two panels.
+    RewardedVideo Video() const;
     void BuyNoAds();
     void UpdateArrows();
 

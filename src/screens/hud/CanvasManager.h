@@ -3,111 +3,40 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "screens/hud/HudCurrency.h"
+#include "screens/hud/HudDevelopment.h"
+#include "screens/hud/HudDialogs.h"
+#include "screens/hud/HudLeaderboard.h"
+#include "screens/hud/HudRewards.h"
+#include "screens/hud/HudSceneLoading.h"
+#include "screens/hud/HudStatus.h"
+#include "screens/hud/HudTutorials.h"
+#include "screens/hud/HudWeapons.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
-class AsyncOperation;
-
-class Button;
-class CurrencyCounter;
-class FloatingJoystick;
 class FortressProgressUI;
-class GameObject;
-class HalfTimeCount;
-class PoolingCoin;
-class PoolingGem;
-class PoolingKill;
-class PoolingPoint;
-class PoolingSizeUp;
-class RobotUI;
-class Slider;
-class Text;
-class Transform;
-class WinGameBattleController;
 class WinGameController;
-class WinGameSingleController;
 
-// The match's heads-up display and the owner of its dialogs. It listens to what the match and the
-// player's hole report and shows it; its buttons call down into the match controller, the player's
-// hole and the ad facade. Its work is spread over files of one concern each (HudLeaderboard,
-// HudDialogs, HudRewards, HudTutorials, HudWeapons, HudSceneLoading, HudDevelopment, HudCurrency,
-// and HudMatchListener and HudBossListener for the subscriptions).
+// The match's heads-up display: a façade over the widgets it owns, each holding its own part of the
+// layout. It listens to what the match and the player's hole report (HudMatchListener,
+// HudBossListener) and hands each report to the widget that shows it; what spans widgets (the
+// result dialog over the counters, a reward closing its dialog) is done here.
 class CanvasManager : public Component {
 public:
     static inline Ref<CanvasManager> instance;
 
-    // Layout references, set by the scene builder.
-    Ref<FloatingJoystick> joystick;
-    Ref<GameObject> dialogTimeOut;
-    Ref<GameObject> dialogHalfTime;
-    Ref<GameObject> dialogLose;
-    Ref<GameObject> loading;
-    Ref<Button> btnAddTime;
-    Ref<Button> btnBigger;
-    Ref<Button> btnHalfTimeCancel;
-    Ref<Button> btnTimeOutCancel;
-    Ref<Button> btnReplay;
-    Ref<Button> btnReturn;
-    Ref<GameObject> buttonsFightRobot;
-    Ref<Text> textTimeCount;
-    Ref<Text> textFps;
-    Ref<Transform> leaderBoard;
-    Ref<Transform> leaderBoardFinal;
-    Ref<GameObject> leaderBoardParent;
-    Ref<GameObject> leaderBoardParentFinal;
-    Ref<PoolingPoint> poolingPoint;
-    Ref<PoolingKill> poolingKill;
-    Ref<PoolingSizeUp> poolingSizeUp;
-    Ref<FortressProgressUI> fortressUI;
-    Ref<Text> currentPointText;
-    Ref<GameObject> animRobotComming;
-    Ref<GameObject> animRobotComming10s;
-    Ref<GameObject> tutorBossArrived;
-    Ref<GameObject> tutorFightBoss;
-    Ref<GameObject> tutorBuildFortress;
-    Ref<GameObject> tutorClick;
-    Ref<GameObject> tutorArrow;
-    Ref<HalfTimeCount> halfTimeCount;
-    Ref<GameObject> panelNoInternet;
-    Ref<GameObject> panelLoadingAds;
-    Ref<Transform> buttonsFightParent;
-    Ref<GameObject> clock;
-    Ref<GameObject> tutorMove;
-    Ref<Text> robotTime;
-    Ref<Slider> loadingBar;
-    Ref<Text> progressText;
-    Ref<RobotUI> robotUI;
-    // The panel around the robot countdown, shown in Single only.
-    Ref<GameObject> robotClock;
-    // The result dialogs' controllers.
-    Ref<WinGameSingleController> winGameSingleController;
-    Ref<WinGameBattleController> winGameBattleController;
-    // The coin and gem counters: groups, numbers, fly-in icons and where they land.
-    Ref<Text> textCoin;
-    Ref<Text> textGem;
-    Ref<PoolingCoin> poolingCoin;
-    Ref<PoolingGem> poolingGem;
-    Ref<GameObject> coin;
-    Ref<GameObject> gem;
-    Ref<Transform> targetCoin;
-    Ref<Transform> targetGem;
-    // The two counters' behaviour, the only writers of the balances during a match.
-    Ref<CurrencyCounter> coinCounter;
-    Ref<CurrencyCounter> gemCounter;
-
-    // Built by Init.
-    std::vector<Ref<Button>> buttonsFight;
-    std::vector<Ref<Text>> buttonsFightText;
-    std::vector<Ref<Text>> holeRanks;
-    std::vector<Ref<Text>> holeNamesFinal;
-    std::vector<Ref<Text>> holePointsFinal;
-    std::vector<Ref<GameObject>> rankFrames;
-    std::vector<Ref<GameObject>> rankFramesFinal;
-    float deltaTime = 0.0f;
-    float inteval = 1.0f;
-    Ref<Transform> targetHandClick;
+    // The widgets, their layout references set by the scene builder.
+    HudStatus status;
+    HudLeaderboard leaderboard;
+    HudDialogs dialogs;
+    HudRewards rewards;
+    HudTutorials tutorials;
+    HudWeapons weapons;
+    HudSceneLoading sceneLoading;
+    HudCurrency currency;
+    HudDevelopment development;
 
     CanvasManager();
     ~CanvasManager() override;
@@ -167,21 +96,8 @@ public:
 private:
     void ListenToMatch();
     void ListenToBoss();
-    void ShowWeaponsOffered(int level);
-    void SetWeaponCount(int index, int count);
-    void DisableWeapon(int index);
-    void InitLeaderBoards();
-    void InitButtonsFight();
-    void OnStickIdle();
-    void OnStickPushed();
     void GrantReward(const std::string& placement);
     void RaiseResult(WinGameController& controller);
-    void FollowPlayer();
-    void UpdateFps();
-    void DevelopmentKeys();
-    Routine handClick();
-    Routine loadScene(int sceneId);
-    std::shared_ptr<AsyncOperation> loadOperation;
     bool initialised = false;
     std::vector<Connection> matchConnections;
 };

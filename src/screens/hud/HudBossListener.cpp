@@ -4,6 +4,7 @@
 #include "bossfight/robot/RobotController.h"
 #include "match/flow/GameManager.h"
 #include "screens/hud/CanvasManager.h"
+#include "services/save/Balance.h"
 #include "services/save/DataGame.h"
 
 void CanvasManager::ListenToBoss() {
@@ -22,17 +23,18 @@ void CanvasManager::ListenToBoss() {
     keep(match.fightHint.Connect([this](bool shown) { PlayTutorFightBoss(shown); }));
     keep(match.clickHint.Connect([this](bool shown) { StartTutorClick(shown); }));
     keep(match.weaponButtons.Connect([this](bool shown) { OpenButtonsFight(shown); }));
-    keep(match.weaponsOffered.Connect([this](int level) { ShowWeaponsOffered(level); }));
-    keep(match.weaponCount.Connect([this](int index, int count) { SetWeaponCount(index, count); }));
-    keep(match.weaponSpent.Connect([this](int index) { DisableWeapon(index); }));
+    keep(match.weaponsOffered.Connect([this](int level) { weapons.ShowWeaponsOffered(level); }));
+    keep(match.weaponCount.Connect([this](int index, int count) { weapons.SetWeaponCount(index, count); }));
+    keep(match.weaponSpent.Connect([this](int index) { weapons.DisableWeapon(index); }));
 
     keep(fortress.started.Connect([this](BuildFortress& f) {
-        f.fortressUI = fortressUI;
-        f.tutorArrow = tutorArrow;
+        f.fortressUI = status.fortressUI;
+        f.tutorArrow = tutorials.tutorArrow;
     }));
     keep(fortress.tutorArrowDone.Connect([this] { StopTutorArrow(); }));
 
-    keep(robot.created.Connect([this](RobotController& r) { r.robotUI = robotUI; }));
+    keep(robot.created.Connect([this](RobotController& r) { r.robotUI = status.robotUI; }));
     keep(robot.kicking.Connect([this] { OpenButtonsFight(false); }));
-    keep(robot.gemsPaid.Connect([this](int gems) { SetGem(DataGame::GetCurrentGem() + gems); }));
+    keep(robot.gemsPaid.Connect(
+        [this](int gems) { SetGem(Balance::AfterReward(DataGame::GetCurrentGem(), gems, "gems")); }));
 }

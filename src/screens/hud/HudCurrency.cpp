@@ -1,7 +1,11 @@
 // The HUD's coin and gem counters: every reward of a match reaches the saved balances through them.
+#include "screens/hud/HudCurrency.h"
+
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "screens/currency/CurrencyCounter.h"
-#include "screens/hud/CanvasManager.h"
+#include "world/pools/PoolingObject.h"
 
 namespace {
 CurrencyCounter* Counter(const Ref<CurrencyCounter>& counter, const char* name) {
@@ -11,25 +15,31 @@ CurrencyCounter* Counter(const Ref<CurrencyCounter>& counter, const char* name) 
 }
 } // namespace
 
-void CanvasManager::SetTextCoin(int value) {
+void HudCurrency::SetTextCoin(int value) {
     if (CurrencyCounter* c = Counter(coinCounter, "Coin"))
         c->SetText(value);
 }
-void CanvasManager::SetTextGem(int value) {
+void HudCurrency::SetTextGem(int value) {
     if (CurrencyCounter* c = Counter(gemCounter, "Gem"))
         c->SetText(value);
 }
-void CanvasManager::SetCoin(int value) {
-    SetCoin(value, true, CurrencyCounter::DEFAULT_TIME);
-}
-void CanvasManager::SetCoin(int value, bool isShowText, float time) {
+void HudCurrency::SetCoin(int value, bool isShowText, float time) {
     if (CurrencyCounter* c = Counter(coinCounter, "Coin"))
         c->Set(value, isShowText, time);
 }
-void CanvasManager::SetGem(int value) {
-    SetGem(value, true, CurrencyCounter::DEFAULT_TIME);
-}
-void CanvasManager::SetGem(int value, bool isShowText, float time) {
+void HudCurrency::SetGem(int value, bool isShowText, float time) {
     if (CurrencyCounter* c = Counter(gemCounter, "Gem"))
         c->Set(value, isShowText, time);
+}
+
+void HudCurrency::Raise() {
+    auto raise = [](Component* c) {
+        if (c)
+            c->GetTransform()->SetAsLastSibling();
+    };
+    for (CurrencyCounter* counter : {coinCounter.Get(), gemCounter.Get()})
+        if (counter) {
+            raise(counter->group ? counter->group->GetTransform() : nullptr);
+            raise(counter->pool.Get());
+        }
 }

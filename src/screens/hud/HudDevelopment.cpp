@@ -1,10 +1,12 @@
 // Development aids: the frames-per-second label (shown with F3) and the digit keys that hold the
 // weapons.
+#include "screens/hud/HudDevelopment.h"
+
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
-#include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudWidgets.h"
 
 #include <cmath>
@@ -12,9 +14,14 @@
 
 using namespace HudWidgets;
 
-void CanvasManager::UpdateFps() {
+void HudDevelopment::Update() {
+    UpdateFps();
+    DevelopmentKeys();
+}
+
+void HudDevelopment::UpdateFps() {
     // A development aid, not part of the match: hidden until F3 asks for it.
-    if (Input::GetKeyDown(KeyCode::F3))
+    if (DeveloperMode::IsOn() && Input::GetKeyDown(KeyCode::F3))
         SetShown(textFps.Get() ? textFps->GetGameObject() : nullptr, !IsFpsShown());
     inteval -= Time::deltaTime;
     deltaTime += (Time::deltaTime - deltaTime) * 0.1f;
@@ -26,14 +33,14 @@ void CanvasManager::UpdateFps() {
     }
 }
 
-bool CanvasManager::IsFpsShown() const {
+bool HudDevelopment::IsFpsShown() const {
     Text* label = textFps.Get();
     return label && label->GetGameObject()->IsActiveSelf();
 }
 
-void CanvasManager::DevelopmentKeys() {
+void HudDevelopment::DevelopmentKeys() {
     GameManager* gm = GameManager::instance.Get();
-    if (!gm)
+    if (!gm || !DeveloperMode::IsOn())
         return;
     for (int k = 1; k <= 8; k++)
         if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + k)))

@@ -1,7 +1,8 @@
 // The live and final leaderboards. The match ranks the holes; these only show them.
+#include "screens/hud/HudLeaderboard.h"
+
 #include "engine/core/Transform.h"
 #include "match/flow/GameManager.h"
-#include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudText.h"
 #include "screens/hud/HudWidgets.h"
 #include "services/audio/MusicsManager.h"
@@ -10,7 +11,7 @@
 
 using namespace HudWidgets;
 
-void CanvasManager::InitLeaderBoards() {
+void HudLeaderboard::Init() {
     holeRanks.clear();
     holeNamesFinal.clear();
     holePointsFinal.clear();
@@ -29,11 +30,11 @@ void CanvasManager::InitLeaderBoards() {
         }
 }
 
-void CanvasManager::OpenLeaderBoard(bool isOpen) {
+void HudLeaderboard::Open(bool isOpen) {
     SetShown(leaderBoardParent, isOpen);
 }
 
-void CanvasManager::UpdateScore() {
+void HudLeaderboard::UpdateScore() {
     GameManager* gm = GameManager::instance.Get();
     if (!gm || gm->gameMode != GameMode::Battle)
         return;
@@ -52,7 +53,7 @@ void CanvasManager::UpdateScore() {
     }
 }
 
-void CanvasManager::UpdateFinalScore() {
+void HudLeaderboard::UpdateFinalScore() {
     GameManager* gm = GameManager::instance.Get();
     if (!gm || gm->gameMode != GameMode::Battle)
         return;

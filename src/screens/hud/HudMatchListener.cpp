@@ -2,8 +2,6 @@
 // the moment it wakes, before any match exists; the handlers call down into the HUD's own methods.
 #include "match/flow/GameManager.h"
 #include "screens/hud/CanvasManager.h"
-#include "screens/hud/HalfTimeCount.h"
-#include "screens/hud/HudWidgets.h"
 #include "world/player/PlayerController.h"
 
 void CanvasManager::ListenToMatch() {
@@ -12,7 +10,7 @@ void CanvasManager::ListenToMatch() {
     auto keep = [this](Connection c) { matchConnections.push_back(std::move(c)); };
 
     keep(match.spawned.Connect([this](GameMode mode) {
-        HudWidgets::SetShown(robotClock, mode == GameMode::Single);
+        status.ShowRobotClock(mode == GameMode::Single);
         if (mode == GameMode::Single) {
             OpenLeaderBoard(false);
             ShowFortressUI(true);
@@ -33,16 +31,10 @@ void CanvasManager::ListenToMatch() {
         }
     }));
     keep(match.clockTicked.Connect([this](int seconds) { SetTextTime(static_cast<float>(seconds)); }));
-    keep(match.halfTimeNear.Connect([this](float seconds) {
-        if (HalfTimeCount* label = halfTimeCount.Get()) {
-            label->GetGameObject()->SetActive(true);
-            label->SetTime(seconds);
-        }
-    }));
+    keep(match.halfTimeNear.Connect([this](float seconds) { status.ShowHalfTimeCount(true, seconds); }));
     keep(match.halfTime.Connect([this] {
         OpenHalfTime(true);
-        if (HalfTimeCount* label = halfTimeCount.Get())
-            label->GetGameObject()->SetActive(false);
+        status.ShowHalfTimeCount(false, 0.0f);
     }));
     keep(match.timeOut.Connect([this] { OpenTimeOut(true); }));
     keep(match.clockStopped.Connect([this] {
@@ -57,20 +49,20 @@ void CanvasManager::ListenToMatch() {
         SetRobotTime(static_cast<float>(seconds));
         // Once the robot is here there is nothing left to count down to.
         if (seconds <= 0)
-            HudWidgets::SetShown(robotClock, false);
+            status.ShowRobotClock(false);
     }));
     keep(match.robotComing.Connect([this] { PlayAnimRobotComing(); }));
 
     keep(player.started.Connect([this](PlayerController& hole) {
-        hole.joystick = joystick;
-        hole.poolingPoint = poolingPoint;
-        hole.poolingKill = poolingKill;
-        hole.poolingSizeUp = poolingSizeUp;
+        hole.joystick = status.joystick;
+        hole.poolingPoint = status.poolingPoint;
+        hole.poolingKill = status.poolingKill;
+        hole.poolingSizeUp = status.poolingSizeUp;
     }));
     keep(player.pointsLabel.Connect([this](int points, bool shown) { SetTextPoint(points, shown); }));
     keep(player.tutorArrowDue.Connect([this] { PlayTutorArrow(); }));
-    keep(player.stickIdle.Connect([this] { OnStickIdle(); }));
-    keep(player.stickPushed.Connect([this] { OnStickPushed(); }));
-    keep(player.networkMissing.Connect([this] { OpenNoInternet(true); }));
+    keep(player.stickIdle.Connect([this] { tutorials.OnStickIdle(); }));
+    keep(player.stickPushed.Connect([this] { tutorials.OnStickPushed(); }));
+    keep(player.networkMissing.Connect([this] { dialogs.Video().NoNetwork(); }));
     ListenToBoss();
 }

@@ -1,11 +1,14 @@
 // Leaving the match: the scene load behind the loading panel, with its progress bar and text.
+#include "screens/hud/HudSceneLoading.h"
+
+#include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "match/flow/GameManager.h"
-#include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudText.h"
 #include "screens/hud/HudWidgets.h"
 #include "services/types/SceneIndex.h"
@@ -14,12 +17,24 @@
 
 using namespace HudWidgets;
 
-void CanvasManager::LoadScene(int sceneId) {
-    StartCoroutine(loadScene(sceneId));
+void HudSceneLoading::Init(Component& host) {
+    // The host owns this widget and outlives its buttons' clicks.
+    Component* owner = &host;
+    if (Button* b = btnReturn.Get())
+        b->onClick.AddListener([this, owner] { LoadScene(static_cast<int>(SceneIndex::Gameplay), *owner); });
 }
 
-Routine CanvasManager::loadScene(int sceneId) {
-    Debug::LogError(fmt::format("LOAD SCENE {}", SceneIndexName(sceneId)));
+void HudSceneLoading::LoadScene(int sceneId, Component& host) {
+    host.StartCoroutine(loadScene(sceneId));
+}
+
+void HudSceneLoading::Raise() {
+    if (GameObject* panel = loading.Get())
+        panel->GetTransform()->SetAsLastSibling();
+}
+
+Routine HudSceneLoading::loadScene(int sceneId) {
+    Debug::Log(fmt::format("LOAD SCENE {}", SceneIndexName(sceneId)));
     SetShown(loading, true);
     if (GameManager* gm = GameManager::instance.Get())
         gm->isPlay = false;
@@ -30,7 +45,7 @@ Routine CanvasManager::loadScene(int sceneId) {
     while (true) {
         if (!loadOperation || loadOperation->isDone) {
             SetShown(loading, false);
-            Debug::Log("Load inter");
+            Debug::LogDebug("Load inter");
             co_return;
         }
         // The bar runs on the physics step length, not the frame time.

@@ -1,40 +1,44 @@
 // The tutorial prompts: moving, building the fortress, the way to it, the robot and the fight.
+#include "screens/hud/HudTutorials.h"
+
 #include "match/flow/GameManager.h"
-#include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudWidgets.h"
 
 using namespace HudWidgets;
 
-void CanvasManager::PlayTutorArrow() {
+void HudTutorials::PlayAnimRobotComing() {
+    SetShown(animRobotComming, true);
+}
+void HudTutorials::PlayAnimRobotComing10s(bool isActive) {
+    SetShown(animRobotComming10s, isActive);
+}
+void HudTutorials::PlayTutorArrow() {
     SetShown(tutorArrow, true);
 }
-void CanvasManager::StopTutorArrow() {
+void HudTutorials::StopTutorArrow() {
     SetShown(tutorArrow, false);
 }
-void CanvasManager::PlayTutorRobotArrived(bool isActive) {
+void HudTutorials::PlayTutorRobotArrived(bool isActive) {
     Toggle(tutorBossArrived, isActive);
 }
-void CanvasManager::PlayTutorFightBoss(bool isActive) {
+void HudTutorials::PlayTutorFightBoss(bool isActive) {
     Toggle(tutorFightBoss, isActive);
 }
-void CanvasManager::PlayTutorBuildFortress(bool isActive) {
+void HudTutorials::PlayTutorBuildFortress(bool isActive) {
     Toggle(tutorBuildFortress, isActive);
 }
-void CanvasManager::StartTutorClick(bool isActive) {
-    SetShown(tutorClick, isActive);
-}
-bool CanvasManager::GetTutorMove() const {
+bool HudTutorials::GetTutorMove() const {
     return tutorMove && tutorMove->IsActiveInHierarchy();
 }
 
-void CanvasManager::StartTutorMove(bool isActive, bool isStartGame) {
+void HudTutorials::StartTutorMove(bool isActive, bool isStartGame) {
     SetShown(tutorMove, isActive);
     if (!isActive && isStartGame)
         if (GameManager* gm = GameManager::instance.Get())
             gm->ContinuePlaying(gm->time);
 }
 
-void CanvasManager::OnStickIdle() {
+void HudTutorials::OnStickIdle() {
     GameManager* gm = GameManager::instance.Get();
     bool gmMove = gm && gm->isMove;
     if (GetTutorMove() && !gmMove)
@@ -43,7 +47,7 @@ void CanvasManager::OnStickIdle() {
         StartTutorMove(true, true);
 }
 
-void CanvasManager::OnStickPushed() {
+void HudTutorials::OnStickPushed() {
     GameManager* gm = GameManager::instance.Get();
     if (GetTutorMove())
         StartTutorMove(false, !(gm && gm->isPlay));

@@ -1,16 +1,18 @@
 // The final fight's weapon buttons and the hand that points at one of them.
+#include "screens/hud/HudWeapons.h"
+
+#include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "match/flow/GameManager.h"
-#include "screens/hud/CanvasManager.h"
 #include "screens/hud/HudWidgets.h"
 
 using namespace HudWidgets;
 
-void CanvasManager::InitButtonsFight() {
+void HudWeapons::Init() {
     buttonsFight.clear();
     buttonsFightText.clear();
     if (Transform* parent = buttonsFightParent.Get())
@@ -37,25 +39,29 @@ void CanvasManager::InitButtonsFight() {
     }
 }
 
-void CanvasManager::ShowWeaponsOffered(int level) {
+void HudWeapons::StartTutorClick(bool isActive) {
+    SetShown(tutorClick, isActive);
+}
+
+void HudWeapons::ShowWeaponsOffered(int level) {
     for (size_t i = 0; i < buttonsFight.size(); i++)
         if (Button* button = buttonsFight[i].Get())
             button->GetGameObject()->SetActive(static_cast<int>(i) <= level);
 }
 
-void CanvasManager::SetWeaponCount(int index, int count) {
+void HudWeapons::SetWeaponCount(int index, int count) {
     if (index >= 0 && index < static_cast<int>(buttonsFightText.size()))
         if (Text* label = buttonsFightText[static_cast<size_t>(index)].Get())
             label->text = std::to_string(count);
 }
 
-void CanvasManager::DisableWeapon(int index) {
+void HudWeapons::DisableWeapon(int index) {
     if (index >= 0 && index < static_cast<int>(buttonsFight.size()))
         if (Button* button = buttonsFight[static_cast<size_t>(index)].Get())
             button->interactable = false;
 }
 
-void CanvasManager::OpenButtonsFight(bool isOpen) {
+void HudWeapons::OpenButtonsFight(bool isOpen, Component& host) {
     SetShown(buttonsFightRobot, isOpen);
     if (!isOpen)
         return;
@@ -71,10 +77,11 @@ void CanvasManager::OpenButtonsFight(bool isOpen) {
     do {
         targetHandClick = parent->GetChild(Random::Range(0, static_cast<int>(parent->GetChildCount())));
     } while (!targetHandClick->GetGameObject()->IsActiveInHierarchy());
-    StartCoroutine(handClick());
+    // The routine ends with its host, which owns this widget.
+    host.StartCoroutine(handClick());
 }
 
-Routine CanvasManager::handClick() {
+Routine HudWeapons::handClick() {
     while (true) {
         GameObject* hand = tutorClick.Get();
         Transform* target = targetHandClick.Get();

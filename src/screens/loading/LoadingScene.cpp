@@ -1,11 +1,9 @@
 #include "screens/loading/LoadingScene.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/NetworkReachability.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/home/MainHome.h"
@@ -23,12 +21,9 @@ void LoadingScene::OnDestroy() {
 }
 
 void LoadingScene::LoadScene(int sceneId) {
-    if (!Network::IsReachable()) {
-        if (MainHome* home = MainHome::instance.Get())
-            home->OpenNoInternet(true);
-        Debug::Log("Error. Check internet connection!");
+    MainHome* home = MainHome::instance.Get();
+    if (!(home ? home->Video() : RewardedVideo{}).NetworkReady())
         return;
-    }
     if (loadIE.IsRunning())
         return;
     loadIE = StartCoroutine(loadScene(sceneId));

@@ -3,13 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/NetworkReachability.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
+#include "screens/ads/RewardedVideo.h"
 #include "screens/hud/CanvasManager.h"
-#include "services/ads/AdManager.h"
 #include "services/save/Balance.h"
 #include "services/save/DataGame.h"
 #include "services/types/SceneIndex.h"
@@ -22,17 +22,34 @@
 void WinGameController::Awake() {
     if (Button* b = btnNoThanks.Get())
         b->onClick.AddListener([this] { GetReward(); });
-    if (Button* b = btnBonusReward.Get())
+    if (Button* b = btnBonusReward.Get()) {
         b->onClick.AddListener([this] { GetBonusReward(); });
+        auto* trigger = b->GetGameObject()->AddComponent<EventTrigger>();
+        trigger->Add(EventTriggerType::PointerDown, [this](PointerEventData&) {
+            if (!payout.paid && !waitingForVideo)
+                HoldNeedle();
+        });
+    }
 }
 
 void WinGameController::Start() {
     bonus = 0;
 }
 
-void WinGameController::FixedUpdate() {
+void WinGameController::LateUpdate() {
     GameObject* dialog = Dialog();
-    if (Transform* needle = target.Get(); needle && dialog && dialog->IsActiveInHierarchy())
+    Transform* needle = target.Get();
+    if (!needle || !dialog || !dialog->IsActiveInHierarchy())
+        return;
+    if (needleHeld && !payout.paid && !waitingForVideo) {
+        Button* b = btnBonusReward.Get();
+        if (!b || !b->IsPressed()) {
+            // Let go without a click, or the video did not finish: the needle swings on.
+            needleHeld = false;
+            Swing(needle->GetLocalEulerAngles().z);
+        }
+    }
+    if (!needleHeld)
         UpdateFactor(needle->GetLocalEulerAngles().z);
 }
 
@@ -43,12 +60,16 @@ void WinGameController::UpdateFactor(float zDegrees) {
     float signedAngle = z >= 180.0f ? z - 360.0f : z;
     for (size_t i = 1; i < angles.size() && i - 1 < factors.size(); i++) {
         if (signedAngle > angles[i]) {
-            factor = factors[i - 1];
-            if (Text* t = textBonusCoin.Get())
-                t->text = fmt::format("<sprite=0>{}", static_cast<float>(reward) * factor);
+            ShowFactor(factors[i - 1]);
             return;
         }
     }
+}
+
+void WinGameController::ShowFactor(float value) {
+    factor = value;
+    if (Text* t = textBonusCoin.Get())
+        t->text = fmt::format("<sprite=0>{}", static_cast<float>(reward) * factor);
 }
 
 long long WinGameController::Multiplied(float multiplier, int amount) {
@@ -65,15 +86,54 @@ void WinGameController::StartBonus() {
         Debug::LogError("Needle null!!!");
         return;
     }
-    bonusTween.Kill();
+    needleHeld = false;
     needle->Rotate(Vector3{0.0f, 0.0f, angles.back()});
-    bonusTween = Tween::LocalRotate(needle, Vector3{0.0f, 0.0f, angles.front()}, NEEDLE_LEG_SECONDS)
+    // The needle starts on the edge of the last sector: the button shows that one from the start.
+    if (!factors.empty())
+        ShowFactor(factors[std::min(factors.size(), angles.size() - 1) - 1]);
+    Swing(angles.back());
+}
+
+void WinGameController::Swing(float fromDegrees) {
+    Transform* needle = target.Get();
+    if (!needle || angles.empty())
+        return;
+    bonusTween.Kill();
+    const float from = angles.back(), to = angles.front();
+    float z = std::fmod(fromDegrees, 360.0f);
+    z = z >= 180.0f ? z - 360.0f : (z < -180.0f ? z + 360.0f : z);
+    float arc = std::abs(to - from);
+    float part = arc > 0.0f ? std::clamp(std::abs(to - z) / arc, 0.0f, 1.0f) : 0.0f;
+    if (part >= 1.0f) {
+        bonusTween = Tween::LocalRotate(needle, Vector3{0.0f, 0.0f, to}, NEEDLE_LEG_SECONDS)
+                         .SetEase(Ease::Linear)
+                         .SetLoops(-1, LoopType::Yoyo);
+        return;
+    }
+    // From where the needle stands on to the far end at the same pace, then back and forth.
+    Ref<Transform> ref(needle);
+    bonusTween = Tween::LocalRotate(needle, Vector3{0.0f, 0.0f, to}, NEEDLE_LEG_SECONDS * part)
                      .SetEase(Ease::Linear)
-                     .SetLoops(-1, LoopType::Yoyo);
+                     .OnComplete([this, ref, from] {
+                         if (Transform* t = ref.Get())
+                             bonusTween = Tween::LocalRotate(t, Vector3{0.0f, 0.0f, from}, NEEDLE_LEG_SECONDS)
+                                              .SetEase(Ease::Linear)
+                                              .SetLoops(-1, LoopType::Yoyo);
+                     });
 }
 
 void WinGameController::StopBonus() {
     bonusTween.Kill();
+}
+
+void WinGameController::HoldNeedle() {
+    Transform* needle = target.Get();
+    if (!needle)
+        return;
+    // The press arrives before this frame's tweens run: the needle still stands as last drawn.
+    bonusTween.Kill();
+    UpdateFactor(needle->GetLocalEulerAngles().z);
+    needleHeld = true;
 }
 
 void WinGameController::SetBonus(int value) {
@@ -90,17 +150,15 @@ void WinGameController::GetBonusReward() {
     if (payout.paid || waitingForVideo)
         return;
     CanvasManager* canvas = CanvasManager::instance.Get();
-    if (!Network::IsReachable()) {
-        if (canvas)
-            canvas->OpenNoInternet(true);
-        Debug::Log("Error. Check internet connection!");
+    RewardedVideo video = canvas ? canvas->dialogs.Video() : RewardedVideo{};
+    if (!video.NetworkReady())
         return;
-    }
-    if (canvas)
-        canvas->OpenLoadingAds(true);
+    // A click with no press before it (a key, a pad): the needle stops now, as it is drawn.
+    if (!needleHeld)
+        HoldNeedle();
     waitingForVideo = true;
     Ref<WinGameController> self(this);
-    AdManager::Instance()->ShowRewardedVideo(Placement(), [self](ShowResult result) {
+    video.Play(Placement(), [self](ShowResult result) {
         if (WinGameController* controller = self.Get())
             controller->OnVideo(static_cast<int>(result));
     });
@@ -108,21 +166,9 @@ void WinGameController::GetBonusReward() {
 
 void WinGameController::OnVideo(int result) {
     waitingForVideo = false;
-    if (CanvasManager* canvas = CanvasManager::instance.Get())
-        canvas->OpenLoadingAds(false);
-    switch (static_cast<ShowResult>(result)) {
-    case ShowResult::Finished:
-        // The plain reward may have been taken while the video played: nothing is paid twice.
-        if (!payout.paid)
-            Pay(Multiplied(factor, reward), true, factor);
-        break;
-    case ShowResult::Skipped:
-        Debug::Log("Ads skipped");
-        break;
-    case ShowResult::Failed:
-        Debug::Log("Ads failed");
-        break;
-    }
+    // The plain reward may have been taken while the video played: nothing is paid twice.
+    if (static_cast<ShowResult>(result) == ShowResult::Finished && !payout.paid)
+        Pay(Multiplied(factor, reward), true, factor);
 }
 
 void WinGameController::Pay(long long amount, bool isBonus, float multiplier) {

@@ -47,13 +47,19 @@ public:
 
     void Awake() override;
     void Start() override;
-    void FixedUpdate() override;
+    // After the needle's tween has moved it: the figure on the button is the one under the needle
+    // as this frame draws it.
+    void LateUpdate() override;
 
     virtual GameObject* Dialog() const = 0;
     virtual void SetReward() = 0;
 
     void StartBonus();
     void StopBonus();
+    // A finger on the bonus button stops the needle where it is drawn; that multiplier is the one
+    // paid. A press that does not end in a click (or a video that does not finish) lets it swing on.
+    void HoldNeedle();
+    bool IsNeedleHeld() const { return needleHeld; }
     // -1 adds `BonusStep()` coins, any other value replaces the bonus.
     void SetBonus(int value);
     // The "no thanks" button.
@@ -79,6 +85,9 @@ private:
     void Pay(long long amount, bool isBonus, float multiplier);
     void OnVideo(int result);
     Routine returnToHome(float timeDelay);
+    void Swing(float fromDegrees);
+    void ShowFactor(float value);
     RoutineHandle returnToHomeIE;
     bool waitingForVideo = false;
+    bool needleHeld = false;
 };

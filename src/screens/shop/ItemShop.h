@@ -17,7 +17,9 @@ struct Sprite;
 class ItemShop : public Component {
 public:
     enum class ItemType { Hole = 0, Effect = 1, World = 2 };
+    // A price shows the icon of its currency: the coin (sprite 0) or the gem (sprite 1).
     static constexpr const char* PRICE_FORMAT = "<sprite=0> {}";
+    static constexpr const char* GEM_PRICE_FORMAT = "<sprite=1> {}";
 
     Currency currency = Currency::Coin;
     ItemType _itemType = ItemType::Hole;

@@ -3,6 +3,8 @@
 #include "engine/core/AssetPath.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/SpriteSheet.h"
+#include "screens/shop/ShopManager.h"
+#include "world/resources/DataAssetJson.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -36,6 +38,8 @@ int ScriptableShopData::GetPrice(int fish) const {
 
 namespace {
 
+constexpr size_t MAX_NAME_BYTES = 64;
+
 bool ReadRow(const nlohmann::json& row, ShopItemData& out, std::string& why) {
     if (!row.is_object()) {
         why = "not an object";
@@ -46,7 +50,19 @@ bool ReadRow(const nlohmann::json& row, ShopItemData& out, std::string& why) {
         return false;
     }
     out.name = row["name"].get<std::string>();
+    if (out.name.empty() || out.name.size() > MAX_NAME_BYTES) {
+        why = fmt::format("the name is empty or longer than {} bytes", MAX_NAME_BYTES);
+        return false;
+    }
+    if (row.contains("item") && !row["item"].is_string()) {
+        why = "the item is not a resource path";
+        return false;
+    }
     out.item = row.value("item", std::string{});
+    if (row.contains("currency") && !row["currency"].is_string()) {
+        why = "the currency is not coin, gem or none";
+        return false;
+    }
     std::string currency = row.value("currency", std::string{"coin"});
     if (currency == "coin")
         out.currency = Currency::Coin;
@@ -68,59 +84,86 @@ bool ReadRow(const nlohmann::json& row, ShopItemData& out, std::string& why) {
     }
     if (row.contains("icon") && row["icon"].is_string())
         out.itemIcon = SpriteSheet::Default().Find(row["icon"].get<std::string>());
-    if (row.contains("color") && row["color"].is_string()) {
-        std::string hex = row["color"].get<std::string>();
+    if (row.contains("color")) {
+        std::string hex = row["color"].is_string() ? row["color"].get<std::string>() : std::string{};
         uint32_t rgb = 0;
         auto [end, ec] = std::from_chars(hex.data() + (hex.empty() ? 0 : 1), hex.data() + hex.size(), rgb, 16);
-        if (hex.size() == 7 && hex[0] == '#' && ec == std::errc() && end == hex.data() + hex.size())
-            out.iconColor = Colors::Hex(rgb);
+        if (hex.size() != 7 || hex[0] != '#' || ec != std::errc() || end != hex.data() + hex.size()) {
+            why = fmt::format("color {} is not like \"#3f7fe8\"", row["color"].dump());
+            return false;
+        }
+        out.iconColor = Colors::Hex(rgb);
     }
     return true;
 }
 
-const ScriptableShopData* Table(std::string_view tab) {
-    static const std::string text = [] {
-        std::string path = AssetPath(ScriptableShopData::ASSET_PATH), body, error;
-        if (!ReadTextFile(path, body, &error))
-            Debug::LogError(fmt::format("Shop asset {} not read: {}!!!", path, error));
-        return body;
-    }();
-    static const ScriptableShopData holes = ScriptableShopData::FromJson(text, "holes", ScriptableShopData::ASSET_PATH);
-    static const ScriptableShopData effects =
-        ScriptableShopData::FromJson(text, "effects", ScriptableShopData::ASSET_PATH);
-    static const ScriptableShopData worlds =
-        ScriptableShopData::FromJson(text, "worlds", ScriptableShopData::ASSET_PATH);
-    return tab == "holes" ? &holes : tab == "effects" ? &effects : &worlds;
+// One tab of the document: `count` rows, each of them readable.
+bool ReadTab(const nlohmann::json& doc, const char* tab, int count, ScriptableShopData& out, std::string& error) {
+    if (!doc.contains(tab) || !doc[tab].is_array()) {
+        error = fmt::format("has no \"{}\" list", tab);
+        return false;
+    }
+    const auto& list = doc[tab];
+    if (list.size() != static_cast<size_t>(count)) {
+        error = fmt::format("{}: has {} rows, not {}", tab, list.size(), count);
+        return false;
+    }
+    std::vector<ShopItemData> rows;
+    for (size_t i = 0; i < list.size(); i++) {
+        ShopItemData row;
+        std::string why;
+        if (!ReadRow(list[i], row, why)) {
+            error = fmt::format("{} row {}: {}", tab, i, why);
+            return false;
+        }
+        rows.push_back(std::move(row));
+    }
+    out = ScriptableShopData(std::move(rows));
+    return true;
+}
+
+const ScriptableShopData::Tables& Asset() {
+    static const ScriptableShopData::Tables tables =
+        ScriptableShopData::Load(AssetPath(ScriptableShopData::ASSET_PATH));
+    return tables;
 }
 
 } // namespace
 
-ScriptableShopData ScriptableShopData::FromJson(std::string_view text, std::string_view tab, std::string_view source) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    std::string key(tab);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains(key) || !doc[key].is_array()) {
-        Debug::LogError(fmt::format("Shop asset {} has no \"{}\" list!!!", source, tab));
-        return {};
+std::string_view BuiltinShopDataJson();
+
+bool ScriptableShopData::Parse(std::string_view json, Tables& out, std::string& error) {
+    nlohmann::json doc;
+    if (!ParseDataAssetJson(json, doc, error))
+        return false;
+    if (!doc.is_object()) {
+        error = "expected an object with \"holes\", \"effects\" and \"worlds\" lists";
+        return false;
     }
-    std::vector<ShopItemData> rows;
-    for (size_t i = 0; i < doc[key].size(); i++) {
-        ShopItemData row;
-        std::string why;
-        if (!ReadRow(doc[key][i], row, why)) {
-            Debug::LogError(fmt::format("Shop asset {}: {} row {}: {}!!!", source, tab, i, why));
-            row = ShopItemData{fmt::format("{} {}", tab, i), "", nullptr, Color{1.0f}, Currency::None, 0};
-        }
-        rows.push_back(std::move(row));
-    }
-    return ScriptableShopData(std::move(rows));
+    Tables tables;
+    if (!ReadTab(doc, "holes", ShopManager::MAX_HOLE, tables.holes, error) ||
+        !ReadTab(doc, "effects", ShopManager::MAX_EFFECT, tables.effects, error) ||
+        !ReadTab(doc, "worlds", ShopManager::MAX_WORLD, tables.worlds, error))
+        return false;
+    out = std::move(tables);
+    return true;
+}
+
+const ScriptableShopData::Tables& ScriptableShopData::Builtin() {
+    static const Tables tables = ParseBuiltinAsset<Tables>(BuiltinShopDataJson(), "Shop data", Parse);
+    return tables;
+}
+
+ScriptableShopData::Tables ScriptableShopData::Load(const std::string& path) {
+    return LoadDataAsset(path, "Shop data", Builtin(), "shop items", Parse);
 }
 
 const ScriptableShopData* ScriptableShopData::Holes() {
-    return Table("holes");
+    return &Asset().holes;
 }
 const ScriptableShopData* ScriptableShopData::Effects() {
-    return Table("effects");
+    return &Asset().effects;
 }
 const ScriptableShopData* ScriptableShopData::Worlds() {
-    return Table("worlds");
+    return &Asset().worlds;
 }

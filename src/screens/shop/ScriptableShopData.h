@@ -36,11 +36,17 @@ public:
     Currency GetCurrency(int fish) const;
     int GetPrice(int fish) const;
 
-    // Reads one tab, `tab` ("holes", "effects" or "worlds"), of the shop document: an array of rows
-    // {"name", "item", "icon", "color", "currency": "coin"|"gem"|"none", "price"}. A row that does not
-    // read is kept as a "none" row named after its id, with an error line, so ids never shift; a
-    // document that does not parse gives no rows and an error line.
-    static ScriptableShopData FromJson(std::string_view text, std::string_view tab, std::string_view source);
+    // The three tabs of the shop document.
+    struct Tables;
+    // Reads the shop document {"holes": [...], "effects": [...], "worlds": [...]}, each tab exactly as
+    // many rows as the shop shows, a row {"name", "item", "icon", "color", "currency": "coin"|"gem"|
+    // "none", "price"} with a price from 0 for an item on sale. False with `error` naming the first
+    // fault; `out` is left untouched then.
+    static bool Parse(std::string_view json, Tables& out, std::string& error);
+    // The document at `path`, or the built-in one with an error line naming the file and the fault.
+    static Tables Load(const std::string& path);
+    // The copy of the shipped asset built into the program.
+    static const Tables& Builtin();
     // The game's tables, read once from the shop asset.
     static const ScriptableShopData* Holes();
     static const ScriptableShopData* Effects();
@@ -49,4 +55,8 @@ public:
 private:
     std::vector<ShopItemData> shopItems;
     bool Has(int id, std::string_view prefix) const;
+};
+
+struct ScriptableShopData::Tables {
+    ScriptableShopData holes, effects, worlds;
 };

@@ -2,16 +2,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/ads/RewardedVideo.h"
 #include "screens/home/HoleMainController.h"
 #include "screens/home/HomeCounters.h"
 #include "screens/home/MainHome.h"
 #include "screens/upgrades/TutorialUpgrade.h"
 #include "screens/upgrades/UpgradeManager.h"
-#include "services/ads/AdManager.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/Balance.h"
 #include "services/save/DataGame.h"
@@ -178,8 +177,8 @@ void ItemUpgrade::BuyItem() {
     // The buttons already follow these rules; a purchase still never overdraws or passes the limit.
     int after = 0;
     if (isMax || !Balance::AfterPrice(DataGame::GetCurrentCoin(), price, after)) {
-        Debug::LogError(fmt::format("Upgrade {} refused: price {}, balance {}, level {}", upgradeName, price,
-                                    DataGame::GetCurrentCoin(), level));
+        Debug::LogWarning(fmt::format("Upgrade {} refused: price {}, balance {}, level {}", upgradeName, price,
+                                      DataGame::GetCurrentCoin(), level));
         return;
     }
     HomeCounters* counters = HomeCounters::instance.Get();
@@ -196,28 +195,12 @@ void ItemUpgrade::BuyItem() {
 
 void ItemUpgrade::BuyItemAds() {
     MainHome* home = MainHome::instance.Get();
-    if (!Network::IsReachable()) {
-        if (home)
-            home->OpenNoInternet(true);
-        Debug::Log("Error. Check internet connection!");
-        return;
-    }
-    if (home)
-        home->OpenLoadingAds(true);
     Ref<ItemUpgrade> self(this);
-    AdManager::Instance()->ShowRewardedVideo(PLACEMENT, [self](ShowResult result) {
-        if (MainHome* h = MainHome::instance.Get())
-            h->OpenLoadingAds(false);
-        if (result == ShowResult::Finished) {
-            // A level at its limit is not granted twice, even for a video.
-            if (self && !self->isMax) {
-                self->GrantLevel();
-                MusicsManager::Get()->PlayUpgrade(true);
-            }
-        } else if (result == ShowResult::Skipped) {
-            Debug::Log("Ads skipped");
-        } else {
-            Debug::Log("Ads failed");
+    (home ? home->Video() : RewardedVideo{}).Show(PLACEMENT, [self](ShowResult result) {
+        // A level at its limit is not granted twice, even for a video.
+        if (result == ShowResult::Finished && self && !self->isMax) {
+            self->GrantLevel();
+            MusicsManager::Get()->PlayUpgrade(true);
         }
     });
 }

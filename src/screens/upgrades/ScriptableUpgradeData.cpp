@@ -3,8 +3,10 @@
 #include "engine/core/AssetPath.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/SpriteSheet.h"
+#include "world/resources/DataAssetJson.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -56,12 +58,12 @@ std::string ScriptableUpgradeData::GetName(UpgradeType type) const {
     return row ? row->name : std::string();
 }
 
+std::string_view BuiltinUpgradeDataJson();
+
 bool ScriptableUpgradeData::Parse(std::string_view json, ScriptableUpgradeData& out, std::string& error) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
+    nlohmann::json doc;
+    if (!ParseDataAssetJson(json, doc, error))
         return false;
-    }
     if (!doc.is_object() || !doc.contains("upgrades") || !doc["upgrades"].is_array()) {
         error = "expected an object with an \"upgrades\" array";
         return false;
@@ -80,6 +82,10 @@ bool ScriptableUpgradeData::Parse(std::string_view json, ScriptableUpgradeData& 
         }
         UpgradeData row;
         row.name = r["name"].get<std::string>();
+        if (row.name.size() > MAX_NAME_BYTES) {
+            error = fmt::format("row {}: the name is longer than {} bytes", i, MAX_NAME_BYTES);
+            return false;
+        }
         std::string type = r["upgradeType"].get<std::string>();
         bool known = false;
         for (int t = 0; t < UPGRADE_TYPE_COUNT; t++)
@@ -91,7 +97,21 @@ bool ScriptableUpgradeData::Parse(std::string_view json, ScriptableUpgradeData& 
             error = fmt::format("row {}: unknown upgradeType '{}'", i, type);
             return false;
         }
-        row.factor = r["factor"].get<float>();
+        if (std::any_of(rows.begin(), rows.end(),
+                        [&row](const UpgradeData& u) { return u.upgradeType == row.upgradeType; })) {
+            error = fmt::format("row {}: upgradeType '{}' has a row already", i, type);
+            return false;
+        }
+        double factor = r["factor"].get<double>();
+        if (!std::isfinite(factor) || factor < 0.0 || factor > MAX_FACTOR) {
+            error = fmt::format("row {}: factor {} is not from 0 to {}", i, r["factor"].dump(), MAX_FACTOR);
+            return false;
+        }
+        row.factor = static_cast<float>(factor);
+        if (r["prices"].size() > MAX_PRICES) {
+            error = fmt::format("row {}: has {} prices, more than {}", i, r["prices"].size(), MAX_PRICES);
+            return false;
+        }
         for (const auto& p : r["prices"]) {
             if (!p.is_number_integer() || p.get<long long>() < 0 || p.get<long long>() > 0x7fffffffLL) {
                 error = fmt::format("row {}: prices are whole numbers from 0", i);
@@ -103,21 +123,27 @@ bool ScriptableUpgradeData::Parse(std::string_view json, ScriptableUpgradeData& 
             row.icon = SpriteSheet::Default().Find(r["icon"].get<std::string>());
         rows.push_back(std::move(row));
     }
+    for (int t = 0; t < UPGRADE_TYPE_COUNT; t++)
+        if (std::none_of(rows.begin(), rows.end(),
+                         [t](const UpgradeData& u) { return u.upgradeType == static_cast<UpgradeType>(t); })) {
+            error = fmt::format("no row of upgradeType '{}'", UpgradeTypeName(static_cast<UpgradeType>(t)));
+            return false;
+        }
     out.upgrades = std::move(rows);
     return true;
 }
 
+const ScriptableUpgradeData& ScriptableUpgradeData::Builtin() {
+    static const ScriptableUpgradeData table =
+        ParseBuiltinAsset<ScriptableUpgradeData>(BuiltinUpgradeDataJson(), "Upgrade data", Parse);
+    return table;
+}
+
+ScriptableUpgradeData ScriptableUpgradeData::Load(const std::string& path) {
+    return LoadDataAsset(path, "Upgrade data", Builtin(), "upgrades", Parse);
+}
+
 const ScriptableUpgradeData* ScriptableUpgradeData::Default() {
-    static const ScriptableUpgradeData table = [] {
-        ScriptableUpgradeData data;
-        std::string path = AssetPath(ASSET);
-        std::string text;
-        std::string error;
-        if (!ReadTextFile(path, text, &error))
-            Debug::LogError(fmt::format("Upgrade data {}: cannot read ({})", path, error));
-        else if (!Parse(text, data, error))
-            Debug::LogError(fmt::format("Upgrade data {}: {}", path, error));
-        return data;
-    }();
+    static const ScriptableUpgradeData table = Load(AssetPath(ASSET));
     return &table;
 }

@@ -86,7 +86,7 @@ void AdManager::ShowRewardedVideo(const std::string& placementName, RewardCallba
 
 void AdManager::ShowInterstitial(const std::string& placementName) {
     interstitialRequests.push_back(placementName);
-    if (!MerrowRemoteConfig::GetBoolConfig("isturnonads", true) || DataManager::IsNoAds())
+    if (!MayShowAds())
         return;
     int capping = MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15);
     if (LastTimeShowed != Clock::time_point::min() && Now() - LastTimeShowed < std::chrono::seconds(capping))
@@ -97,13 +97,18 @@ void AdManager::ShowInterstitial(const std::string& placementName) {
 }
 
 void AdManager::ToggleBanner(bool isActive) {
-    if (!MerrowRemoteConfig::GetBoolConfig("isturnonads", true) || DataManager::IsNoAds())
+    // Hiding is always allowed: the no-ads purchase hides the banner already on screen.
+    if (isActive && !MayShowAds())
         return;
     EnsureInit();
     if (isActive)
         _banner->ShowBanner();
     else
         _banner->HideBanner();
+}
+
+bool AdManager::MayShowAds() {
+    return MerrowRemoteConfig::GetBoolConfig("isturnonads", true) && !DataManager::IsNoAds();
 }
 
 void AdManager::ReLoadIntertisial(bool isLoad) {

@@ -41,6 +41,9 @@ public:
     void ShowRewardedVideo(const std::string& placementName, RewardCallback onRewarded) override;
     void ShowInterstitial(const std::string& placementName) override;
     void ToggleBanner(bool isActive) override;
+    // Ads are on remotely and the player has not bought them off: the banner and interstitials may
+    // show (rewarded videos are the player's own choice and always may).
+    static bool MayShowAds();
     void ReLoadIntertisial(bool isLoad);
     void ReLoadBanner(bool isLoad);
     void SetLastTimeShowed();

@@ -21,11 +21,9 @@ void AdmobAppOpenService::OnAppStateChanged(AppState state) {
 Routine AdmobAppOpenService::LoadFirstimeAppOpen() {
     co_await WaitForSeconds{1.0f};
     co_await WaitForSecondsRealtime{2.0f};
-    for (;;) {
-        Debug::LogError("load first time app open ads");
-        if (!_admobOpenApp->IsFirstTimeShowingAd)
-            break;
-        co_await WaitForSecondsRealtime{2.0f};
-    }
-    _admobOpenApp->LoadAd();
+    Debug::LogDebug("load first time app open ads");
+    // Once the first app-open ad has been shown the flag never clears, and that ad's own close
+    // loads the next one: waiting for it would poll for the rest of the run.
+    if (!_admobOpenApp->IsFirstTimeShowingAd)
+        _admobOpenApp->LoadAd();
 }

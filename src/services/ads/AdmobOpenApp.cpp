@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "services/ads/AdmobAppOpenService.h"
 #include "services/ads/LocalAppOpenNetwork.h"
+#include "services/save/DataManager.h"
 
 #include <fmt/format.h>
 
@@ -52,7 +53,9 @@ Routine AdmobOpenApp::LoadRoutine() {
 }
 
 void AdmobOpenApp::ShowAdIfAvailable() {
-    Debug::LogError("show appopen ads");
+    Debug::LogDebug("show appopen ads");
+    if (DataManager::IsNoAds())
+        return; // bought off, like the banner and the interstitials
     if (!IsAdAvailable() || _isShowingAd) {
         LoadAd();
         return;

@@ -9,7 +9,9 @@ ISBanner::ISBanner(AdManager& adsClient) : _adsClient(adsClient) {
     connections.push_back(e.bannerLoaded.Connect([this] {
         AdLog::Info("I got BannerAdLoadedEvent");
         _adsClient.ReLoadBanner(false);
-        ShowBanner();
+        // A banner that finishes loading after the player bought no ads stays hidden.
+        if (AdManager::MayShowAds())
+            ShowBanner();
     }));
     connections.push_back(e.bannerLoadFailed.Connect([this](const AdError& error) {
         _adsClient.ReLoadBanner(true);

@@ -2,13 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Background.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "services/util/MainThreadDispatcher.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fmt/format.h>
 #include <fstream>
+#include <set>
 
 namespace {
 std::unique_ptr<EventOutbox>& Slot() {
@@ -16,182 +17,184 @@ std::unique_ptr<EventOutbox>& Slot() {
     return outbox;
 }
 
-// Worker lines reach the log on the main thread, in order with everything else the game logs.
-void LogFromWorker(std::string line) {
-    MainThreadDispatcher::Post([line = std::move(line)] { Debug::LogError(line); });
-}
-
 int64_t NowMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+// How much of the end of the JSON-lines file is read for the batch that was out at a kill.
+constexpr std::streamoff LINES_TAIL_BYTES = 1 << 20;
+
+// The ids of the records on the last lines of `file`; a last line without its end (a write cut by a
+// kill) is cut off, as its record is still queued and is written again whole.
+std::set<std::string> IdsAtTheEnd(const std::filesystem::path& file) {
+    std::set<std::string> ids;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in)
+        return ids;
+    std::streamoff size = in.tellg();
+    std::streamoff start = std::max<std::streamoff>(0, size - LINES_TAIL_BYTES);
+    std::string tail(static_cast<size_t>(size - start), '\0');
+    in.seekg(start);
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    in.close();
+    size_t end = tail.rfind('\n');
+    size_t whole = end == std::string::npos ? 0 : end + 1;
+    if (whole < tail.size()) {
+        std::error_code ec;
+        std::filesystem::resize_file(file, static_cast<uintmax_t>(start) + whole, ec);
+        if (ec)
+            Debug::LogError(fmt::format("Analytics file {} ends in a cut line that cannot be removed ({})",
+                                        file.string(), ec.message()));
+    }
+    // The first line of a tail that starts mid-file may be cut at its front: its id is not read.
+    size_t from = start > 0 ? tail.find('\n') + 1 : 0;
+    for (size_t at = from; at < whole;) {
+        size_t next = tail.find('\n', at);
+        nlohmann::json record = nlohmann::json::parse(tail.substr(at, next - at), nullptr, false);
+        if (record.is_object() && record.contains("id") && record["id"].is_string())
+            ids.insert(record["id"].get<std::string>());
+        at = next + 1;
+    }
+    return ids;
+}
 } // namespace
 
-EventOutbox::EventOutbox(std::string_view databasePath, OutboxSettings s)
-    : settings(std::move(s)), queue(databasePath, TABLE, settings.capacity), idSource(std::random_device{}()) {
-    if (settings.linesFile.empty() && queue.IsPersistent())
-        settings.linesFile = std::filesystem::path(databasePath).parent_path() / "analytics.jsonl";
+EventOutbox::EventOutbox(OutboxSettings s)
+    : settings(std::move(s)), self(std::make_shared<EventOutbox*>(this)),
+      sender(settings,
+             [weak = std::weak_ptr<EventOutbox*>(self)] {
+                 MainThreadDispatcher::Post([weak] {
+                     if (auto outbox = weak.lock())
+                         (*outbox)->Collect();
+                 });
+             }),
+      idSource(std::random_device{}()) {
+    const PrefsStore& store = PlayerPrefs::Current();
+    if (settings.linesFile.empty() && store.IsPersistent())
+        settings.linesFile = std::filesystem::path(store.Path()).parent_path() / "analytics.jsonl";
 }
 
 EventOutbox::~EventOutbox() {
     StopSending();
 }
 
+DurableQueue EventOutbox::Queue() {
+    return DurableQueue(PlayerPrefs::Current(), TABLE, settings.capacity);
+}
+
 std::string EventOutbox::NewId() {
-    std::lock_guard lock(idMutex);
     return fmt::format("{:016x}{:016x}", idSource(), idSource());
 }
 
 void EventOutbox::Add(nlohmann::json record) {
     record["id"] = NewId();
     record["time_ms"] = NowMilliseconds();
+    DurableQueue queue = Queue();
     size_t dropped = queue.Push(record.dump());
     if (dropped > 0)
         Debug::LogError(
             fmt::format("Analytics outbox full ({} records): dropped the oldest {}", queue.Capacity(), dropped));
-    {
-        std::lock_guard lock(mutex);
-        woken = true;
-    }
-    wake.notify_all();
+    Feed();
 }
 
 std::vector<nlohmann::json> EventOutbox::Waiting(size_t max) {
     std::vector<nlohmann::json> records;
-    for (const auto& item : queue.Peek(max))
+    for (const auto& item : Queue().Peek(max))
         records.push_back(nlohmann::json::parse(item.payload, nullptr, false));
     return records;
 }
 
 void EventOutbox::StartSending() {
-    std::lock_guard lock(mutex);
-    if (worker.joinable())
+    if (sender.Running())
         return;
     if (!BackgroundLoopsAvailable()) {
         // The events stay in the outbox, kept with the saved state, until a build that can send runs.
         Debug::Log("Analytics: this build keeps events in the outbox without sending them");
         return;
     }
-    stopping = false;
-    worker = std::thread([this] { Run(); });
+    if (settings.collectorUrl.empty() && !settings.linesFile.empty())
+        ForgetLinesWritten();
+    sender.Start();
+    Feed();
 }
 
 void EventOutbox::StopSending() {
-    {
-        std::lock_guard lock(mutex);
-        stopping = true;
+    sender.Stop();
+    Collect();
+    batchOut = false; // a batch the sender still held was not delivered and stays queued
+}
+
+void EventOutbox::Feed() {
+    if (batchOut || !sender.Running())
+        return;
+    std::vector<DurableQueue::Item> items = Queue().Peek(settings.batchSize);
+    if (items.empty())
+        return;
+    OutboxBatch batch;
+    for (auto& item : items) {
+        batch.seqs.push_back(item.seq);
+        batch.payloads.push_back(std::move(item.payload));
     }
-    wake.notify_all();
-    if (worker.joinable())
-        worker.join();
+    batchOut = true;
+    sender.Give(std::move(batch));
+}
+
+void EventOutbox::Collect() {
+    std::vector<int64_t> seqs = sender.TakeDelivered();
+    if (seqs.empty())
+        return;
+    Queue().Remove(seqs);
+    delivered++;
+    batchOut = false;
+    Feed();
 }
 
 bool EventOutbox::WaitUntilEmpty(double maxSeconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                       std::chrono::duration<double>(maxSeconds));
-    std::unique_lock lock(mutex);
-    // An empty queue alone is not enough: the last batch leaves the queue before it is counted.
-    return settled.wait_until(lock, end, [this] { return !busy && queue.Size() == 0; });
-}
-
-void EventOutbox::Run() {
-    double delay = settings.firstRetrySeconds;
-    bool failing = false;
     for (;;) {
-        {
-            std::lock_guard lock(mutex);
-            if (stopping) {
-                busy = false;
-                settled.notify_all();
-                return;
-            }
-            woken = false;
-            busy = true;
-        }
-        std::vector<DurableQueue::Item> batch = queue.Peek(settings.batchSize);
-        if (batch.empty()) {
-            std::unique_lock lock(mutex);
-            busy = false;
-            settled.notify_all();
-            wake.wait(lock, [this] { return stopping || woken; });
-            continue;
-        }
-        bool sent = Deliver(batch);
-        if (sent) {
-            std::vector<int64_t> seqs;
-            for (const auto& item : batch)
-                seqs.push_back(item.seq);
-            queue.Remove(seqs);
-            delivered++;
-            if (failing)
-                MainThreadDispatcher::Post([] { Debug::Log("Analytics collector reached again"); });
-            failing = false;
-            delay = settings.firstRetrySeconds;
-        } else {
-            failed++;
-            failing = true;
-        }
-        std::unique_lock lock(mutex);
-        busy = false;
-        settled.notify_all();
-        if (sent)
-            continue;
-        wake.wait_for(lock, std::chrono::duration<double>(delay), [this] { return stopping; });
-        delay = std::min(delay * 2.0, settings.maxRetrySeconds);
+        Collect();
+        if (!batchOut && Pending() == 0)
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        sender.WaitForDelivery(std::min(end, std::chrono::steady_clock::now() + std::chrono::milliseconds(100)));
     }
 }
 
-bool EventOutbox::Deliver(const std::vector<DurableQueue::Item>& items) {
-    if (settings.collectorUrl.empty())
-        return AppendLines(items);
-    nlohmann::json batch = nlohmann::json::array();
-    for (const auto& item : items) {
+void EventOutbox::ForgetLinesWritten() {
+    // Only the batch that was out when the game last stopped can be in the file and still queued.
+    std::set<std::string> written = IdsAtTheEnd(settings.linesFile);
+    if (written.empty())
+        return;
+    DurableQueue queue = Queue();
+    std::vector<int64_t> seqs;
+    for (const auto& item : queue.Peek(settings.batchSize * 2)) {
         nlohmann::json record = nlohmann::json::parse(item.payload, nullptr, false);
-        if (!record.is_discarded())
-            batch.push_back(std::move(record));
+        if (record.is_object() && record.contains("id") && record["id"].is_string() &&
+            written.count(record["id"].get<std::string>()))
+            seqs.push_back(item.seq);
     }
-    HttpRequest request;
-    request.method = "POST";
-    request.url = settings.collectorUrl;
-    request.headers = {"Content-Type: application/json"};
-    request.body = nlohmann::json{{"batch", batch}}.dump();
-    request.timeoutSeconds = settings.timeoutSeconds;
-    request.maxBodyBytes = 64 * 1024;
-    HttpResponse response = HttpClient::Send(request);
-    if (response.Ok())
-        return true;
-    // One line per failed attempt; the address is the collector's origin only.
-    LogFromWorker(fmt::format("Analytics batch of {} not delivered to {}: {}; retrying later", items.size(),
-                              HttpClient::Origin(settings.collectorUrl),
-                              response.error.empty() ? fmt::format("status {}", response.status) : response.error));
-    return false;
-}
-
-bool EventOutbox::AppendLines(const std::vector<DurableQueue::Item>& items) {
-    if (settings.linesFile.empty())
-        return true; // a store in memory keeps nothing, so neither does its outbox
-    std::ofstream out(settings.linesFile, std::ios::app);
-    for (const auto& item : items)
-        out << item.payload << '\n';
-    out.flush();
-    if (!out) {
-        LogFromWorker(fmt::format("Analytics file {} cannot be written; retrying later", settings.linesFile.string()));
-        return false;
-    }
-    return true;
+    if (seqs.empty())
+        return;
+    queue.Remove(seqs);
+    Debug::Log(fmt::format("{} analytics records were already in {} when the game last stopped; they are not "
+                           "written again",
+                           seqs.size(), settings.linesFile.string()));
 }
 
 EventOutbox& EventOutbox::Current() {
     auto& slot = Slot();
     if (!slot)
-        slot = std::make_unique<EventOutbox>(":memory:", OutboxSettings{});
+        slot = std::make_unique<EventOutbox>(OutboxSettings{});
     return *slot;
 }
 
-EventOutbox& EventOutbox::Open(std::string_view databasePath, OutboxSettings settings) {
+EventOutbox& EventOutbox::Open(OutboxSettings settings) {
     auto& slot = Slot();
     slot.reset();
-    slot = std::make_unique<EventOutbox>(databasePath, std::move(settings));
+    slot = std::make_unique<EventOutbox>(std::move(settings));
     return *slot;
 }
 

@@ -112,8 +112,10 @@ TaskStatus HttpRemoteConfigService::Fetch(double cacheExpirationSeconds) {
     std::lock_guard lock(mutex);
     if (!values) {
         // The address's origin only: its path and query may carry the game's keys.
-        Debug::LogError(fmt::format("Remote config not fetched from {}: {}; the known values stay",
-                                    settings.url.empty() ? "(none)" : HttpClient::Origin(settings.url), reason));
+        // No address is the ordinary offline game, not a fault to show the player.
+        Debug::Write(settings.url.empty() ? LogLevel::Info : LogLevel::Warning,
+                     fmt::format("Remote config not fetched from {}: {}; the known values stay",
+                                 settings.url.empty() ? "(none)" : HttpClient::Origin(settings.url), reason));
         info.LastFetchStatus = LastFetchStatus::Failure;
         info.LastFetchFailureReason = throttled ? FetchFailureReason::Throttled : FetchFailureReason::Error;
         if (throttled)

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cxxabi.h>
 #include <fmt/chrono.h>
 #include <thread>
@@ -180,7 +181,8 @@ std::optional<float> MerrowRemoteConfig::ParseFloat(const std::string& text) {
         t.erase(0, 1);
     float value = 0.0f;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+    // "nan" and "inf" read as floats too, but no remote setting means either.
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -39,6 +39,12 @@ public:
     static constexpr std::string_view ROBOT_LEVEL = "ROBOT_LEVEL";
     // The number of authored robot levels; read by the robot data, never a limit of the saved level.
     static constexpr int ROBOT_MAX_LEVEL = 4;
+    // The saved robot level has no authored limit; this one keeps its health within an int.
+    static constexpr int MAX_ROBOT_LEVEL = 1000000;
+    // The shop's items: a saved choice outside them is reported and replaced by item 0.
+    static constexpr int HOLE_COUNT = 12;
+    static constexpr int EFFECT_COUNT = 3;
+    static constexpr int WORLD_COUNT = 3;
     static constexpr std::string_view FREE_GEM = "FREE_GEM";
     static constexpr int MAX_FREE_GEM = 3;
     static constexpr std::string_view MUSIC = "MUSIC";

@@ -193,7 +193,7 @@ Routine HoleOpponentController::moveRandom() {
             co_await NextFrame{};
             continue;
         }
-        Debug::Log(fmt::format("Hole {} <color=ff18ff>Switch target</color>", holeIndex));
+        Debug::LogDebug(fmt::format("Hole {} <color=ff18ff>Switch target</color>", holeIndex));
         target = nullptr;
         agent->ResetPath();
         break;

@@ -1,7 +1,6 @@
 #include "world/player/PlayerController.h"
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -96,9 +95,9 @@ void PlayerController::MoveOnDrag() {
             body->SetVelocity(Vector3{0.0f});
         return;
     }
+    // The HUD opens its no-internet panel and says why the hole stands still.
     if (!Network::IsReachable()) {
         signals.networkMissing.Emit();
-        Debug::Log("Error. Check internet connection!");
         return;
     }
     Vector3 direction{d.x, 0.0f, d.y};

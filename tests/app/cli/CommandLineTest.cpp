@@ -1,3 +1,4 @@
+#include "GameProcess.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,35 +18,11 @@ struct Outcome {
     std::string err;
 };
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the program with `args`, its data home, config folder and home folder inside `home`, so the
-// player's own saved data and settings are never touched and whatever the run leaves there can be seen.
+// Runs the program with `args` until it ends (see GameProcess for where its files go).
 Outcome RunGame(const std::vector<std::string>& args, const std::filesystem::path& home) {
-    std::filesystem::path out = home.parent_path() / "stdout.txt", err = home.parent_path() / "stderr.txt";
-    pid_t child = fork();
-    if (child == 0) {
-        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(o, 1);
-        dup2(e, 2);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        // The config folder too: a developer's own sinkhole.conf must not change what the run does.
-        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(SINKHOLE_BINARY)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(SINKHOLE_BINARY, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    GameProcess game(args, home);
+    int code = game.Wait();
+    return {code, game.Out(), game.Err()};
 }
 
 std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
@@ -153,4 +130,80 @@ TEST_F(CommandLineRun, DataThatIsNotASaveFileIsRefusedAndLeftAlone) {
     EXPECT_TRUE(std::filesystem::exists(store));
     EXPECT_EQ(RunGame({"--headless", "--mode", "single", "--autoplay", "--frames", "5", "--data", store}, home).code,
               0);
+}
+
+// "--option=value" is "--option value"; a mistake is one line that says what and where to look.
+TEST_F(CommandLineRun, ValuesFollowAnEqualsSignAndAMistakeIsOneLine) {
+    std::string report = (work / "r.json").string();
+    Outcome run = RunGame({"--headless", "--mode=battle", "--autoplay", "--seed=3", "--frames=40",
+                           "--data=:memory:", "--report=" + report},
+                          home);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(Slurp(report).find("\"seed\": 3"), std::string::npos) << Slurp(report);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--sed=3"}, "sinkhole: unknown option '--sed'. Try --help.\n"},
+        {{"--seed=three"}, "sinkhole: --seed takes a whole number from 0 to 4294967295, not 'three'. Try --help.\n"},
+        {{"--seed="}, "sinkhole: --seed needs a value, not an empty one. Try --help.\n"},
+        {{"--headless=yes"}, "sinkhole: --headless takes no value. Try --help.\n"},
+        {{"--verbose", "--quiet"}, "sinkhole: --verbose and --quiet cannot be combined. Try --help.\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome bad = RunGame(c.args, home);
+        EXPECT_EQ(bad.code, 2);
+        EXPECT_EQ(bad.err, c.err);
+        EXPECT_EQ(bad.out, "");
+    }
+    Outcome help = RunGame({"--help"}, home);
+    EXPECT_NE(help.out.find("--scene NAME      window or screenshot: scene to open (default: Loading"),
+              std::string::npos)
+        << help.out;
+    Outcome version = RunGame({"--version"}, home);
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("sinkhole 1.", 0), 0u) << version.out;
+}
+
+// The console keeps to warnings and errors unless asked: the headless progress lines stand alone;
+// --verbose adds the game's info and debug lines, --quiet keeps errors only; every run leaves its
+// log file in the state folder, with info lines and up, the last five runs kept.
+TEST_F(CommandLineRun, TheLogKeepsToItsLevelAndEachRunLeavesAFile) {
+    std::vector<std::string> match{"--headless", "--mode", "single", "--autoplay",
+                                   "--frames",   "200",    "--data", ":memory:"};
+    auto with = [&](const char* option) {
+        std::vector<std::string> args = match;
+        if (option)
+            args.push_back(option);
+        return RunGame(args, home);
+    };
+    Outcome plain = with(nullptr);
+    EXPECT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("Spawn index"), std::string::npos) << "no debug lines on the console";
+    EXPECT_EQ(plain.err.find("[error]"), std::string::npos) << plain.err;
+    Outcome verbose = with("--verbose");
+    EXPECT_EQ(verbose.code, 0) << verbose.err;
+    EXPECT_NE(verbose.out.find("[debug] "), std::string::npos);
+    EXPECT_GT(verbose.out.size(), plain.out.size());
+
+    std::filesystem::path logs = home.parent_path() / "state" / "sinkhole" / "logs";
+    ASSERT_TRUE(std::filesystem::is_directory(logs));
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(logs))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 2u);
+    int withDebug = 0;
+    for (const auto& file : files) {
+        std::string text = Slurp(file);
+        EXPECT_NE(text.find(" [info] "), std::string::npos) << text.substr(0, 400);
+        withDebug += text.find("[debug] ") != std::string::npos;
+    }
+    EXPECT_EQ(withDebug, 1) << "debug lines only with --verbose";
+    for (int i = 0; i < 5; i++)
+        EXPECT_EQ(RunGame({"--demo", "--frames", "2", "--quiet"}, home).code, 0);
+    int kept = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(logs))
+        kept++;
+    EXPECT_EQ(kept, 5);
 }

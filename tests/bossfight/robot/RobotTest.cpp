@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 // The colour the robot's material shows: its skin texture's first pixel.
 uint32_t SkinColour(const Texture2D& texture) {
@@ -73,7 +76,9 @@ TEST(RobotLevels, AFaultyAssetIsRefusedWithAReasonAndChangesNothing) {
     for (Case c : {Case{"{", "not valid JSON"}, Case{R"({"levels":[]})", "robotLevels"},
                    Case{R"({"robotLevels":[{"level":1,"skin":"112233","health":100}]})", "no entry for robot level 2"},
                    Case{R"({"robotLevels":[{"level":1,"skin":"red","health":100}]})", "not a colour"},
-                   Case{R"({"robotLevels":[{"level":1,"skin":"112233","health":0}]})", "above 0"}}) {
+                   Case{R"({"robotLevels":[{"level":1,"skin":"112233","health":0}]})", "health 0 is not from 1 to"},
+                   Case{R"({"robotLevels":[{"level":9,"skin":"112233","health":9}]})", "level 9 is not from 1 to 4"},
+                   Case{R"({"robotLevels":[{"level":1,"skin":"112233","health":5000000000}]})", "is not from 1"}}) {
         SCOPED_TRACE(c.json);
         error.clear();
         EXPECT_FALSE(ScriptableRobotData::Parse(c.json, data, error));
@@ -145,15 +150,15 @@ TEST(RobotHits, AHitOfExactlyTheHealthKillsAndTheDeathPaysThenRaisesTheLevel) {
     f.h.RunFor(0.15f);
     EXPECT_EQ(DataGame::GetCurrentGem(), 8) << "3 gems a second after the fall";
     EXPECT_EQ(DataGame::GetRobotLevel(), 1);
-    EXPECT_FALSE(f.Shown(f.canvas->winGameSingleController->dialogSingleWin));
+    EXPECT_FALSE(f.Shown(f.canvas->dialogs.winGameSingleController->dialogSingleWin));
     f.h.RunFor(1.0f);
     EXPECT_EQ(DataGame::GetRobotLevel(), 2) << "another second: the next robot";
     EXPECT_EQ(DataGame::GetSizeUp(), 0) << "the upgrades start over";
     EXPECT_EQ(SkinColour(*f.robot->skinMat->GetTexture()),
               SkinColour(*ScriptableRobotData::Default()->GetRobotLevel(2)));
-    EXPECT_TRUE(f.Shown(f.canvas->winGameSingleController->dialogSingleWin)) << "the result opens as a win";
+    EXPECT_TRUE(f.Shown(f.canvas->dialogs.winGameSingleController->dialogSingleWin)) << "the result opens as a win";
     EXPECT_EQ(f.gm->Result().robotHealth, 0.0f);
-    EXPECT_EQ(f.canvas->winGameSingleController->robotState, RobotState::Defeated);
+    EXPECT_EQ(f.canvas->dialogs.winGameSingleController->robotState, RobotState::Defeated);
 }
 
 TEST(RobotApproach, TheRobotKicksWhereTheHoleStoodAndThePlayerLoses) {
@@ -173,17 +178,36 @@ TEST(RobotApproach, TheRobotKicksWhereTheHoleStoodAndThePlayerLoses) {
     ASSERT_TRUE(f.h.RunUntil([&] { return kicks > 0; }, 20.0f));
     EXPECT_LT(Vec3::Distance(kickedAt, stood), reach);
     EXPECT_GT(Vec3::Distance(kickedAt, stood), reach - 1.0f) << "it stops as soon as it is close enough";
-    EXPECT_FALSE(f.Shown(f.canvas->buttonsFightRobot)) << "the weapon buttons go with the kick";
+    EXPECT_FALSE(f.Shown(f.canvas->weapons.buttonsFightRobot)) << "the weapon buttons go with the kick";
     EXPECT_TRUE(f.robot->isImmune);
     f.h.RunFor(0.6f);
     EXPECT_TRUE(f.player->GetIsDead());
     f.gm->DealDamage(WeaponType::Bullet);
     EXPECT_FALSE(f.gm->dealDamageIE[0].IsRunning()) << "a lost player fires no more";
-    ASSERT_TRUE(f.h.RunUntil([&] { return f.Shown(f.canvas->winGameSingleController->dialogSingleWin); }, 10.0f))
+    ASSERT_TRUE(
+        f.h.RunUntil([&] { return f.Shown(f.canvas->dialogs.winGameSingleController->dialogSingleWin); }, 10.0f))
         << "the final attack ends it";
     EXPECT_GT(f.gm->Result().robotHealth, 0.0f);
-    EXPECT_EQ(f.canvas->winGameSingleController->robotState, RobotState::Alive) << "the result shows the lost match";
+    EXPECT_EQ(f.canvas->dialogs.winGameSingleController->robotState, RobotState::Alive)
+        << "the result shows the lost match";
     EXPECT_EQ(f.Sounds("Kick"), 1);
     // The fight camera has turned to look up at the robot.
     EXPECT_GT(f.gm->camController->GetCamera(2)->GetTransform()->Forward().y, 0.7f);
+}
+
+// The robot's 3 gems are a reward like any other: a balance near the largest int stops there, with one
+// line, instead of wrapping.
+TEST(RobotHits, TheDefeatPaysItsGemsWithinTheBalancesLimit) {
+    for (int before : {10, INT_MAX - 1, INT_MAX}) {
+        SCOPED_TRACE(before);
+        HitRobot r(2000, 120);
+        r.f.gm->StopPlaying();
+        DataGame::SetCurrentGem(before);
+        r.Hit(120.0f);
+        ASSERT_TRUE(r.f.robot->IsDefeated());
+        r.f.h.RunFor(1.1f);
+        long long expected = std::min<long long>(static_cast<long long>(before) + 3, INT_MAX);
+        EXPECT_EQ(DataGame::GetCurrentGem(), expected);
+        EXPECT_EQ(r.f.h.log.ContainsSubstring("The gems balance stops at 2147483647"), before > INT_MAX - 3);
+    }
 }

@@ -83,7 +83,7 @@ TEST_F(HomeScreen, PlayLoadsTheSelectedWorldsLevelAndShowsTheWorldModel) {
     }
 }
 
-TEST_F(HomeScreen, NoAdsSetsTheFlagAndHidesItsButtonOnlyWhenPressed) {
+TEST_F(HomeScreen, NoAdsSetsTheFlagAndItsButtonStaysGone) {
     OpenHome();
     Step(2);
     EXPECT_TRUE(Shown(Home()->btnNoAds->GetGameObject()));
@@ -92,10 +92,10 @@ TEST_F(HomeScreen, NoAdsSetsTheFlagAndHidesItsButtonOnlyWhenPressed) {
     EXPECT_TRUE(DataManager::IsNoAds());
     EXPECT_EQ(h.prefs.GetInt("IS_NO_ADS"), 1);
     EXPECT_FALSE(Home()->btnNoAds->GetGameObject()->IsActiveSelf());
-    // A later start does not hide the button by itself.
+    // The home screen made again (after a match, or a later start) has nothing left to sell.
     SceneManager::LoadScene(1);
     Step(3);
-    EXPECT_TRUE(Home()->btnNoAds->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(Home()->btnNoAds->GetGameObject()->IsActiveSelf());
 }
 
 // Esc (a phone's back button arrives as Esc) closes the topmost dialog; with none it asks to quit.

@@ -60,7 +60,7 @@ protected:
         return image;
     }
     void Press(int index) {
-        Button* button = canvas->buttonsFight[static_cast<size_t>(index)].Get();
+        Button* button = canvas->weapons.buttonsFight[static_cast<size_t>(index)].Get();
         PointerEventData finger{20 + index, {}, {}, button->GetGameObject()};
         button->GetComponent<EventTrigger>()->OnPointerDown(finger);
     }
@@ -117,8 +117,8 @@ TEST_F(BossShot, TheFinalFightFiresFromTheHoleAndTheCameraTurnsWhenTheRobotWins)
     ASSERT_TRUE(h->RunUntil([&] { return gm->isMove && gm->startTimeCountIE.IsRunning(); }, 20.0f));
     gm->StopPlaying();
     gm->FightPlayer();
-    ASSERT_TRUE(
-        h->RunUntil([&] { return Time::timeScale == 0.0f && canvas->buttonsFightRobot->IsActiveSelf(); }, 20.0f));
+    ASSERT_TRUE(h->RunUntil(
+        [&] { return Time::timeScale == 0.0f && canvas->weapons.buttonsFightRobot->IsActiveSelf(); }, 20.0f));
     Texture2D waiting = Capture();
     for (int i = 0; i < 4; i++)
         Press(i);

@@ -39,7 +39,7 @@ TEST_F(MatchShot, SingleMatchInProgress) {
     if (!Play(GameMode::Single, 6.0f))
         GTEST_SKIP() << "no GL context";
     EXPECT_TRUE(GameManager::instance->isPlay);
-    EXPECT_EQ(CanvasManager::instance->textTimeCount->text.substr(0, 2), "1:");
+    EXPECT_EQ(CanvasManager::instance->status.textTimeCount->text.substr(0, 2), "1:");
     Check("match_single.png");
 }
 
@@ -47,7 +47,7 @@ TEST_F(MatchShot, BattleMatchInProgress) {
     if (!Play(GameMode::Battle, 6.0f))
         GTEST_SKIP() << "no GL context";
     EXPECT_TRUE(GameManager::instance->isPlay);
-    EXPECT_TRUE(CanvasManager::instance->leaderBoardParent->IsActiveSelf());
+    EXPECT_TRUE(CanvasManager::instance->leaderboard.leaderBoardParent->IsActiveSelf());
     Check("match_battle.png");
 }
 

@@ -62,7 +62,7 @@ TEST_F(ResultShot, BattleResultWithTheNeedle) {
     for (Autopilot* pilot : h->engine.FindObjectsOfType<Autopilot>())
         pilot->SetEnabled(false);
     GameManager::instance->EndMatch();
-    WinGameBattleController* battle = CanvasManager::instance->winGameBattleController.Get();
+    WinGameBattleController* battle = CanvasManager::instance->dialogs.winGameBattleController.Get();
     ASSERT_TRUE(battle->dialogBattleWin->IsActiveSelf());
     CheckDialog("result_battle.png", 0.55f, 0.74f);
 }
@@ -72,7 +72,7 @@ TEST_F(ResultShot, SingleResultWithTheNeedle) {
         GTEST_SKIP() << "no GL context";
     h->prefs.SetInt("ROBOT_LEVEL", 3);
     GameManager::instance->EndRobotFight(200.0f, 800.0f);
-    WinGameSingleController* single = CanvasManager::instance->winGameSingleController.Get();
+    WinGameSingleController* single = CanvasManager::instance->dialogs.winGameSingleController.Get();
     ASSERT_TRUE(single->dialogSingleWin->IsActiveSelf());
     EXPECT_EQ(single->textDamage->text, "75%");
     CheckDialog("result_single.png", 0.41f, 0.62f);
@@ -86,10 +86,10 @@ TEST_F(ResultShot, TheHudCounterCountsThePayoutUp) {
     h->prefs.SetInt("COIN", 1200);
     GameManager::instance->EndMatch();
     CanvasManager* hud = CanvasManager::instance.Get();
-    hud->winGameBattleController->btnNoThanks->onClick.Invoke();
+    hud->dialogs.winGameBattleController->btnNoThanks->onClick.Invoke();
     h->RunFor(0.7f);
-    ASSERT_TRUE(hud->coin->IsActiveSelf());
-    int shown = std::stoi(hud->textCoin->text);
+    ASSERT_TRUE(hud->currency.coin->IsActiveSelf());
+    int shown = std::stoi(hud->currency.textCoin->text);
     EXPECT_GT(shown, 1200);
     EXPECT_LT(shown, h->prefs.GetInt("COIN")) << "partway up";
     Texture2D with, without;

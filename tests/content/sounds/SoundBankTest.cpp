@@ -1,4 +1,5 @@
 #include "content/sounds/SoundBank.h"
+#include "content/sounds/SoundEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 
 namespace {
 float Channel(const AudioClip& c, size_t frame, int side) {
-    return c.samples[2 * frame + static_cast<size_t>(side)];
+    return c.Samples()[2 * frame + static_cast<size_t>(side)];
 }
 
 int ZeroCrossings(const AudioClip& c) {
@@ -31,7 +32,7 @@ TEST(SoundBank, EveryClipIsAudibleFiniteAndUnclipped) {
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->GetLength(), 0.05f) << clip->name;
         bool finite = true;
-        for (float s : clip->samples)
+        for (float s : clip->Samples())
             finite = finite && std::isfinite(s);
         EXPECT_TRUE(finite) << clip->name;
         EXPECT_GT(clip->Peak(), 0.3f) << clip->name;
@@ -60,4 +61,24 @@ TEST(SoundBank, TheBiteRisesWithTheHoleSize) {
     ASSERT_EQ(bites.size(), static_cast<size_t>(SoundBank::EAT_STEPS));
     for (size_t i = 1; i < bites.size(); i++)
         EXPECT_GT(ZeroCrossings(*bites[i]), ZeroCrossings(*bites[i - 1])) << "step " << i;
+}
+
+// The bank's clips are announced before they are made: each must come out exactly as the sound made
+// straight away, at the length it announced, whether made here or by the warming thread.
+TEST(SoundBank, DeferredClipsKeepTheirAnnouncedLengthAndAreTheSoundsMadeAtOnce) {
+    const SoundBank& s = GameSounds();
+    struct Case {
+        std::shared_ptr<AudioClip> deferred, direct;
+    };
+    for (const Case& c : {Case{s.pop, SoundEffects::Pop()}, Case{s.carMove, SoundEffects::CarMove()},
+                          Case{s.eatBySize[3], SoundEffects::Bite(std::pow(2.0f, 1.5f * 3.0f / 12.0f))}}) {
+        size_t announced = c.deferred->GetFrames();
+        EXPECT_EQ(announced, c.direct->GetFrames()) << c.deferred->name;
+        EXPECT_EQ(c.deferred->Samples(), c.direct->Samples()) << c.deferred->name;
+        EXPECT_EQ(c.deferred->GetFrames(), announced) << c.deferred->name;
+        EXPECT_TRUE(c.deferred->SamplesReady());
+    }
+    WarmGameSounds();
+    for (const auto& clip : s.All())
+        EXPECT_EQ(clip->Samples().size(), clip->GetFrames() * AudioClip::CHANNELS) << clip->name;
 }

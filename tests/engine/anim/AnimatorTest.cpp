@@ -100,4 +100,24 @@ TEST_F(AnimatorFixture, UnscaledAnimatorsRunWhileTimeIsStopped) {
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Step:left", "Step:right"}));
 }
 
+// A run that draws nothing leaves out the poses of an animator that only shows, but it still walks
+// its states and fires its events on time; an animator whose poses matter poses as before.
+TEST_F(AnimatorFixture, AnUnshownRunSkipsOnlyThePosesThatOnlyShow) {
+    AnimationSystem::Install(h.engine)->SetShown(false);
+    struct Case {
+        bool onlySeen;
+        float scale;
+    };
+    for (const Case& c : {Case{true, 1.0f}, Case{false, 2.0f}}) {
+        animator->GetTransform()->SetLocalScale({1, 1, 1});
+        receiver->calls.clear();
+        animator->onlySeen = c.onlySeen;
+        animator->SetTrigger("kick");
+        h.Step(7);
+        EXPECT_EQ(receiver->calls, std::vector<std::string>{"Kick:"}) << c.onlySeen;
+        EXPECT_TRUE(animator->IsInState("Idle")) << c.onlySeen;
+        EXPECT_NEAR(animator->GetTransform()->GetLocalScale().x, c.scale, 1e-4f) << c.onlySeen;
+    }
+}
+
 } // namespace

@@ -63,3 +63,20 @@ TEST(UiCanvasScaler, TheCanvasCoversTheScreenAndRefitsWhenItChanges) {
     EXPECT_NEAR(badge->GetWorldCorners()[2].x, 1080.0f, 1e-2f);
     EXPECT_NEAR(badge->GetWorldCorners()[2].y, 1920.0f, 1e-2f);
 }
+
+// FitReference keeps the whole reference inside the screen: the shorter side for its shape decides.
+TEST(UiCanvasScaler, FitReferenceKeepsTheWholeReferenceOnEveryShape) {
+    CanvasScaler scaler;
+    scaler.referenceResolution = {1080, 1920};
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::FitReference;
+    scaler.matchWidthOrHeight = 0.0f; // not read in this mode
+    for (Vector2 screen : {Vector2{360, 640}, Vector2{720, 1280}, Vector2{1080, 2400}, Vector2{1080, 2000},
+                           Vector2{1000, 560}, Vector2{1920, 1080}, Vector2{1280, 1280}}) {
+        float scale = scaler.ScaleFor(screen);
+        Vector2 canvas = screen / scale;
+        EXPECT_GE(canvas.x, 1080.0f - 0.01f) << screen.x << " x " << screen.y;
+        EXPECT_GE(canvas.y, 1920.0f - 0.01f) << screen.x << " x " << screen.y;
+        EXPECT_TRUE(std::abs(canvas.x - 1080.0f) < 0.01f || std::abs(canvas.y - 1920.0f) < 0.01f)
+            << "one side of the reference meets the screen's edge";
+    }
+}

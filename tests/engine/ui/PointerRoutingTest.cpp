@@ -91,11 +91,37 @@ TEST(UiPointerRouting, WhatBlocksAndWhatLetsThrough) {
          },
          {},
          true},
-        {"a plain panel on top catches the press for nobody",
+        {"a modal layer on top catches the press for nobody",
          [](RoutingScene& s) {
-             UiFactory::CreatePanel(s.canvas, "Panel", {AnchorPreset::Stretch, {0, 0}, {0, 0}}, Vector4{1});
+             UiFactory::CreatePanel(s.canvas, "Dim", {AnchorPreset::Stretch, {0, 0}, {0, 0}}, Vector4{1})
+                 ->blocksTouches = true;
          },
          {},
+         false},
+        {"a decoration drawn over a button lets the press reach the button",
+         [](RoutingScene& s) {
+             Image* hand =
+                 UiFactory::CreateImage(s.canvas, "Hand", SpriteId::Hand, {AnchorPreset::Center, {0, 0}, {300, 300}});
+             UiFactory::CreateText(hand->GetTransform(), "Hint", "Tap!", 40, {AnchorPreset::Stretch, {0, 0}, {0, 0}});
+         },
+         {"front"},
+         false},
+        {"a panel holding a button catches a press beside the button",
+         [](RoutingScene& s) {
+             Image* card =
+                 UiFactory::CreatePanel(s.canvas, "Card", {AnchorPreset::Stretch, {0, 0}, {0, 0}}, Vector4{1});
+             UiFactory::CreateButton(card->GetTransform(), "Ok", "OK", {AnchorPreset::Top, {0, -50}, {200, 100}},
+                                     Vector4{1});
+         },
+         {},
+         false},
+        {"an icon on a button presses that button",
+         [](RoutingScene& s) {
+             UiFactory::CreateImage(s.back->GetTransform(), "Icon", SpriteId::Star,
+                                    {AnchorPreset::Center, {0, 0}, {300, 300}});
+             s.back->GetTransform()->SetAsLastSibling();
+         },
+         {"back"},
          false},
     };
     for (const Case& c : cases) {
@@ -106,6 +132,22 @@ TEST(UiPointerRouting, WhatBlocksAndWhatLetsThrough) {
         s.Release(MIDDLE);
         EXPECT_EQ(s.clicks, c.clicks) << c.name;
     }
+}
+
+// A hint over the empty part of the screen is for reading: a drag begun on it steers.
+TEST(UiPointerRouting, ADragBegunOnAHintOverTheJoystickSteers) {
+    RoutingScene s;
+    Image* backing =
+        UiFactory::CreatePanel(s.canvas, "Backing", {AnchorPreset::Bottom, {0, 300}, {600, 200}}, Vector4{1});
+    UiFactory::CreateText(backing->GetTransform(), "Text", "Drag to move", 50, {AnchorPreset::Stretch, {0, 0}, {0, 0}});
+    UiFactory::CreateImage(backing->GetTransform(), "Hand", SpriteId::Hand, {AnchorPreset::Center, {0, 0}, {150, 150}});
+    Vector2 onHint = backing->GetRectTransform()->GetScreenRect().Center();
+    EXPECT_EQ(s.ui->Raycast(onHint), nullptr);
+    s.Press(onHint);
+    s.Drag(onHint + Vector2{0, 120});
+    EXPECT_TRUE(s.joystick->IsHeld());
+    EXPECT_NEAR(s.joystick->Direction().y, 1.0f, 1e-5f);
+    s.Release(onHint + Vector2{0, 120});
 }
 
 TEST(UiPointerRouting, ClickListenersRunInTheOrderAddedAndAFailingOneDoesNotStopTheRest) {

@@ -31,16 +31,16 @@ TEST(MatchClock, SingleFirstHalfRunsFrom119DownTo60ThenOpensTheHalfTimeDialog) {
     std::vector<int> labels;
     std::vector<int> values{119};
     auto rest = m.Ticks(1000, [&] {
-        if (Shown(m.canvas->halfTimeCount->GetGameObject()))
+        if (Shown(m.canvas->status.halfTimeCount->GetGameObject()))
             labels.push_back(m.gm->curTime);
     });
     values.insert(values.end(), rest.begin(), rest.end());
     EXPECT_EQ(values, Countdown(119, 60));
-    EXPECT_TRUE(Shown(m.canvas->dialogHalfTime));
+    EXPECT_TRUE(Shown(m.canvas->dialogs.dialogHalfTime));
     EXPECT_FALSE(m.gm->isMove) << "the holes freeze behind the dialog";
     EXPECT_TRUE(m.gm->isPlay);
     EXPECT_EQ(labels, Countdown(65, 61)) << "the label counts from 65 and hides as the dialog opens";
-    EXPECT_FALSE(Shown(m.canvas->halfTimeCount->GetGameObject()));
+    EXPECT_FALSE(Shown(m.canvas->status.halfTimeCount->GetGameObject()));
     EXPECT_EQ(m.TicksWithin(5.0f), 0) << "the clock waits for the dialog";
 }
 
@@ -67,11 +67,11 @@ TEST(MatchClock, SingleSecondHalfAnnouncesTheRobotOnceEachAndStopsAt30) {
     std::vector<int> values{59};
     int banner10sAt = -1, bannerAt = -1, countdownLastShownAt = -1;
     auto rest = m.Ticks(1000, [&] {
-        if (Shown(m.canvas->robotClock))
+        if (Shown(m.canvas->status.robotClock))
             countdownLastShownAt = m.gm->curTime;
-        if (banner10sAt < 0 && Shown(m.canvas->animRobotComming10s))
+        if (banner10sAt < 0 && Shown(m.canvas->tutorials.animRobotComming10s))
             banner10sAt = m.gm->curTime;
-        if (bannerAt < 0 && Shown(m.canvas->animRobotComming))
+        if (bannerAt < 0 && Shown(m.canvas->tutorials.animRobotComming))
             bannerAt = m.gm->curTime;
     });
     values.insert(values.end(), rest.begin(), rest.end());
@@ -83,7 +83,7 @@ TEST(MatchClock, SingleSecondHalfAnnouncesTheRobotOnceEachAndStopsAt30) {
     EXPECT_TRUE(m.gm->isRobot);
     EXPECT_FALSE(m.gm->isMove);
     EXPECT_FALSE(m.gm->startTimeCountIE.IsRunning()) << "the robot's arrival ends the clock";
-    EXPECT_TRUE(Shown(m.canvas->winGameSingleController->dialogSingleWin))
+    EXPECT_TRUE(Shown(m.canvas->dialogs.winGameSingleController->dialogSingleWin))
         << "a level without its robot ends the match where it would come";
 }
 
@@ -95,7 +95,7 @@ TEST(MatchClock, BattleRunsBothHalvesThenTimeOutThenTheResult) {
     auto first = m.RunClock();
     values.insert(values.end(), first.begin(), first.end());
     EXPECT_EQ(values, Countdown(89, 45));
-    EXPECT_TRUE(Shown(m.canvas->dialogHalfTime));
+    EXPECT_TRUE(Shown(m.canvas->dialogs.dialogHalfTime));
 
     m.gm->isHalfTime = true;
     m.canvas->OpenHalfTime(false);
@@ -103,11 +103,11 @@ TEST(MatchClock, BattleRunsBothHalvesThenTimeOutThenTheResult) {
     auto second = m.RunClock();
     values.insert(values.end(), second.begin(), second.end());
     EXPECT_EQ(values, Countdown(44, 0));
-    EXPECT_TRUE(Shown(m.canvas->dialogTimeOut)) << "the first time-out offers more time";
+    EXPECT_TRUE(Shown(m.canvas->dialogs.dialogTimeOut)) << "the first time-out offers more time";
     EXPECT_TRUE(m.gm->isTimeOut);
     EXPECT_FALSE(m.gm->isPlay);
     EXPECT_FALSE(m.gm->isMove);
-    EXPECT_FALSE(Shown(m.canvas->winGameBattleController->dialogBattleWin));
+    EXPECT_FALSE(Shown(m.canvas->dialogs.winGameBattleController->dialogBattleWin));
     EXPECT_EQ(m.h.log.Count("Time Out"), 1);
 
     m.canvas->OpenTimeOut(false);
@@ -115,7 +115,7 @@ TEST(MatchClock, BattleRunsBothHalvesThenTimeOutThenTheResult) {
     auto bonus = m.RunClock();
     values.insert(values.end(), bonus.begin(), bonus.end());
     EXPECT_EQ(values, Countdown(29, 0));
-    EXPECT_TRUE(Shown(m.canvas->winGameBattleController->dialogBattleWin))
+    EXPECT_TRUE(Shown(m.canvas->dialogs.winGameBattleController->dialogBattleWin))
         << "the second time-out opens the result directly";
     EXPECT_TRUE(m.gm->isTimeOut);
     EXPECT_FALSE(m.gm->isPlay);
@@ -128,9 +128,9 @@ TEST(MatchClock, BattleHalfTimeLabelStartsAt50) {
     m.Build(GameMode::Battle);
     EXPECT_EQ(m.Continue(52), 51);
     EXPECT_TRUE(m.HalfText().empty()) << "51 is more than five seconds before 45";
-    EXPECT_FALSE(m.canvas->halfTimeCount->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(m.canvas->status.halfTimeCount->GetGameObject()->IsActiveSelf());
     m.Ticks(1);
-    EXPECT_TRUE(m.canvas->halfTimeCount->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(m.canvas->status.halfTimeCount->GetGameObject()->IsActiveSelf());
     EXPECT_EQ(m.HalfText(), "Halftime in:\n5");
 }
 
@@ -170,7 +170,7 @@ TEST(MatchClock, ATimeOutBeforeHalfTimeOnlyStopsTheClock) {
     for (GameMode mode : {GameMode::Single, GameMode::Battle}) {
         MatchFixture m;
         m.Build(mode);
-        m.canvas->tutorMove->SetActive(true);
+        m.canvas->tutorials.tutorMove->SetActive(true);
         m.gm->time = 0; // so that 0 does not mean "half the match"
         m.gm->ContinuePlaying(0);
         EXPECT_FALSE(m.gm->startTimeCountIE.IsRunning());
@@ -179,10 +179,10 @@ TEST(MatchClock, ATimeOutBeforeHalfTimeOnlyStopsTheClock) {
         EXPECT_FALSE(m.gm->isMove);
         EXPECT_FALSE(m.gm->isTimeOut);
         EXPECT_FALSE(m.gm->isRobot);
-        EXPECT_FALSE(Shown(m.canvas->dialogTimeOut));
-        EXPECT_FALSE(Shown(m.canvas->dialogHalfTime));
-        EXPECT_FALSE(Shown(m.canvas->winGameBattleController->dialogBattleWin));
-        EXPECT_FALSE(Shown(m.canvas->winGameSingleController->dialogSingleWin));
+        EXPECT_FALSE(Shown(m.canvas->dialogs.dialogTimeOut));
+        EXPECT_FALSE(Shown(m.canvas->dialogs.dialogHalfTime));
+        EXPECT_FALSE(Shown(m.canvas->dialogs.winGameBattleController->dialogBattleWin));
+        EXPECT_FALSE(Shown(m.canvas->dialogs.winGameSingleController->dialogSingleWin));
         EXPECT_FALSE(m.canvas->GetTutorMove());
     }
 }

@@ -14,7 +14,7 @@ TEST(FinalFight, TheFortressLevelDecidesTheButtonsAndTheBudgetAlwaysAddsUp) {
     for (Case c : {Case{0, 1}, Case{2, 3}, Case{5, 6}, Case{7, 8}}) {
         SCOPED_TRACE(c.level);
         BossFixture f;
-        ASSERT_EQ(f.canvas->buttonsFight.size(), 8u);
+        ASSERT_EQ(f.canvas->weapons.buttonsFight.size(), 8u);
         ASSERT_TRUE(f.ToFinalFight(c.level));
         EXPECT_EQ(f.VisibleButtons(), c.visible);
         for (int i = 0; i < 8; i++)
@@ -32,8 +32,8 @@ TEST(FinalFight, TheFortressLevelDecidesTheButtonsAndTheBudgetAlwaysAddsUp) {
         if (c.visible == 1) {
             EXPECT_EQ(f.gm->weaponLimits[0].limit, PoolingWeapon::instance->weaponsLimit) << "one weapon gets all";
         }
-        EXPECT_TRUE(f.Shown(f.canvas->tutorFightBoss));
-        EXPECT_FALSE(f.canvas->fortressUI->GetGameObject()->IsActiveSelf()) << "the fortress panel goes";
+        EXPECT_TRUE(f.Shown(f.canvas->tutorials.tutorFightBoss));
+        EXPECT_FALSE(f.canvas->status.fortressUI->GetGameObject()->IsActiveSelf()) << "the fortress panel goes";
         EXPECT_FLOAT_EQ(f.player->GetTransform()->GetLocalScale().x, 10.0f) << "the hole is enlarged for the fight";
         EXPECT_FALSE(f.player->GetIsEat());
     }
@@ -48,8 +48,8 @@ TEST(FinalFight, TheFirstPressUnfreezesTheGameAndReleasingStopsTheFireAtOnce) {
 
     f.Press(0);
     EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_FALSE(f.Shown(f.canvas->tutorFightBoss));
-    EXPECT_FALSE(f.Shown(f.canvas->tutorClick));
+    EXPECT_FALSE(f.Shown(f.canvas->tutorials.tutorFightBoss));
+    EXPECT_FALSE(f.Shown(f.canvas->weapons.tutorClick));
     EXPECT_EQ(f.ShotsLeft(0), 98) << "a pair leaves at once";
     f.h.Step(3);
     EXPECT_EQ(f.ShotsLeft(0), 92) << "then a pair every physics step";
@@ -120,4 +120,21 @@ TEST(FinalFight, ARobotAboveATenthWhenTheClockRanOutCannotBeBroughtDown) {
     EXPECT_LT(f.robot->GetHealth(), f.robot->GetMaxHealth()) << "the shots do land";
     EXPECT_GE(f.robot->GetHealth(), atStart - full / 10.0f - 0.01f) << "the whole budget deals a tenth at most";
     EXPECT_FALSE(f.robot->IsDefeated());
+}
+
+// The fortress's fire takes the robot across a tenth of its health while the clock runs, which makes it
+// immune; the final approach clears that, so the player's weapons bring it down further.
+TEST(FinalFight, TheImmunityTheFortressLeftEndsWhenTheFinalApproachBegins) {
+    BossFixture f;
+    ASSERT_TRUE(f.ToRobotPhase());
+    f.fortress->StopDealDame();
+    float full = f.robot->GetMaxHealth();
+    f.robot->curHealth = full / 10.0f + 5.0f;
+    f.robot->TakeDamage(10.0f, WeaponType::Electric, Vector3{0.0f}, Quat::Identity());
+    ASSERT_TRUE(f.robot->isImmune) << "the fortress's last volley crossed the tenth";
+    float before = f.robot->GetHealth();
+    ASSERT_TRUE(f.OpenFinalFight(0));
+    f.Press(0);
+    f.h.RunFor(2.0f);
+    EXPECT_LT(f.robot->GetHealth(), before) << "the player's shots hurt the robot again";
 }

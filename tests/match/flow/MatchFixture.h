@@ -22,7 +22,7 @@ struct MatchFixture {
     CanvasManager* canvas = nullptr;
 
     // The half-time label's text.
-    std::string HalfText() const { return canvas->halfTimeCount->textTime->text; }
+    std::string HalfText() const { return canvas->status.halfTimeCount->textTime->text; }
 
     // Saves the mode, builds the HUD and the match controller and runs the first frame.
     void Build(int mode) {

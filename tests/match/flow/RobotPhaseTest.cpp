@@ -28,12 +28,12 @@ TEST(RobotPhase, TheClockHandsOverIntroducesTheRobotAndRunsAgainUnderTheFortress
     EXPECT_TRUE(CameraOn(f, 1));
 
     ASSERT_TRUE(f.h.RunUntil([&] { return Time::timeScale == 0.0f; }, 10.0f)) << "the landing's Arrived event";
-    EXPECT_TRUE(f.Shown(f.canvas->tutorBossArrived));
+    EXPECT_TRUE(f.Shown(f.canvas->tutorials.tutorBossArrived));
     double frozenAt = Time::unscaledTime, gameAt = Time::time;
     ASSERT_TRUE(f.h.RunUntil([&] { return Time::timeScale == 1.0f; }, 10.0f));
     EXPECT_NEAR(Time::unscaledTime - frozenAt, 2.0, 0.05) << "two real seconds";
     EXPECT_NEAR(Time::time, gameAt, 0.05) << "no game time passes meanwhile";
-    EXPECT_FALSE(f.Shown(f.canvas->tutorBossArrived));
+    EXPECT_FALSE(f.Shown(f.canvas->tutorials.tutorBossArrived));
     EXPECT_TRUE(CameraOn(f, 2));
     EXPECT_FALSE(CameraOn(f, 1));
     EXPECT_FALSE(f.gm->isMove);
@@ -51,12 +51,12 @@ TEST(RobotPhase, TheClockHandsOverIntroducesTheRobotAndRunsAgainUnderTheFortress
     EXPECT_FALSE(f.gm->startTimeCountIE.IsRunning());
     EXPECT_FALSE(f.gm->isMove);
     EXPECT_FALSE(f.fortress->dealDameIE.IsRunning()) << "the fortress stops firing";
-    EXPECT_FALSE(f.canvas->fortressUI->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(f.canvas->status.fortressUI->GetGameObject()->IsActiveSelf());
     ASSERT_TRUE(f.h.RunUntil([&] { return f.fortress->lighting->IsActiveSelf(); }, 6.0f)) << "the lightning strikes";
     EXPECT_FALSE(f.fortress->fortressList[0]->GetComponent<Rigidbody>()->IsKinematic());
     EXPECT_EQ(f.Sounds("LightningStrike"), 1);
     ASSERT_TRUE(f.h.RunUntil([&] { return Time::timeScale == 0.0f; }, 6.0f));
-    EXPECT_TRUE(f.Shown(f.canvas->buttonsFightRobot));
+    EXPECT_TRUE(f.Shown(f.canvas->weapons.buttonsFightRobot));
     EXPECT_TRUE(CameraOn(f, 2));
 }
 
@@ -70,6 +70,6 @@ TEST(RobotPhase, WhenTheClockRunsOutFirstTheFinalFightOpensAtZero) {
     EXPECT_EQ(f.gm->curTime, 0);
     EXPECT_FALSE(f.fortress->dealDameIE.IsRunning()) << "the fight's opening stops the fortress";
     ASSERT_TRUE(f.h.RunUntil([&] { return Time::timeScale == 0.0f; }, 8.0f));
-    EXPECT_TRUE(f.Shown(f.canvas->buttonsFightRobot));
+    EXPECT_TRUE(f.Shown(f.canvas->weapons.buttonsFightRobot));
     EXPECT_GT(f.robot->GetHealth(), f.robot->GetMaxHealth() / 10.0f);
 }

@@ -82,8 +82,8 @@ struct IconWatch {
 // A HUD whose counters the test drives, one physics step per frame.
 struct HudCounters : MatchFixture {
     HudCounters() { Build(GameMode::Battle); }
-    CurrencyCounter* Coins() { return canvas->coinCounter.Get(); }
-    CurrencyCounter* Gems() { return canvas->gemCounter.Get(); }
+    CurrencyCounter* Coins() { return canvas->currency.coinCounter.Get(); }
+    CurrencyCounter* Gems() { return canvas->currency.gemCounter.Get(); }
     int Sounds(const char* name) { return MusicsManager::Get()->Count(name); }
     // Frames until the counter's group goes (or `frames` pass), watching the icons; returns the
     // frames run and the numbers the text showed.
@@ -106,23 +106,23 @@ struct HudCounters : MatchFixture {
 TEST(HudCounter, ARewardCountsUpWithItsIconsAndTheGroupGoesAfter) {
     HudCounters m;
     m.h.prefs.SetInt("COIN", 250);
-    ASSERT_FALSE(m.canvas->coin->IsActiveSelf());
+    ASSERT_FALSE(m.canvas->currency.coin->IsActiveSelf());
     m.canvas->SetCoin(1250);
     EXPECT_EQ(m.h.prefs.GetInt("COIN"), 1250) << "saved before the count";
-    EXPECT_TRUE(m.canvas->coin->IsActiveSelf());
+    EXPECT_TRUE(m.canvas->currency.coin->IsActiveSelf());
     EXPECT_TRUE(m.h.log.Contains("15")) << "the HUD's coin counter logs the icons it starts";
-    IconWatch watch(m.Coins()->pool.Get(), m.canvas->targetCoin.Get());
+    IconWatch watch(m.Coins()->pool.Get(), m.canvas->currency.targetCoin.Get());
     std::vector<std::string> shown;
     bool groupGone = false;
     int countEnd = -1, goneAt = -1;
     for (int frame = 0; frame < 200 && !groupGone; frame++) {
         watch.Look();
-        if (shown.empty() || shown.back() != m.canvas->textCoin->text) {
-            shown.push_back(m.canvas->textCoin->text);
+        if (shown.empty() || shown.back() != m.canvas->currency.textCoin->text) {
+            shown.push_back(m.canvas->currency.textCoin->text);
             countEnd = frame; // the last change is the exact balance
         }
         m.h.Step(1);
-        if (!m.canvas->coin->IsActiveSelf()) {
+        if (!m.canvas->currency.coin->IsActiveSelf()) {
             groupGone = true;
             goneAt = frame + 1;
         }
@@ -133,7 +133,9 @@ TEST(HudCounter, ARewardCountsUpWithItsIconsAndTheGroupGoesAfter) {
     EXPECT_EQ(watch.flown.size(), 15u);
     EXPECT_EQ(watch.InAir(), 0) << "every icon went back to its pool";
     EXPECT_EQ(watch.landedAway, 0) << "each icon lands on the counter's icon";
-    EXPECT_GT(glm::length(m.Coins()->pool->GetTransform()->GetPosition() - m.canvas->targetCoin->GetPosition()), 100.0f)
+    EXPECT_GT(
+        glm::length(m.Coins()->pool->GetTransform()->GetPosition() - m.canvas->currency.targetCoin->GetPosition()),
+        100.0f)
         << "far from where they leapt";
     EXPECT_EQ(m.Sounds("CoinIncrease"), 15);
     EXPECT_EQ(m.Sounds("GemIncrease"), 0);
@@ -158,8 +160,8 @@ TEST(HudCounter, ThreeGemsFlyThreeIcons) {
     m.RunWatching(watch, nullptr, nullptr, 150);
     EXPECT_EQ(watch.flown.size(), 3u);
     EXPECT_EQ(m.Sounds("GemIncrease"), 3);
-    EXPECT_EQ(m.canvas->textGem->text, "7");
-    EXPECT_FALSE(m.canvas->gem->IsActiveSelf());
+    EXPECT_EQ(m.canvas->currency.textGem->text, "7");
+    EXPECT_FALSE(m.canvas->currency.gem->IsActiveSelf());
 }
 
 // A lower balance drops at once and is saved: no count, no icon, the group as it was.
@@ -167,15 +169,15 @@ TEST(HudCounter, ALowerBalanceDropsAtOnce) {
     for (bool groupShown : {false, true}) {
         HudCounters m;
         m.h.prefs.SetInt("COIN", 500);
-        m.canvas->coin->SetActive(groupShown);
+        m.canvas->currency.coin->SetActive(groupShown);
         m.canvas->SetCoin(400);
-        EXPECT_EQ(m.canvas->textCoin->text, "400");
+        EXPECT_EQ(m.canvas->currency.textCoin->text, "400");
         EXPECT_EQ(m.h.prefs.GetInt("COIN"), 400);
         IconWatch watch(m.Coins()->pool.Get());
         m.RunWatching(watch, nullptr, nullptr, 120);
         EXPECT_TRUE(watch.flown.empty());
-        EXPECT_EQ(m.canvas->coin->IsActiveSelf(), groupShown);
-        EXPECT_EQ(m.canvas->textCoin->text, "400");
+        EXPECT_EQ(m.canvas->currency.coin->IsActiveSelf(), groupShown);
+        EXPECT_EQ(m.canvas->currency.textCoin->text, "400");
     }
 }
 
@@ -185,13 +187,13 @@ TEST(HudCounter, TheSameBalanceShowsTheGroupForTheCountOnly) {
     HudCounters m;
     m.h.prefs.SetInt("COIN", 300);
     m.canvas->SetCoin(300);
-    EXPECT_TRUE(m.canvas->coin->IsActiveSelf());
+    EXPECT_TRUE(m.canvas->currency.coin->IsActiveSelf());
     IconWatch watch(m.Coins()->pool.Get());
     std::vector<std::string> shown;
-    m.RunWatching(watch, &shown, m.canvas->textCoin.Get(), 150);
+    m.RunWatching(watch, &shown, m.canvas->currency.textCoin.Get(), 150);
     EXPECT_TRUE(watch.flown.empty());
     EXPECT_EQ(shown, std::vector<std::string>{"300"});
-    EXPECT_FALSE(m.canvas->coin->IsActiveSelf());
+    EXPECT_FALSE(m.canvas->currency.coin->IsActiveSelf());
 }
 
 // A pool with 10 free icons and a rule asking for 20: 10 fly, the balance is saved whole.
@@ -208,7 +210,7 @@ TEST(HudCounter, AnEmptyingPoolFliesFewerIcons) {
     EXPECT_EQ(watch.flown.size() - busy, 10u);
     EXPECT_EQ(m.h.prefs.GetInt("GEM"), 100);
     m.RunWatching(watch, nullptr, nullptr, 120);
-    EXPECT_EQ(m.canvas->textGem->text, "100");
+    EXPECT_EQ(m.canvas->currency.textGem->text, "100");
 }
 
 // A negative balance is refused with an error line; nothing changes.
@@ -218,7 +220,7 @@ TEST(HudCounter, ANegativeBalanceIsRefused) {
     m.canvas->SetCoin(-20);
     EXPECT_EQ(m.h.prefs.GetInt("COIN"), 80);
     EXPECT_TRUE(m.h.log.Contains("A coin balance of -20 is refused: balances are never negative"));
-    EXPECT_FALSE(m.canvas->coin->IsActiveSelf());
+    EXPECT_FALSE(m.canvas->currency.coin->IsActiveSelf());
 }
 
 // Two rewards close together count side by side; the later target stays and is saved.
@@ -229,7 +231,7 @@ TEST(HudCounter, OverlappingRewardsEndOnTheLaterBalance) {
     m.canvas->SetCoin(m.h.prefs.GetInt("COIN") + 50);
     EXPECT_EQ(m.h.prefs.GetInt("COIN"), 150);
     m.h.Step(150);
-    EXPECT_EQ(m.canvas->textCoin->text, "150");
+    EXPECT_EQ(m.canvas->currency.textCoin->text, "150");
 }
 
 namespace {

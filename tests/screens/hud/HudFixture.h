@@ -35,7 +35,7 @@ struct BoardFixture : MatchFixture {
 
     std::vector<std::string> LiveRows() const {
         std::vector<std::string> rows;
-        for (auto& t : canvas->holeRanks)
+        for (auto& t : canvas->leaderboard.holeRanks)
             rows.push_back(t->text);
         return rows;
     }

@@ -28,31 +28,32 @@ TEST(HudLayout, DialogsCentredAndButtonsReachableInPortraitAndLandscape) {
         m.Build(GameMode::Battle);
         m.h.Step(2);
         const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
-        for (GameObject* dialog : {m.canvas->dialogHalfTime.Get(), m.canvas->dialogTimeOut.Get(),
-                                   m.canvas->winGameBattleController->dialogBattleWin.Get(),
-                                   m.canvas->winGameSingleController->dialogSingleWin.Get()}) {
+        for (GameObject* dialog : {m.canvas->dialogs.dialogHalfTime.Get(), m.canvas->dialogs.dialogTimeOut.Get(),
+                                   m.canvas->dialogs.winGameBattleController->dialogBattleWin.Get(),
+                                   m.canvas->dialogs.winGameSingleController->dialogSingleWin.Get()}) {
             Rect card =
                 dialog->GetTransform()->Find("Card")->GetGameObject()->GetComponent<RectTransform>()->GetScreenRect();
             EXPECT_NEAR(card.Center().x, w / 2, 1.0f) << dialog->name << " " << c.width << "x" << c.height;
             EXPECT_NEAR(card.Center().y, h / 2, 1.0f) << dialog->name;
             EXPECT_TRUE(Inside(card, w, h)) << dialog->name;
         }
-        std::vector<Button*> buttons{m.canvas->btnBigger.Get(), m.canvas->btnHalfTimeCancel.Get(),
-                                     m.canvas->btnAddTime.Get(), m.canvas->btnTimeOutCancel.Get(),
-                                     m.canvas->btnReturn.Get()};
-        for (WinGameController* result : {static_cast<WinGameController*>(m.canvas->winGameBattleController.Get()),
-                                          static_cast<WinGameController*>(m.canvas->winGameSingleController.Get())}) {
+        std::vector<Button*> buttons{m.canvas->rewards.btnBigger.Get(), m.canvas->dialogs.btnHalfTimeCancel.Get(),
+                                     m.canvas->rewards.btnAddTime.Get(), m.canvas->dialogs.btnTimeOutCancel.Get(),
+                                     m.canvas->sceneLoading.btnReturn.Get()};
+        for (WinGameController* result :
+             {static_cast<WinGameController*>(m.canvas->dialogs.winGameBattleController.Get()),
+              static_cast<WinGameController*>(m.canvas->dialogs.winGameSingleController.Get())}) {
             buttons.push_back(result->btnNoThanks.Get());
             buttons.push_back(result->btnBonusReward.Get());
         }
-        for (auto& b : m.canvas->buttonsFight)
+        for (auto& b : m.canvas->weapons.buttonsFight)
             buttons.push_back(b.Get());
         for (Button* b : buttons) {
             Rect r = ScreenRectOf(b);
             EXPECT_GE(r.height, 44.0f) << b->GetGameObject()->name << " " << c.width << "x" << c.height;
             EXPECT_TRUE(Inside(r, w, h)) << b->GetGameObject()->name << " " << c.width << "x" << c.height;
         }
-        Rect clock = ScreenRectOf(m.canvas->textTimeCount.Get());
+        Rect clock = ScreenRectOf(m.canvas->status.textTimeCount.Get());
         EXPECT_TRUE(Inside(clock, w, h));
         EXPECT_GE(clock.height, 30.0f) << "the clock reads at a glance";
     }

@@ -15,8 +15,8 @@ struct ResultFixture : BoardFixture {
     ResultFixture() { Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork); }
     ~ResultFixture() { Network::Force(std::nullopt); }
 
-    WinGameBattleController* Battle() const { return canvas->winGameBattleController.Get(); }
-    WinGameSingleController* Single() const { return canvas->winGameSingleController.Get(); }
+    WinGameBattleController* Battle() const { return canvas->dialogs.winGameBattleController.Get(); }
+    WinGameSingleController* Single() const { return canvas->dialogs.winGameSingleController.Get(); }
     int Coins() { return h.prefs.GetInt("COIN"); }
     int Sounds(const char* name) { return MusicsManager::Get()->Count(name); }
 

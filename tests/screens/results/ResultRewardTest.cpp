@@ -115,8 +115,8 @@ TEST(BattleResult, BeingEatenNamesTheEaterAndTheScoresHoldStill) {
     EXPECT_EQ(m.Sounds("Lose"), 1);
     int eaterScore = m.holes[2]->score;
     EXPECT_GT(eaterScore, 30) << "the eater took the player's hole";
-    EXPECT_EQ(m.canvas->holeNamesFinal[0]->text, "<color=#ffb800>Bot2</color>");
-    EXPECT_EQ(m.canvas->holePointsFinal[0]->text, std::to_string(eaterScore));
+    EXPECT_EQ(m.canvas->leaderboard.holeNamesFinal[0]->text, "<color=#ffb800>Bot2</color>");
+    EXPECT_EQ(m.canvas->leaderboard.holePointsFinal[0]->text, std::to_string(eaterScore));
     EXPECT_EQ(battle->textScore->text, "20");
     EXPECT_EQ(battle->textKill->text, "1");
 
@@ -124,9 +124,9 @@ TEST(BattleResult, BeingEatenNamesTheEaterAndTheScoresHoldStill) {
     m.holes[1]->EatObstacles(500);
     m.holes[0]->score = 999;
     m.h.Step(1);
-    EXPECT_EQ(m.canvas->holeNamesFinal[0]->text, "<color=#ffb800>Bot2</color>");
-    EXPECT_EQ(m.canvas->holePointsFinal[0]->text, std::to_string(eaterScore));
-    EXPECT_EQ(m.canvas->holePointsFinal[1]->text, "20");
+    EXPECT_EQ(m.canvas->leaderboard.holeNamesFinal[0]->text, "<color=#ffb800>Bot2</color>");
+    EXPECT_EQ(m.canvas->leaderboard.holePointsFinal[0]->text, std::to_string(eaterScore));
+    EXPECT_EQ(m.canvas->leaderboard.holePointsFinal[1]->text, "20");
     EXPECT_EQ(battle->textScore->text, "20");
     EXPECT_EQ(m.gm->Result().player.score, 20);
 }

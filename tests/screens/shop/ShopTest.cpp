@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/home/HomeShowcase.h"
@@ -17,8 +18,12 @@
 #include "world/resources/HoleGameResources.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <vector>
+
+std::string_view BuiltinShopDataJson();
 
 namespace {
 
@@ -73,22 +78,43 @@ TEST(ShopTables, TheAssetHoldsEveryTabsItemsAndRefusesIdsPastTheEnd) {
     EXPECT_EQ(h.log.Count("Currency of fish -1 not found!"), 1);
 }
 
-TEST(ShopTables, BadRowsKeepTheirPlaceAsItemsNotForSale) {
-    Harness h;
-    auto table = ScriptableShopData::FromJson(
-        R"({"holes": [{"name": "A", "currency": "gem", "price": 5}, {"currency": "coin"},
-                      {"name": "C", "currency": "shells", "price": 1}, {"name": "D", "price": -4},
-                      {"name": "E", "currency": "none", "color": "#zz0000"}]})",
-        "holes", "test");
-    ASSERT_EQ(table.GetItemCount(), 5);
-    EXPECT_EQ(table.GetCurrency(0), Currency::Gem);
-    EXPECT_EQ(table.GetPrice(0), 5);
-    for (int id : {1, 2, 3})
-        EXPECT_EQ(table.GetCurrency(id), Currency::None) << id;
-    EXPECT_EQ(table.GetName(4), "E");
-    EXPECT_EQ(h.log.Errors().size(), 3u);
-    EXPECT_EQ(ScriptableShopData::FromJson("{not json", "holes", "test").GetItemCount(), 0);
-    EXPECT_EQ(ScriptableShopData::FromJson(R"({"worlds": []})", "holes", "test").GetItemCount(), 0);
+// A shop document with one fault anywhere is refused whole, with the fault named: the built-in tables
+// then serve, so ids, prices and currencies never come from a half-read file.
+TEST(ShopTables, AFaultyDocumentIsRefusedWithItsFaultAndChangesNothing) {
+    nlohmann::json good = nlohmann::json::parse(BuiltinShopDataJson());
+    ScriptableShopData::Tables tables;
+    std::string error;
+    ASSERT_TRUE(ScriptableShopData::Parse(good.dump(), tables, error)) << error;
+    EXPECT_EQ(tables.worlds.GetPrice(2), ScriptableShopData::Worlds()->GetPrice(2));
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"a tab missing", [](nlohmann::json& d) { d.erase("effects"); }, "has no \"effects\" list"},
+        {"a row too few", [](nlohmann::json& d) { d["holes"].erase(11); }, "holes: has 11 rows, not 12"},
+        {"a row too many", [](nlohmann::json& d) { d["worlds"].push_back(d["worlds"][0]); }, "worlds: has 4 rows"},
+        {"no name", [](nlohmann::json& d) { d["holes"][1].erase("name"); }, "holes row 1: no name"},
+        {"a long name", [](nlohmann::json& d) { d["holes"][1]["name"] = std::string(65, 'x'); }, "longer than 64"},
+        {"a currency of shells", [](nlohmann::json& d) { d["effects"][2]["currency"] = "shells"; }, "'shells'"},
+        {"a currency that is a number", [](nlohmann::json& d) { d["effects"][2]["currency"] = 1; }, "currency"},
+        {"a negative price", [](nlohmann::json& d) { d["worlds"][1]["price"] = -4; }, "price is not a whole"},
+        {"a price past an int", [](nlohmann::json& d) { d["worlds"][1]["price"] = 3000000000LL; }, "price"},
+        {"a colour that is no colour", [](nlohmann::json& d) { d["holes"][0]["color"] = "#zz0000"; }, "color"},
+        {"an item that is a number", [](nlohmann::json& d) { d["holes"][0]["item"] = 5; }, "item"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json doc = good;
+        c.spoil(doc);
+        error.clear();
+        EXPECT_FALSE(ScriptableShopData::Parse(doc.dump(), tables, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(tables.holes.GetItemCount(), ShopManager::MAX_HOLE) << "the tables are left as they were";
+    }
+    error.clear();
+    EXPECT_FALSE(ScriptableShopData::Parse("{not json", tables, error));
+    EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
 }
 
 TEST(ShopItems, AFirstStartOwnsAndChoosesItemZeroOfEveryTab) {
@@ -129,7 +155,10 @@ TEST(ShopItems, BuyingWithTooLittleAndWithEnoughOfEachCurrency) {
             Button* buy = coins ? item->btnBuy.Get() : item->btnBuyGem.Get();
             EXPECT_TRUE(Shop::Shown(coins ? item->btnBuy : item->btnBuyGem));
             EXPECT_FALSE(Shop::Shown(coins ? item->btnBuyGem : item->btnBuy));
-            EXPECT_EQ((coins ? item->textPrice : item->textGemPrice)->text, "<sprite=0> " + std::to_string(c.price));
+            // The price carries the icon of the currency it is paid in.
+            SpriteId icon = coins ? SpriteId::Coin : SpriteId::Gem;
+            EXPECT_EQ((coins ? item->textPrice : item->textGemPrice)->text,
+                      "<sprite=" + std::to_string(static_cast<int>(icon)) + "> " + std::to_string(c.price));
             bool enough = balance >= c.price;
             EXPECT_EQ(buy->interactable, enough) << c.id << " with " << balance;
             // The button's click, even where it is disabled: the item's own check refuses it.
@@ -337,4 +366,33 @@ TEST(ShopPopIn, AnItemCanBeChosenWhileItPops) {
     EXPECT_EQ(DataGame::GetCurrentHole(), 8);
     EXPECT_TRUE(Shop::Shown(item->tick));
     EXPECT_EQ(f.HomeSkin(), "8(Clone)");
+}
+
+// An item bought once is owned: asked to sell it again, the shop takes nothing, whichever currency
+// it sells for (hole 5 for 300 coins, effect 2 for 25 gems).
+TEST(ShopItems, AnOwnedItemIsNotSoldAgain) {
+    struct Case {
+        Tab tab;
+        int id;
+        bool coins;
+        int price;
+    };
+    for (Case c : {Case{Tab::Hole, 5, true, 300}, Case{Tab::Effect, 2, false, 25}}) {
+        SCOPED_TRACE(c.id);
+        Shop f(c.coins ? 1000 : 0, c.coins ? 0 : 1000);
+        f.Build();
+        f.OpenTab(c.tab);
+        ItemShop* item = f.Item(c.tab, c.id);
+        ASSERT_NE(item, nullptr);
+        auto buy = [&] { c.coins ? item->BuyItem() : item->BuyItemGem(); };
+        buy();
+        f.h.Step(100);
+        ASSERT_TRUE(item->IsOwned());
+        const char* key = c.coins ? "COIN" : "GEM";
+        ASSERT_EQ(f.h.prefs.GetInt(key), 1000 - c.price);
+        buy();
+        f.h.Step(100);
+        EXPECT_EQ(f.h.prefs.GetInt(key), 1000 - c.price) << "the balance stays as it was";
+        EXPECT_EQ(MusicsManager::Get()->Count("Purchased"), 1);
+    }
 }

@@ -6,24 +6,29 @@ TEST(AdFacade, TheRemoteSwitchOffStopsVideosInterstitialsAndBannerToggling) {
     AdsFixture f;
     f.Remote(R"({"isturnonads":false})");
     AdManager* ads = f.Ads();
-    ASSERT_TRUE(f.net->IsBannerVisible()) << "a loaded banner is displayed whatever the switch says";
+    EXPECT_TRUE(f.net->IsBannerLoaded());
+    EXPECT_FALSE(f.net->IsBannerVisible()) << "a loaded banner stays hidden while ads are off";
     int calls = 0;
     ads->ShowRewardedVideo("AddTime", [&](ShowResult) { calls++; });
     f.h.RunFor(2.0f);
     EXPECT_EQ(calls, 0) << "no callback at all";
     EXPECT_FALSE(f.InterstitialShown("EndGame"));
-    ads->ToggleBanner(false);
-    EXPECT_TRUE(f.net->IsBannerVisible());
+    ads->ToggleBanner(true);
+    EXPECT_FALSE(f.net->IsBannerVisible());
     EXPECT_TRUE(f.net->shownPlacements.empty());
 }
 
 TEST(AdFacade, TheNoAdsFlagStopsInterstitialsAndTheBannerButNotRewardedVideos) {
     AdsFixture f;
-    DataManager::SetIsNoAds(true);
     AdManager* ads = f.Ads();
     EXPECT_TRUE(f.net->IsBannerVisible());
+    DataManager::SetIsNoAds(true);
     ads->ToggleBanner(false);
-    EXPECT_TRUE(f.net->IsBannerVisible());
+    EXPECT_FALSE(f.net->IsBannerVisible()) << "the banner on screen can be hidden after the purchase";
+    ads->ToggleBanner(true);
+    EXPECT_FALSE(f.net->IsBannerVisible());
+    f.net->LoadBanner();
+    EXPECT_FALSE(f.net->IsBannerVisible()) << "a banner that finishes loading stays hidden";
     EXPECT_FALSE(f.InterstitialShown("EndGame"));
     std::vector<ShowResult> results;
     ads->ShowRewardedVideo("Bigger", [&](ShowResult r) { results.push_back(r); });

@@ -29,7 +29,7 @@ struct AdsFixture {
         MerrowRemoteConfig::Reset();
         UserLogServer::Reset();
         AnalyticsPlatform::Reset();
-        EventOutbox::Open(":memory:", OutboxSettings{});
+        EventOutbox::Open(OutboxSettings{});
         AppConfig::Reset();
         now = AdManager::Clock::now();
         AdManager::Now = &Now;

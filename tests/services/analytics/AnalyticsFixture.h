@@ -18,7 +18,7 @@ struct AnalyticsFixture {
         MainThreadDispatcher::Clear();
         UserLogServer::Reset(serverType);
         AnalyticsPlatform::Reset();
-        EventOutbox::Open(":memory:", OutboxSettings{});
+        EventOutbox::Open(OutboxSettings{});
         ServiceRunner::Instance();
     }
     ~AnalyticsFixture() {

@@ -1,5 +1,6 @@
 #include "AnalyticsFixture.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "support/HeldPort.h"
 #include "support/LoopbackServer.h"
 
@@ -61,6 +62,12 @@ private:
     }
 };
 
+// What the game's main loop does every frame: the sender's reports are taken in on the main thread.
+bool Served() {
+    MainThreadDispatcher::Drain();
+    return true;
+}
+
 std::vector<std::string> Numbered(int n) {
     std::vector<std::string> out;
     for (int i = 0; i < n; i++)
@@ -79,6 +86,9 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "sinkhole-outbox-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
+        db = (dir / "prefs.db").string();
+        // The outbox lives in the saved state's own file, as in the game.
+        PlayerPrefs::Open(db);
     }
     void TearDown() override {
         EventOutbox::Close();
@@ -95,16 +105,17 @@ protected:
         return s;
     }
     std::filesystem::path dir;
+    std::string db;
     Harness h;
 };
 } // namespace
 
 TEST_F(OutboxFiles, BatchesArriveInOrderExactlyOnce) {
     Collector collector;
-    EventOutbox outbox((dir / "prefs.db").string(), Fast(collector.server.Url("/collect")));
+    EventOutbox outbox(Fast(collector.server.Url("/collect")));
     AddEvents(outbox, 30);
     outbox.StartSending();
-    ASSERT_TRUE(WaitFor([&] { return collector.Count() >= 30; }));
+    ASSERT_TRUE(WaitFor([&] { return Served() && collector.Count() >= 30; }));
     ASSERT_TRUE(outbox.WaitUntilEmpty(20.0));
     EXPECT_EQ(collector.Names(), Numbered(30));
     EXPECT_EQ(collector.Repeats(), 0);
@@ -113,10 +124,10 @@ TEST_F(OutboxFiles, BatchesArriveInOrderExactlyOnce) {
 
 TEST_F(OutboxFiles, AFailingCollectorIsRetriedAndEveryRecordArrivesOnce) {
     Collector collector(2);
-    EventOutbox outbox((dir / "prefs.db").string(), Fast(collector.server.Url("/collect")));
+    EventOutbox outbox(Fast(collector.server.Url("/collect")));
     AddEvents(outbox, 5);
     outbox.StartSending();
-    ASSERT_TRUE(WaitFor([&] { return collector.Count() >= 5; }));
+    ASSERT_TRUE(WaitFor([&] { return Served() && collector.Count() >= 5; }));
     EXPECT_EQ(collector.Names(), Numbered(5));
     EXPECT_EQ(outbox.FailedAttempts(), 2);
     h.Step(1);
@@ -131,20 +142,20 @@ TEST_F(OutboxFiles, RecordsWaitWhileTheCollectorIsDownAndGoWhenItComesBack) {
     ASSERT_GT(down.port, 0);
     int port = down.port;
     std::string url = "http://127.0.0.1:" + std::to_string(port) + "/collect";
-    EventOutbox outbox((dir / "prefs.db").string(), Fast(url));
+    EventOutbox outbox(Fast(url));
     AddEvents(outbox, 4);
     outbox.StartSending();
-    ASSERT_TRUE(WaitFor([&] { return outbox.FailedAttempts() >= 3; }));
+    ASSERT_TRUE(WaitFor([&] { return Served() && outbox.FailedAttempts() >= 3; }));
     EXPECT_EQ(outbox.Pending(), 4u) << "nothing is lost while nobody answers";
     Collector collector(0, port);
     ASSERT_GT(collector.server.port, 0);
-    ASSERT_TRUE(WaitFor([&] { return collector.Count() >= 4; }));
+    ASSERT_TRUE(WaitFor([&] { return Served() && collector.Count() >= 4; }));
     EXPECT_EQ(collector.Names(), Numbered(4));
     EXPECT_TRUE(outbox.WaitUntilEmpty(20.0));
 }
 
 TEST_F(OutboxFiles, RecordsQueuedBeforeAKillArriveAfterTheRestart) {
-    std::string db = (dir / "prefs.db").string();
+    PlayerPrefs::Close(); // the killed game is the one that holds the file
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
@@ -155,7 +166,8 @@ TEST_F(OutboxFiles, RecordsQueuedBeforeAKillArriveAfterTheRestart) {
         {
             OutboxSettings s;
             s.collectorUrl = "http://127.0.0.1:9/collect";
-            EventOutbox::Open(db, s);
+            PlayerPrefs::Open(db);
+            EventOutbox::Open(s);
             UserLogServer::Reset();
             UserLogServer::LogServer().InitComplete(true);
             for (int i = 0; i < 3; i++)
@@ -178,17 +190,18 @@ TEST_F(OutboxFiles, RecordsQueuedBeforeAKillArriveAfterTheRestart) {
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
     Collector collector;
-    EventOutbox restarted(db, Fast(collector.server.Url("/collect")));
+    PlayerPrefs::Open(db);
+    EventOutbox restarted(Fast(collector.server.Url("/collect")));
     EXPECT_EQ(restarted.Pending(), 3u);
     restarted.StartSending();
-    ASSERT_TRUE(WaitFor([&] { return collector.Count() >= 3; }));
+    ASSERT_TRUE(WaitFor([&] { return Served() && collector.Count() >= 3; }));
     EXPECT_EQ(collector.Names(), Numbered(3));
 }
 
 TEST_F(OutboxFiles, AFullOutboxDropsTheOldestWithAnErrorLine) {
     OutboxSettings s;
     s.capacity = 10;
-    EventOutbox outbox((dir / "prefs.db").string(), s);
+    EventOutbox outbox(s);
     AddEvents(outbox, 15);
     EXPECT_EQ(outbox.Pending(), 10u);
     auto waiting = outbox.Waiting(100);
@@ -199,7 +212,7 @@ TEST_F(OutboxFiles, AFullOutboxDropsTheOldestWithAnErrorLine) {
 }
 
 TEST_F(OutboxFiles, WithoutACollectorRecordsBecomeJsonLinesBesideTheSavedState) {
-    EventOutbox outbox((dir / "prefs.db").string(), OutboxSettings{});
+    EventOutbox outbox(OutboxSettings{});
     AddEvents(outbox, 2);
     outbox.StartSending();
     ASSERT_TRUE(outbox.WaitUntilEmpty(20.0));
@@ -214,4 +227,35 @@ TEST_F(OutboxFiles, WithoutACollectorRecordsBecomeJsonLinesBesideTheSavedState) 
     }
     EXPECT_EQ(names, Numbered(2));
     EXPECT_EQ(ids.size(), 2u) << "every record has an id of its own";
+}
+
+// A kill between writing a batch to the file and letting it go from the queue, or in the middle of the
+// write: at the next start the file keeps each record once and no cut line.
+TEST_F(OutboxFiles, TheBatchWrittenJustBeforeAKillIsNotWrittenAgain) {
+    std::filesystem::path lines = dir / "analytics.jsonl";
+    {
+        EventOutbox outbox(OutboxSettings{});
+        AddEvents(outbox, 3);
+        auto waiting = outbox.Waiting(3);
+        ASSERT_EQ(waiting.size(), 3u);
+        // What the killed sender left: an earlier record, the first two of the batch out, a cut third.
+        std::ofstream out(lines, std::ios::binary);
+        out << nlohmann::json{{"id", "earlier"}, {"name", "before"}}.dump() << '\n'
+            << waiting[0].dump() << '\n'
+            << waiting[1].dump() << '\n'
+            << waiting[2].dump().substr(0, 20);
+    }
+    EventOutbox outbox(OutboxSettings{});
+    outbox.StartSending();
+    ASSERT_TRUE(outbox.WaitUntilEmpty(20.0));
+    outbox.StopSending();
+    std::ifstream in(lines);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        auto record = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(record.is_discarded()) << line;
+        names.push_back(record["name"]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"before", "event_0", "event_1", "event_2"}));
+    EXPECT_TRUE(h.log.ContainsSubstring("2 analytics records were already in"));
 }

@@ -40,13 +40,21 @@ TEST(HeardPool, ThirtyOneOverlappingOneShotsAreMixedAndThePoolIsReusedAfterwards
     auto steady = [](float level) {
         return std::make_shared<AudioClip>("steady", std::vector<float>(2 * AudioClip::SAMPLE_RATE, level));
     };
-    for (int i = 0; i < 31; i++)
-        rig.manager->PlayOneShot(steady(0.02f), SourceAudio::Sound, 1.0f);
+    {
+        MixerHold hold; // all thirty in one mixed buffer, however slow the machine
+        ASSERT_TRUE(hold.Holds());
+        for (int i = 0; i < 31; i++)
+            rig.manager->PlayOneShot(steady(0.02f), SourceAudio::Sound, 1.0f);
+    }
     EXPECT_EQ(rig.manager->BusySounds(), 30) << "the thirty-first is dropped";
     size_t loud = PlayFor(h, disk, 2 * QUARTER);
     size_t ended = PlayFor(h, disk, 5 * QUARTER); // the one-second clips are over
     EXPECT_EQ(rig.manager->BusySounds(), 0);
-    rig.manager->PlayOneShot(ToneClip("again", 0.5f, 0.3f), SourceAudio::Bite, 1.0f);
+    {
+        MixerHold hold; // the tone begins where the file ends now, not a slow step later
+        ended = disk.Bytes();
+        rig.manager->PlayOneShot(ToneClip("again", 0.5f, 0.3f), SourceAudio::Bite, 1.0f);
+    }
     EXPECT_EQ(rig.manager->BusySounds(), 1);
     size_t again = PlayFor(h, disk, QUARTER);
     h.engine.GetSystem<AudioSystem>()->CloseDevice();

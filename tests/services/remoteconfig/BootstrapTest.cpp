@@ -20,7 +20,7 @@ struct BootFixture {
         MerrowRemoteConfig::Reset();
         UserLogServer::Reset();
         AnalyticsPlatform::Reset();
-        EventOutbox::Open(":memory:", OutboxSettings{});
+        EventOutbox::Open(OutboxSettings{});
         DependencyCheck::forced = status;
         ServiceRunner::Instance();
     }

@@ -24,7 +24,7 @@ struct StartFixture {
         MerrowRemoteConfig::Reset();
         UserLogServer::Reset(UserLogServer::Debug | UserLogServer::Firebase);
         AnalyticsPlatform::Reset();
-        EventOutbox::Open(":memory:", OutboxSettings{});
+        EventOutbox::Open(OutboxSettings{});
         AppConfig::Reset();
         AppConfig::AdmobOpenAppIds = std::move(appOpenIds);
         SceneManager::RegisterBuildScene(0, "First", [] { GameObject::Create("FirstSceneThing"); });

@@ -43,7 +43,7 @@ TEST(ServicesEndToEnd, StartUpReleasesAnalyticsToTheCollectorAndAppliesTheRemote
     Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
     OutboxSettings outbox;
     outbox.collectorUrl = servers.Url("/collect");
-    EventOutbox::Open(":memory:", outbox).StartSending();
+    EventOutbox::Open(outbox).StartSending();
     MerrowRemoteConfig::Use(
         std::make_shared<HttpRemoteConfigService>(HttpRemoteConfigService::Settings{servers.Url("/config")}));
 

@@ -43,7 +43,7 @@ struct PlayerFixture {
     }
     ~PlayerFixture() { Network::Force(std::nullopt); }
 
-    FloatingJoystick* Stick() const { return canvas->joystick.Get(); }
+    FloatingJoystick* Stick() const { return canvas->status.joystick.Get(); }
     void Push(Vector2 direction) {
         FloatingJoystick* stick = Stick();
         if (!stick->IsHeld())

@@ -61,7 +61,7 @@ TEST(PlayerSteering, WithoutNetworkAPushOpensThePanelAndTheHoleStays) {
     Vector3 start = f.player->GetTransform()->GetPosition();
     f.Push({1.0f, 0.0f});
     f.h.RunFor(0.5f);
-    EXPECT_TRUE(f.canvas->panelNoInternet->IsActiveSelf());
+    EXPECT_TRUE(f.canvas->dialogs.panelNoInternet->IsActiveSelf());
     EXPECT_TRUE(f.h.log.Contains("Error. Check internet connection!"));
     EXPECT_FALSE(f.gm->isPlay);
     EXPECT_NEAR(glm::length(f.player->GetTransform()->GetPosition() - start), 0.0f, 0.01f);
@@ -198,9 +198,9 @@ TEST(PlayerScoring, SingleShowsThePointsTextAndTheCarriedPointsBattleOnlyCountsT
         EXPECT_EQ(f.player->score, before + 5);
         EXPECT_EQ(f.player->GetCurrentBuildPoint(), carried + 5);
         EXPECT_EQ(ActiveTexts(f.player->poolingPoint.Get(), "+ 5"), 1);
-        EXPECT_EQ(f.canvas->currentPointText->GetGameObject()->IsActiveSelf(), mode == GameMode::Single);
+        EXPECT_EQ(f.canvas->status.currentPointText->GetGameObject()->IsActiveSelf(), mode == GameMode::Single);
         if (mode == GameMode::Single) {
-            EXPECT_EQ(f.canvas->currentPointText->text, std::to_string(carried + 5));
+            EXPECT_EQ(f.canvas->status.currentPointText->text, std::to_string(carried + 5));
         }
         EXPECT_GE(MusicsManager::Get()->Count("Eat"), 1);
     }
@@ -229,7 +229,7 @@ TEST(PlayerTutorArrow, ShownOnceAMatchWhenTheCarriedPointsPassFiftyWhileTheCount
         PlayerFixture f(c.mode);
         f.h.prefs.SetInt("TUTOR_ARROW", c.savedCount);
         f.h.RunFor(2.0f);
-        GameObject* arrow = f.canvas->tutorArrow.Get();
+        GameObject* arrow = f.canvas->tutorials.tutorArrow.Get();
         ASSERT_NE(arrow, nullptr);
         ASSERT_FALSE(arrow->IsActiveSelf());
         f.player->SetCurrentBuildPoint(c.carried);
@@ -252,7 +252,7 @@ TEST(PlayerEaten, BeingEatenInBattleOpensTheResultAndStopsTheClock) {
     f.h.Step(2);
     ASSERT_TRUE(f.gm->startTimeCountIE.IsRunning());
     f.player->Eaten();
-    EXPECT_TRUE(f.canvas->winGameBattleController->dialogBattleWin->IsActiveSelf());
+    EXPECT_TRUE(f.canvas->dialogs.winGameBattleController->dialogBattleWin->IsActiveSelf());
     EXPECT_FALSE(f.gm->startTimeCountIE.IsRunning());
     EXPECT_TRUE(f.gm->isMove) << "the opponents play on behind the dialog";
     EXPECT_FALSE(f.gm->isPlay);
@@ -264,12 +264,12 @@ TEST(PlayerRewards, TheBiggerHoleVideoGrowsTheHoleAndStartsTheSecondHalf) {
     int level = f.player->curSize;
     int expected = f.player->sizes[std::min(level + 1, static_cast<int>(f.player->sizes.size()) - 1)];
     f.canvas->OpenHalfTime(true);
-    f.canvas->btnBigger->onClick.Invoke();
+    f.canvas->rewards.btnBigger->onClick.Invoke();
     f.h.RunFor(1.0f); // the local video plays for half a second
     EXPECT_EQ(f.player->score, expected);
     EXPECT_GT(f.player->curSize, level);
     EXPECT_TRUE(f.gm->isHalfTime);
-    EXPECT_FALSE(f.canvas->dialogHalfTime->IsActiveSelf());
+    EXPECT_FALSE(f.canvas->dialogs.dialogHalfTime->IsActiveSelf());
     EXPECT_TRUE(f.gm->isMove);
     EXPECT_TRUE(f.gm->startTimeCountIE.IsRunning());
     EXPECT_LE(f.gm->curTime, 59);
