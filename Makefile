@@ -82,3 +82,17 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The browser build (web/): `make web` installs Emscripten and the rest, builds the libraries from
+# Debian's sources once (build-web/deps) and the page into build-web/; `make web-serve` serves it on
+# 127.0.0.1 (WEB_BIND=<this machine's address> for a phone on the same network, WEB_PORT to move it);
+# `make web-test` drives the page in Chromium.
+WEB_BIND ?= 127.0.0.1
+WEB_PORT ?= 8031
+.PHONY: web web-serve web-test
+web:
+	@JOBS=$(JOBS) web/build.sh
+web-serve: web
+	@python3 web/serve.py --dir build-web --bind $(WEB_BIND) --port $(WEB_PORT)
+web-test: web
+	@web/test.sh

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/DurableQueue.h"
+#include "engine/prefs/PrefsDevice.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/PrefsPlace.h"
 #include "engine/prefs/PrefsSalvage.h"
@@ -412,6 +413,7 @@ void PrefsStore::Import(const std::vector<SalvagedRow>& rows) {
         sqlite3_exec(_db->db, "ROLLBACK", nullptr, nullptr, nullptr);
         Debug::LogError(fmt::format("The kept values could not be stored ({})", sqlite3_errmsg(_db->db)));
     }
+    PersistWrites();
 }
 
 void PrefsStore::SwitchToMemory(std::string reason, sqlite3* copyFrom, const std::vector<SalvagedRow>* rows) {
@@ -449,8 +451,10 @@ template <class Bind> void PrefsStore::Write(std::string_view key, ValueType typ
             bind(statement);
             rc = sqlite3_step(statement);
         }
-        if (rc == SQLITE_DONE)
+        if (rc == SQLITE_DONE) {
+            PersistWrites();
             return;
+        }
         std::string reason = sqlite3_errmsg(_db->db);
         if (!IsPersistent()) {
             Debug::LogError(fmt::format("Saved value \"{}\" could not be kept ({})", key, reason));
@@ -561,6 +565,8 @@ void PrefsStore::DeleteKey(std::string_view key) {
     BindKey(statement, key);
     if (sqlite3_step(statement) != SQLITE_DONE)
         Debug::LogError(fmt::format("Saved value \"{}\" could not be deleted ({})", key, sqlite3_errmsg(_db->db)));
+    else
+        PersistWrites();
 }
 
 sqlite3* PrefsStore::Handle() {
@@ -573,4 +579,5 @@ void PrefsStore::Save() {
     int rc = sqlite3_wal_checkpoint_v2(_db->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     if (rc != SQLITE_OK)
         Debug::LogError(fmt::format("Saved data at {} could not be synced ({})", _path, sqlite3_errmsg(_db->db)));
+    PersistWrites();
 }
