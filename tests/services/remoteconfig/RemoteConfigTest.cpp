@@ -170,7 +170,9 @@ TEST(RemoteConfig, BadAnswersChangeNothingAndLogOneLine) {
         f.Fetch(true);
         EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 20) << "the previous values stay";
         EXPECT_TRUE(MerrowRemoteConfig::GetBoolConfig("isturnonads", false));
-        auto errors = f.h.log.Errors();
+        // A service that answers badly is worth a warning; the game plays on with the values it has.
+        EXPECT_TRUE(f.h.log.Errors().empty());
+        auto errors = f.h.log.AtLevel(LogLevel::Warning);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("from http://127.0.0.1:"), std::string::npos);
@@ -196,7 +198,8 @@ TEST(RemoteConfig, ASlowAnswerIsWaitedForExactlyAsLongAsTheConfiguredTimeOut) {
         f.config.Answer(R"({"cappingtimeinter":"42"})", 200, true, c.answerAfter);
         f.Fetch();
         EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), c.read ? 42 : 15);
-        EXPECT_EQ(f.h.log.Errors().size(), c.read ? 0u : 1u);
+        EXPECT_TRUE(f.h.log.Errors().empty());
+        EXPECT_EQ(f.h.log.AtLevel(LogLevel::Warning).size(), c.read ? 0u : 1u) << "a given-up fetch is one warning";
     }
 }
 
