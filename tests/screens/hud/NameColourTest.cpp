@@ -44,7 +44,7 @@ TEST(HoleNames, EveryColourReadsOnTheBoardsAndTheResultCard) {
     m.canvas->UpdateScore();
     m.canvas->UpdateFinalScore();
     int names = 0;
-    for (const auto& rows : {m.canvas->holeRanks, m.canvas->holeNamesFinal})
+    for (const auto& rows : {m.canvas->leaderboard.holeRanks, m.canvas->leaderboard.holeNamesFinal})
         for (size_t i = 0; i < rows.size(); i++) {
             const std::string& text = rows[i]->text;
             std::optional<Vector4> written = NameColour(text);
