@@ -23,8 +23,6 @@ public:
     using Clock = std::chrono::system_clock;
 
     std::string AppKey;
-    // The last close of an interstitial or rewarded video; the first interstitial is never held back.
-    static inline Clock::time_point LastTimeShowed = Clock::time_point::min();
     // Every request as the screens made it, in order (shown or not).
     std::vector<std::string> rewardedRequests;
     std::vector<std::string> interstitialRequests;

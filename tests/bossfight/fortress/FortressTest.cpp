@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
+#include "services/session/SessionContext.h"
 #include "support/BossFixture.h"
 #include "world/pools/PoolingObstaclesBuild.h"
 
@@ -65,8 +66,8 @@ TEST(FortressBuild, EachThresholdRaisesOneLevelWithItsFireAndEverySecondLevelSwa
         if (fortress.GetCurrentSize() != level) {
             EXPECT_EQ(fortress.GetCurrentSize(), level + 1) << "one level per step";
             level = fortress.GetCurrentSize();
-            seen.push_back({level, fortress.GetPoint(), b.ActiveStage(), BuildFortress::DAMEPERSEC,
-                            BuildFortress::WEAPONPERTIME, effects});
+            seen.push_back({level, fortress.GetPoint(), b.ActiveStage(), SessionContext::Current().damagePerSecond,
+                            SessionContext::Current().weaponsPerShot, effects});
             if (level == 7) {
                 EXPECT_EQ(b.LevelText(), "Fortress level 7");
                 EXPECT_EQ(b.ProgressText(), fmt::format("{} / 1000", fortress.GetPoint() - 1000));
@@ -168,8 +169,8 @@ TEST(FortressFire, VolleysOfTheLevelsKindCarryTheFireStrengthAndStopAtATenth) {
     f.gm->RobotArrive();
     f.h.Step(1);
     f.fortress->currentSize = 3;
-    BuildFortress::DAMEPERSEC = 300;
-    BuildFortress::WEAPONPERTIME = 5;
+    SessionContext::Current().damagePerSecond = 300;
+    SessionContext::Current().weaponsPerShot = 5;
     f.fortress->DealDame();
     EXPECT_EQ(f.Flying(WeaponType::Electric), 5) << "the first volley leaves at once";
     EXPECT_EQ(f.Sounds("FireArm"), 1);
