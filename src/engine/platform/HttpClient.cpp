@@ -21,11 +21,20 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-void GlobalInit() {
+CURLcode GlobalInit() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static CURLcode started = CURLE_FAILED_INIT;
+    std::call_once(once, [] { started = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return started;
 }
 } // namespace
+
+bool HttpClient::Usable() {
+    if (GlobalInit() != CURLE_OK)
+        return false;
+    curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
+    return version && (version->features & CURL_VERSION_SSL);
+}
 
 HttpResponse HttpClient::Send(const HttpRequest& request) {
     GlobalInit();

@@ -26,6 +26,8 @@ struct HttpResponse {
 class HttpClient {
 public:
     static HttpResponse Send(const HttpRequest& request);
+    // Whether the client starts and can speak TLS; safe from any thread.
+    static bool Usable();
     // "scheme://host:port" of a URL, without path, query or credentials: what a log line may show.
     static std::string Origin(const std::string& url);
 };
