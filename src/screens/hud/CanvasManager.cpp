@@ -10,8 +10,8 @@
 #include "screens/hud/HudWidgets.h"
 #include "screens/results/WinGameController.h"
 #include "services/ads/AdManager.h"
-#include "world/opponents/OpponentIndicator.h"
 #include "world/player/PlayerController.h"
+#include "world/state/MatchContext.h"
 
 CanvasManager::CanvasManager() = default;
 CanvasManager::~CanvasManager() = default;
@@ -19,7 +19,7 @@ CanvasManager::~CanvasManager() = default;
 void CanvasManager::Awake() {
     if (!instance) {
         instance = this;
-        OpponentIndicator::hudAnchor = GetTransform();
+        MatchContext::Current().hudAnchor = GetTransform();
         ListenToMatch();
     }
 }
