@@ -20,7 +20,7 @@ MAKEFLAGS += --no-print-directory
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-play configure configure-play build test play bench clean format install-check
+.PHONY: deps deps-play configure configure-play build test sanitize play bench clean format install-check
 
 # Installs those of the Debian packages listed that are missing.
 define install_missing
@@ -54,6 +54,11 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && LP_NUM_THREADS=$${LP_NUM_THREADS:-2} ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
+SANITIZE_DIR ?= build-asan
+sanitize:
+	@$(MAKE) --no-print-directory test SANITIZE=ON BUILD_DIR=$(SANITIZE_DIR) JOBS=$(JOBS)
+
 # Only the program: no tests, benchmarks or test tools stand between a player and the game.
 play: configure-play
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target sinkhole
@@ -77,3 +82,17 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The browser build (web/): `make web` installs Emscripten and the rest, builds the libraries from
+# Debian's sources once (build-web/deps) and the page into build-web/; `make web-serve` serves it on
+# 127.0.0.1 (WEB_BIND=<this machine's address> for a phone on the same network, WEB_PORT to move it);
+# `make web-test` drives the page in Chromium.
+WEB_BIND ?= 127.0.0.1
+WEB_PORT ?= 8031
+.PHONY: web web-serve web-test
+web:
+	@JOBS=$(JOBS) web/build.sh
+web-serve: web
+	@python3 web/serve.py --dir build-web --bind $(WEB_BIND) --port $(WEB_PORT)
+web-test: web
+	@web/test.sh

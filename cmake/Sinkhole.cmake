@@ -17,8 +17,11 @@ endfunction()
 
 # sinkhole_module(NAME DEPS...): a static library from every .cpp below the calling folder, in the
 # layer named by the first folder below src/.
+# A file `X.web.cpp` is the browser's version of `X.cpp`: the browser build takes it instead, the
+# desktop build leaves it out.
 function(sinkhole_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    sinkhole_platform_sources(sources)
     if(NOT sources)
         # A folder whose code has not arrived yet still makes its target, so that others can link it.
         set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -30,6 +33,23 @@ function(sinkhole_module name)
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     string(REGEX REPLACE "/.*" "" layer "${folder}")
     sinkhole_layer_include(${name} ${layer})
+endfunction()
+
+function(sinkhole_platform_sources var)
+    set(kept)
+    foreach(source ${${var}})
+        if(source MATCHES "\\.web\\.cpp$")
+            if(SINKHOLE_WEB)
+                list(APPEND kept ${source})
+            endif()
+        else()
+            string(REGEX REPLACE "\\.cpp$" ".web.cpp" web ${source})
+            if(NOT SINKHOLE_WEB OR NOT EXISTS ${web})
+                list(APPEND kept ${source})
+            endif()
+        endif()
+    endforeach()
+    set(${var} ${kept} PARENT_SCOPE)
 endfunction()
 
 # sinkhole_tests(NAME DEPS...): one GoogleTest program from every .cpp below the calling folder,

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/DurableQueue.h"
+#include "engine/prefs/PrefsDevice.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/PrefsPlace.h"
 #include "engine/prefs/PrefsSalvage.h"
@@ -29,6 +30,9 @@ constexpr const char* CREATE_SCHEMA = "CREATE TABLE IF NOT EXISTS prefs ("
                                       " key TEXT PRIMARY KEY NOT NULL,"
                                       " type INTEGER NOT NULL,"
                                       " value) WITHOUT ROWID";
+// The values table as SQLite keeps its text in the schema (without "IF NOT EXISTS").
+constexpr const char* PREFS_TABLE_SQL =
+    "CREATE TABLE prefs ( key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 constexpr const char* SQL_GET = "SELECT type, value FROM prefs WHERE key = ?1";
 constexpr const char* SQL_SET = "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
                                 " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
@@ -149,14 +153,16 @@ struct PrefsStore::Connection {
             return Fail(Fault::Damaged, "not a saved-data file of this game");
         if (fresh)
             return true;
-        // The mark alone is not enough: the values table must be there, and beside it nothing but the
+        // The mark alone is not enough: the values table must be there in the shape this game gives it (a
+        // column more or a constraint would refuse every write), and beside it nothing but the
         // queues kept in the store's file (with SQLite's counter table their sequence numbers need).
         std::string queueSchema = "'" + DurableQueue::Schema("' || name || '") + "'";
         std::string shape =
-            fmt::format("SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs') = 1"
+            fmt::format("SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'"
+                        " AND sql = '{}') = 1"
                         " AND (SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'"
                         " AND NOT (type = 'table' AND (name = 'sqlite_sequence' OR sql = {}))) = 0",
-                        queueSchema);
+                        PREFS_TABLE_SQL, queueSchema);
         if (int rc = Query(db, shape.c_str(), &text); rc != SQLITE_OK)
             return Fail(rc);
         if (text != "1")
@@ -407,6 +413,7 @@ void PrefsStore::Import(const std::vector<SalvagedRow>& rows) {
         sqlite3_exec(_db->db, "ROLLBACK", nullptr, nullptr, nullptr);
         Debug::LogError(fmt::format("The kept values could not be stored ({})", sqlite3_errmsg(_db->db)));
     }
+    PersistWrites();
 }
 
 void PrefsStore::SwitchToMemory(std::string reason, sqlite3* copyFrom, const std::vector<SalvagedRow>* rows) {
@@ -444,8 +451,10 @@ template <class Bind> void PrefsStore::Write(std::string_view key, ValueType typ
             bind(statement);
             rc = sqlite3_step(statement);
         }
-        if (rc == SQLITE_DONE)
+        if (rc == SQLITE_DONE) {
+            PersistWrites();
             return;
+        }
         std::string reason = sqlite3_errmsg(_db->db);
         if (!IsPersistent()) {
             Debug::LogError(fmt::format("Saved value \"{}\" could not be kept ({})", key, reason));
@@ -556,6 +565,8 @@ void PrefsStore::DeleteKey(std::string_view key) {
     BindKey(statement, key);
     if (sqlite3_step(statement) != SQLITE_DONE)
         Debug::LogError(fmt::format("Saved value \"{}\" could not be deleted ({})", key, sqlite3_errmsg(_db->db)));
+    else
+        PersistWrites();
 }
 
 sqlite3* PrefsStore::Handle() {
@@ -568,4 +579,5 @@ void PrefsStore::Save() {
     int rc = sqlite3_wal_checkpoint_v2(_db->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     if (rc != SQLITE_OK)
         Debug::LogError(fmt::format("Saved data at {} could not be synced ({})", _path, sqlite3_errmsg(_db->db)));
+    PersistWrites();
 }

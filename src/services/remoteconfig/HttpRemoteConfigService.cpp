@@ -1,13 +1,13 @@
 #include "services/remoteconfig/HttpRemoteConfigService.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Background.h"
 #include "engine/platform/HttpClient.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 bool IRemoteConfigService::BooleanValue(const std::string& text) {
     std::string lower;
@@ -18,10 +18,10 @@ bool IRemoteConfigService::BooleanValue(const std::string& text) {
 
 template <class F> void HttpRemoteConfigService::OnWorker(F&& work) {
     running++;
-    std::thread([self = shared_from_this(), work = std::forward<F>(work)]() mutable {
+    RunInBackground([self = shared_from_this(), work = std::forward<F>(work)]() mutable {
         work();
         self->running--;
-    }).detach();
+    });
 }
 
 void HttpRemoteConfigService::SetDefaultsAsync(std::map<std::string, std::string> values, Done done) {

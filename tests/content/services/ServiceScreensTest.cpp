@@ -9,15 +9,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
-#include "engine/render/WindowEventPump.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiSystem.h"
 #include "screens/ads/AdOverlay.h"
 #include "screens/dev/CanvasScalerUI.h"
 #include "screens/dev/DevelopmentPanel.h"
@@ -32,6 +28,7 @@
 #include "services/startup/ServiceRunner.h"
 #include "services/util/MainThreadDispatcher.h"
 #include "support/Harness.h"
+#include "support/ShotWindow.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -73,7 +70,7 @@ class ServiceShot : public ::testing::Test {
 protected:
     void TearDown() override {
         h.reset();
-        window.Close();
+        shot.Close();
         EventOutbox::Close();
         AppConfig::Reset();
         Network::Force(std::nullopt);
@@ -81,22 +78,9 @@ protected:
 
     // The home scene with the services' screens over it, in a small hidden window.
     bool Open() {
-        Window::Options options;
-        options.width = 360;
-        options.height = 640;
-        options.hidden = true;
-        options.resizable = false;
         h = std::make_unique<Harness>();
-        if (!window.Open(options))
+        if (!shot.Open(h->engine, 360, 640))
             return false;
-        Screen::width = 360;
-        Screen::height = 640;
-        h->engine.AddSystem<WindowEventPump>(&window);
-        renderer = h->engine.AddSystem<RenderSystem>(&window);
-        renderer->present = false;
-        if (!renderer->IsReady())
-            return false;
-        renderer->AddOverlaySource(UiSystem::Install(h->engine));
         TweenSystem::Install(h->engine);
         Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
         ResetServices();
@@ -112,16 +96,11 @@ protected:
         return true;
     }
 
-    Texture2D Capture() {
-        renderer->RequestCapture();
-        h->Step(1);
-        const Texture2D* image = renderer->GetCapture();
-        return image ? *image : Texture2D{};
-    }
+    Texture2D Capture() { return shot.Capture(); }
 
-    Window window;
+    // Before the harness: it outlives the engine that draws into it.
+    ShotWindow shot;
     std::unique_ptr<Harness> h;
-    RenderSystem* renderer = nullptr;
     LocalAdNetwork* net = nullptr;
 };
 
