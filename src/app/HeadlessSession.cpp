@@ -1,6 +1,7 @@
 #include "app/HeadlessSession.h"
 
 #include "app/CommandLine.h"
+#include "content/worlds/Worlds.h"
 #include "engine/core/Debug.h"
 #include "play/SessionRunner.h"
 
@@ -13,6 +14,8 @@ int RunHeadlessSessionCommand(const CommandLine& cl) {
     options.matches = cl.matches;
     if (!cl.mode.empty())
         options.mode = cl.mode == "single" ? GameMode::Single : GameMode::Battle;
+    if (!cl.world.empty())
+        options.world = Worlds::FromKey(cl.world);
     options.seed = cl.seed.value_or(1);
     options.takeBonus = cl.autoplayBonus;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };

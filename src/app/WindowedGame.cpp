@@ -132,7 +132,9 @@ int RunWindowed(const CommandLine& cl) {
     if (cl.screenshot.empty())
         WarmGameSounds();
     StartServices();
-    BuildServiceScreens();
+    // A screenshot shows the scene asked for: no ad is drawn over it.
+    if (!shot)
+        BuildServiceScreens();
     int scene = SceneIndex(cl);
     if (scene < 0)
         return 2;

@@ -11,6 +11,7 @@
 #include "world/hole/Obstacle.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 std::vector<Ref<Obstacle>> AllObstacles() {
@@ -153,4 +154,18 @@ TEST(CityMatch, TheFramesPerSecondLabelShowsOnlyWithF3) {
         }
     }
     Input::Reset();
+}
+
+// Eight rivals drawn from the names list: never two of one name, whatever the seed.
+TEST(CityMatch, TwoRivalsNeverShareAName) {
+    for (int seed = 1; seed <= 6; seed++) {
+        CityMatch m(GameMode::Battle, seed);
+        m.h.Step(2);
+        std::set<std::string> names;
+        std::vector<HoleController*> holes = m.Holes();
+        ASSERT_EQ(holes.size(), 9u);
+        for (HoleController* hole : holes)
+            names.insert(hole->GetPlayerName());
+        EXPECT_EQ(names.size(), holes.size()) << "seed " << seed;
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "services/ads/AdManager.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
 #include "world/hole/HoleController.h"
@@ -38,6 +39,16 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // A full-screen ad costs the player no time: the match stands still under it.
+    AdManager* ads = AdManager::Instance();
+    fullScreenAd = ads->fullScreenChanged.Connect([this](bool showing) {
+        if (showing)
+            Pause(PauseReason::Ad);
+        else
+            Resume(PauseReason::Ad);
+    });
+    if (ads->IsFullScreenShowing())
+        Pause(PauseReason::Ad);
     gameMode = DataGame::GetMode();
     isHalfTime = false;
     isRobot = false;
@@ -323,5 +334,13 @@ PlayerController* GameManager::GetPlayer() {
 }
 
 void GameManager::SetTimeScale(float scale) {
-    Time::timeScale = scale;
+    Time::timeScale = pause.SetScale(scale);
+}
+
+void GameManager::Pause(PauseReason why) {
+    Time::timeScale = pause.Hold(why);
+}
+
+void GameManager::Resume(PauseReason why) {
+    Time::timeScale = pause.Release(why);
 }

@@ -17,13 +17,6 @@
 
 using namespace HudWidgets;
 
-void HudSceneLoading::Init(Component& host) {
-    // The host owns this widget and outlives its buttons' clicks.
-    Component* owner = &host;
-    if (Button* b = btnReturn.Get())
-        b->onClick.AddListener([this, owner] { LoadScene(static_cast<int>(SceneIndex::Gameplay), *owner); });
-}
-
 void HudSceneLoading::LoadScene(int sceneId, Component& host) {
     host.StartCoroutine(loadScene(sceneId));
 }

@@ -1,8 +1,10 @@
 #include "services/ads/AdmobAppOpenService.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "services/startup/AppConfig.h"
+#include "services/types/SceneIndex.h"
 
 void AdmobAppOpenService::Start() {
     int orientation = Screen::width > Screen::height ? 1 : 0;
@@ -10,6 +12,12 @@ void AdmobAppOpenService::Start() {
     _admobOpenApp->LoadAd();
     appState = AppEvents::StateChanged().Connect([this](AppState state) { OnAppStateChanged(state); });
     StartCoroutine(LoadFirstimeAppOpen());
+}
+
+void AdmobAppOpenService::Update() {
+    // The player sees the start-up loader: the first ad waits until it has handed over.
+    if (_admobOpenApp && CanShow && SceneManager::GetActiveScene().buildIndex != static_cast<int>(SceneIndex::Loading))
+        _admobOpenApp->ShowFirstWhenDue();
 }
 
 void AdmobAppOpenService::OnAppStateChanged(AppState state) {

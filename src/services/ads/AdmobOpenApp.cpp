@@ -40,8 +40,9 @@ Routine AdmobOpenApp::LoadRoutine() {
                     return;
                 }
                 attempt->ad = std::move(ad);
+                // Not over the start-up loader: the service shows it once the loader has gone.
                 if (!IsFirstTimeShowingAd)
-                    ShowAdIfAvailable();
+                    _firstShowDue = true;
             });
         co_await WaitUntil{[waiting] { return waiting->reported; }};
         if (attempt->ad) {
@@ -50,6 +51,13 @@ Routine AdmobOpenApp::LoadRoutine() {
             co_return;
         }
     }
+}
+
+void AdmobOpenApp::ShowFirstWhenDue() {
+    if (!_firstShowDue || IsFirstTimeShowingAd || !IsAdAvailable())
+        return;
+    _firstShowDue = false;
+    ShowAdIfAvailable();
 }
 
 void AdmobOpenApp::ShowAdIfAvailable() {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cxxabi.h>
 #include <fmt/chrono.h>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -173,6 +174,21 @@ std::optional<int> MerrowRemoteConfig::ParseInt(const std::string& text) {
     if (t.empty() || ec != std::errc() || end != t.data() + t.size())
         return std::nullopt;
     return value;
+}
+
+bool MerrowRemoteConfig::NumbersFit(const nlohmann::json& doc) {
+    if (doc.is_structured()) {
+        for (const auto& item : doc)
+            if (!NumbersFit(item))
+                return false;
+        return true;
+    }
+    if (doc.is_number_float()) {
+        double value = doc.get<double>();
+        return std::isfinite(value) && value >= std::numeric_limits<int>::min() &&
+               value <= std::numeric_limits<int>::max();
+    }
+    return true;
 }
 
 std::optional<float> MerrowRemoteConfig::ParseFloat(const std::string& text) {

@@ -120,7 +120,16 @@ void DataGame::SetCurrentWorld(int world) {
     Debug::LogDebug(fmt::format("<color=4f252f> Set world {}</color>", world));
     PlayerPrefs::SetInt("WORLD", world);
 }
+namespace {
+std::optional<int> playedInstead;
+} // namespace
+
+void DataGame::PlayWorldInstead(std::optional<int> world) {
+    playedInstead = world;
+}
 int DataGame::GetCurrentWorld() {
+    if (playedInstead)
+        return *playedInstead;
     return Checked("WORLD", 0, 0, WORLD_COUNT - 1, "a world");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "services/types/GameMode.h"
 
+#include <optional>
 #include <string_view>
 
 // The game's saved state: one accessor per value, each reading or writing the player-preferences store
@@ -72,6 +73,9 @@ public:
     static int GetCurrentHole();
     static void SetCurrentEffect(int effect);
     static int GetCurrentEffect();
+    // While set, the world every match plays and the home screen shows, whatever the shop saved (a
+    // headless session's --world); the saved choice is neither read nor changed meanwhile.
+    static void PlayWorldInstead(std::optional<int> world);
     static void SetCurrentWorld(int world);
     static int GetCurrentWorld();
 

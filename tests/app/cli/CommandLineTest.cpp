@@ -1,7 +1,9 @@
 #include "GameProcess.h"
+#include "engine/prefs/PrefsStore.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <fstream>
@@ -72,6 +74,9 @@ TEST_F(CommandLineRun, OptionsThatWouldDoNothingAreRefused) {
          "--screenshot does nothing in a headless match"},
         {{"--headless", "--mode", "battle", "--demo"}, "--demo does nothing in a headless match"},
         {{"--data", ""}, "--data needs a value, not an empty one"},
+        {{"--config", (work / "missing.conf").string()},
+         "--config: " + (work / "missing.conf").string() + " does not exist"},
+        {{"--config", work.string()}, "--config: " + work.string() + " is a folder, not a file"},
     };
     for (const Case& c : cases) {
         Outcome run = RunGame(c.args, home);
@@ -100,6 +105,23 @@ TEST_F(CommandLineRun, FramesStopAHeadlessMatch) {
 
     Outcome demo = RunGame({"--demo", "--frames", "3"}, home);
     EXPECT_EQ(demo.code, 0) << demo.err;
+}
+
+// --world with --matches: every match of the session is played on that world, and the world the player
+// chose in the shop is still the saved one afterwards.
+TEST_F(CommandLineRun, WorldChoosesTheLevelOfEveryMatchOfASession) {
+    std::string data = (work / "prefs.db").string(), report = (work / "r.json").string();
+    PrefsStore(data).SetInt("WORLD", 2);
+    Outcome run = RunGame({"--headless", "--matches", "2", "--mode", "battle", "--world", "pirate", "--seed", "3",
+                           "--data", data, "--report", report},
+                          home);
+    EXPECT_EQ(run.code, 0) << run.err;
+    nlohmann::json written = nlohmann::json::parse(Slurp(report), nullptr, false);
+    ASSERT_TRUE(written.is_object()) << Slurp(report);
+    ASSERT_EQ(written["matches"].size(), 2u);
+    for (const auto& match : written["matches"])
+        EXPECT_EQ(match["scene"], "Pirate") << match.dump();
+    EXPECT_EQ(PrefsStore(data).GetInt("WORLD"), 2) << "the saved choice is left as it was";
 }
 
 // A --data path that holds something other than this game's store is refused and left as it was.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 // A remote-configuration server whose answer each test sets. A held answer is sent only once the
@@ -121,6 +122,24 @@ TEST(RemoteConfig, ANonNumericTextGivesTheIntegerDefaultButReadsAsText) {
     EXPECT_TRUE(f.h.log.ContainsSubstring(", key cappingtimeinter, exception: "));
 }
 
+// Typed JSON holding a number no int can hold is refused whole with one line, whatever type is asked
+// for: cutting 1e308 to an int is undefined (found by the remote-values fuzzer).
+TEST(RemoteConfig, TypedJsonWithANumberPastAnIntIsRefused) {
+    RemoteFixture f;
+    f.config.Answer(R"({"big":"1e308","list":"[1, 3e9]","fine":"[1, 2.5]"})");
+    f.Fetch();
+    int big = 5;
+    EXPECT_FALSE(MerrowRemoteConfig::GetJsonConfig("big", big));
+    EXPECT_EQ(big, 0);
+    std::vector<int> list{9};
+    EXPECT_FALSE(MerrowRemoteConfig::GetJsonConfig("list", list));
+    EXPECT_TRUE(list.empty());
+    std::vector<double> fine;
+    EXPECT_TRUE(MerrowRemoteConfig::GetJsonConfig("fine", fine));
+    EXPECT_EQ(fine, (std::vector<double>{1.0, 2.5}));
+    EXPECT_EQ(f.h.log.Errors().size(), 2u);
+}
+
 TEST(RemoteConfig, BadAnswersChangeNothingAndLogOneLine) {
     struct Case {
         const char* what;
@@ -179,7 +198,8 @@ TEST(RemoteConfig, ASlowAnswerIsWaitedForExactlyAsLongAsTheConfiguredTimeOut) {
         f.config.Answer(R"({"cappingtimeinter":"42"})", 200, true, c.answerAfter);
         f.Fetch();
         EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), c.read ? 42 : 15);
-        EXPECT_EQ(f.h.log.Errors().size(), c.read ? 0u : 1u);
+        EXPECT_TRUE(f.h.log.Errors().empty());
+        EXPECT_EQ(f.h.log.AtLevel(LogLevel::Warning).size(), c.read ? 0u : 1u) << "a given-up fetch is one warning";
     }
 }
 
