@@ -1,5 +1,6 @@
 #include "app/WindowedGame.h"
 
+#include "app/PageStatus.h"
 #include "app/ServicesBoot.h"
 #include "app/WindowSettings.h"
 #include "content/Content.h"
@@ -72,6 +73,7 @@ struct Session {
         last = start;
         Gamepads::MovePointer(dt);
         engine.Frame(dt);
+        PublishPageStatus();
         // A frame left out for looking like the last one did not wait for the display.
         return {true, window.SwapWaits() && !renderer->SkippedLastFrame()};
     }
