@@ -133,6 +133,9 @@ void Window::PollEvents() {
         for (auto& [id, listener] : current)
             listener(event);
     }
+    // Leaving full screen (F11) or a window manager's resize may land without a size event, or before
+    // it: the screen's size is read every frame, so the frame is always laid out for the window it fills.
+    RefreshSize();
 }
 
 void Window::Swap() {
@@ -163,7 +166,13 @@ void Window::ToggleFullscreen() {
     if (!window)
         return;
     fullscreen = !fullscreen;
+    if (fullscreen)
+        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back in a window, it takes its old size again: without a window manager to restore it, the
+    // window would otherwise keep reporting the screen's size.
+    if (!fullscreen && windowedWidth > 0 && windowedHeight > 0)
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
     RefreshSize();
 }
 

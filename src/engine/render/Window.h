@@ -63,6 +63,7 @@ private:
     int drawableWidth = 0;
     int drawableHeight = 0;
     bool fullscreen = false;
+    int windowedWidth = 0, windowedHeight = 0; // the window's size before F11, given back after it
     bool quitRequested = false;
     bool videoStarted = false;
     int appliedSwapInterval = -100;
