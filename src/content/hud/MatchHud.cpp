@@ -3,6 +3,7 @@
 #include "bossfight/fortress/FortressProgressUI.h"
 #include "bossfight/robot/RobotUI.h"
 #include "bossfight/weapons/WeaponType.h"
+#include "content/home/HomeStyle.h"
 #include "content/hud/ResultDialogs.h"
 #include "content/hud/RobotHealthPanel.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HalfTimeCount.h"
+#include "screens/hud/MatchBackKey.h"
 #include "world/pools/PoolingTexts.h"
 #include "world/resources/HoleGameResources.h"
 
@@ -22,14 +24,15 @@
 
 namespace {
 
-const Vector4 DIM{0.0f, 0.0f, 0.0f, 0.55f};
-const Vector4 PANEL{0.13f, 0.15f, 0.22f, 0.94f};
-const Vector4 GREEN{0.20f, 0.72f, 0.33f, 1.0f};
-const Vector4 ORANGE{0.96f, 0.56f, 0.12f, 1.0f};
-const Vector4 GREY{0.45f, 0.48f, 0.55f, 1.0f};
-const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
-// Behind what sits over the town: dark and dense enough that light pavement does not show through.
-const Vector4 BACKING{0.07f, 0.08f, 0.13f, 0.82f};
+using HomeStyle::At;
+using HomeStyle::BACKING;
+using HomeStyle::Fill;
+using HomeStyle::GOLD;
+using HomeStyle::GREEN;
+using HomeStyle::GREY;
+using HomeStyle::HUD_CARD;
+using HomeStyle::HUD_DIM;
+using HomeStyle::ORANGE;
 
 // A dark edge round a text over the town, so it reads on light ground and dark alike.
 Text* Readable(Text* text) {
@@ -38,23 +41,16 @@ Text* Readable(Text* text) {
     return text;
 }
 
-UiPlace At(AnchorPreset preset, Vector2 position, Vector2 size) {
-    return UiPlace{preset, position, size};
-}
-UiPlace Fill() {
-    return UiPlace{AnchorPreset::Stretch, Vector2{0.0f}, Vector2{0.0f}};
-}
-
 Transform* T(Component* c) {
     return c->GetTransform();
 }
 
 // A dimmed full-screen layer with a centred card; returns the card.
 Image* Dialog(Transform* canvas, const char* name, const char* title, GameObject*& root) {
-    Image* dim = UiFactory::CreatePanel(canvas, name, Fill(), DIM);
+    Image* dim = UiFactory::CreatePanel(canvas, name, Fill(), HUD_DIM);
     dim->blocksTouches = true; // nothing under an open dialog reacts, the joystick included
     root = dim->GetGameObject();
-    Image* card = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {860, 760}), PANEL);
+    Image* card = UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, {860, 760}), HUD_CARD);
     UiFactory::CreateText(T(card), "Title", title, 72, At(AnchorPreset::Top, {0, -90}, {800, 120}), GOLD,
                           TextAnchor::MiddleCenter, true);
     root->SetActive(false);
@@ -80,6 +76,46 @@ template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const 
     return pool;
 }
 
+// The pause dialog and what Esc closes in a match, in drawing order (topmost last); the Home button asks through the
+// pause dialog.
+void BuildBackKey(CanvasManager* hud, Transform* canvas) {
+    GameObject* root = nullptr;
+    Image* card = Dialog(canvas, "DialogPause", "Paused", root);
+    card->GetRectTransform()->SetSizeDelta({860, 640});
+    auto* back = canvas->GetGameObject()->AddComponent<MatchBackKey>();
+    back->pauseDialog = root;
+    back->btnResume =
+        UiFactory::CreateButton(T(card), "BtnResume", "Resume", At(AnchorPreset::Bottom, {0, 250}, {560, 150}), GREEN);
+    back->btnHome =
+        UiFactory::CreateButton(T(card), "BtnHome", "Home", At(AnchorPreset::Bottom, {0, 80}, {420, 120}), GREY);
+    Ref<CanvasManager> self(hud);
+    Ref<MatchBackKey> key(back);
+    back->layers = {{hud->dialogs.dialogHalfTime,
+                     [self] {
+                         if (self)
+                             self->HalfTimeCancel();
+                     }},
+                    {hud->dialogs.dialogTimeOut,
+                     [self] {
+                         if (self)
+                             self->TimeOutCancel();
+                     }},
+                    {hud->dialogs.panelNoInternet,
+                     [self] {
+                         if (self)
+                             self->OpenNoInternet(false);
+                     }},
+                    {root, [key] {
+                         if (key)
+                             key->OpenPause(false);
+                     }}};
+    if (Button* home = hud->sceneLoading.btnReturn.Get())
+        home->onClick.AddListener([key] {
+            if (key)
+                key->OpenPause(true);
+        });
+}
+
 } // namespace
 
 CanvasManager* BuildMatchHud() {
@@ -102,7 +138,7 @@ CanvasManager* BuildMatchHud() {
     hud->status.poolingSizeUp = TextPool<PoolingSizeUp>(c, "PoolingSizeUp", "UI/FloatingText", {0, 330});
 
     // Top bar: clock, robot countdown, frames per second, home button.
-    Image* clock = UiFactory::CreatePanel(c, "Clock", At(AnchorPreset::Top, {0, -90}, {300, 110}), DIM);
+    Image* clock = UiFactory::CreatePanel(c, "Clock", At(AnchorPreset::Top, {0, -90}, {300, 110}), HUD_DIM);
     hud->status.clock = clock->GetGameObject();
     hud->status.textTimeCount =
         UiFactory::CreateText(T(clock), "TextTime", "0:00", 72, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true);
@@ -189,7 +225,8 @@ CanvasManager* BuildMatchHud() {
         banner("TutorFightBoss", "Hold the buttons to fire!", 300, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
 
     // The final fight's weapon buttons, one per projectile kind, in a thumb row at the bottom.
-    Image* fight = UiFactory::CreatePanel(c, "ButtonsFightRobot", At(AnchorPreset::Bottom, {0, 170}, {1040, 300}), DIM);
+    Image* fight =
+        UiFactory::CreatePanel(c, "ButtonsFightRobot", At(AnchorPreset::Bottom, {0, 170}, {1040, 300}), HUD_DIM);
     hud->weapons.buttonsFightRobot = fight->GetGameObject();
     hud->weapons.buttonsFightParent = UiFactory::CreateRect(T(fight), "Buttons", Fill())->GetTransform();
     for (int i = 0; i < WEAPON_TYPE_COUNT; i++) {
@@ -246,6 +283,7 @@ CanvasManager* BuildMatchHud() {
     });
     card = Dialog(c, "PanelLoadingAds", "Loading video...", root);
     hud->dialogs.panelLoadingAds = root;
+    BuildBackKey(hud, c);
 
     Image* loading = UiFactory::CreatePanel(c, "Loading", Fill(), Vector4{0.05f, 0.06f, 0.1f, 1.0f});
     loading->blocksTouches = true;

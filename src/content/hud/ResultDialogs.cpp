@@ -1,6 +1,7 @@
 #include "content/hud/ResultDialogs.h"
 
 #include "content/currency/CurrencyLayout.h"
+#include "content/home/HomeStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,21 +18,20 @@
 
 namespace {
 
-const Vector4 DIM{0.0f, 0.0f, 0.0f, 0.6f};
-const Vector4 CARD{0.13f, 0.15f, 0.22f, 1.0f};
-const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
-const Vector4 GREEN{0.20f, 0.72f, 0.33f, 1.0f};
-const Vector4 GREY{0.45f, 0.48f, 0.55f, 1.0f};
-const Vector4 SOFT{1.0f, 1.0f, 1.0f, 0.75f};
+using HomeStyle::At;
+using HomeStyle::DIM;
+using HomeStyle::GOLD;
+using HomeStyle::GREEN;
+using HomeStyle::GREY;
+using HomeStyle::SOFT;
+using HomeStyle::SOLID_CARD;
+
 // Needle thresholds: the needle swings between 60 degrees left and right of upright; each 30-degree
 // sector, left to right, is one multiplier.
 const std::vector<float> ANGLES{60.0f, 30.0f, 0.0f, -30.0f, -60.0f};
 const Vector4 SECTOR_COLORS[] = {
     {0.30f, 0.55f, 0.95f, 1.0f}, {0.20f, 0.72f, 0.33f, 1.0f}, {0.96f, 0.56f, 0.12f, 1.0f}, {0.90f, 0.25f, 0.30f, 1.0f}};
 
-UiPlace At(AnchorPreset preset, Vector2 position, Vector2 size) {
-    return UiPlace{preset, position, size};
-}
 Transform* T(Component* c) {
     return c->GetTransform();
 }
@@ -48,7 +48,7 @@ Transform* ResultDialog(CanvasManager* hud, Ref<Controller> HudDialogs::*hudFiel
     dim->blocksTouches = true;
     controller->*dialogField = dim->GetGameObject();
     hud->dialogs.*hudField = controller;
-    return T(UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, cardSize), CARD));
+    return T(UiFactory::CreatePanel(T(dim), "Card", At(AnchorPreset::Center, {0, 0}, cardSize), SOLID_CARD));
 }
 
 // A label and its number side by side; returns the number.

@@ -1,5 +1,6 @@
 #include "content/services/ServiceScreens.h"
 
+#include "content/home/HomeStyle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -12,22 +13,19 @@
 #include "screens/dev/DevelopmentPanel.h"
 
 namespace {
-const Vector4 SHADE{0.04f, 0.05f, 0.09f, 0.96f};
-const Vector4 CARD{0.16f, 0.19f, 0.30f, 1.0f};
-const Vector4 AD_BLUE{0.18f, 0.52f, 0.89f, 1.0f};
-const Vector4 AD_PURPLE{0.55f, 0.27f, 0.75f, 1.0f};
-const Vector4 GREEN{0.20f, 0.72f, 0.33f, 1.0f};
-const Vector4 ORANGE{0.96f, 0.56f, 0.12f, 1.0f};
-const Vector4 GREY{0.45f, 0.48f, 0.55f, 1.0f};
-const Vector4 RED{0.86f, 0.25f, 0.25f, 1.0f};
-const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
 
-UiPlace At(AnchorPreset preset, Vector2 position, Vector2 size) {
-    return UiPlace{preset, position, size};
-}
-UiPlace Fill() {
-    return UiPlace{AnchorPreset::Stretch, Vector2{0.0f}, Vector2{0.0f}};
-}
+using HomeStyle::AD_BLUE;
+using HomeStyle::AD_CARD;
+using HomeStyle::AD_PURPLE;
+using HomeStyle::AD_RED;
+using HomeStyle::AD_SHADE;
+using HomeStyle::At;
+using HomeStyle::Fill;
+using HomeStyle::GOLD;
+using HomeStyle::GREEN;
+using HomeStyle::GREY;
+using HomeStyle::ORANGE;
+
 } // namespace
 
 GameObject* ServiceScreens::BuildAdOverlay() {
@@ -36,7 +34,7 @@ GameObject* ServiceScreens::BuildAdOverlay() {
     Transform* root = canvas->GetTransform();
     auto* overlay = canvas->AddComponent<AdOverlay>();
 
-    Image* card = UiFactory::CreatePanel(root, "AdCard", Fill(), SHADE);
+    Image* card = UiFactory::CreatePanel(root, "AdCard", Fill(), AD_SHADE);
     card->blocksTouches = true; // a full-screen ad: the game under it takes no touch
     Transform* c = card->GetTransform();
     overlay->card = card->GetGameObject();
@@ -53,7 +51,7 @@ GameObject* ServiceScreens::BuildAdOverlay() {
         UiFactory::CreateText(c, "Countdown", "", 64, At(AnchorPreset::Bottom, {0, 380}, {900, 110}), Vector4{1.0f},
                               TextAnchor::MiddleCenter, true);
     overlay->cardClose =
-        UiFactory::CreateButton(c, "Close", "X", At(AnchorPreset::TopRight, {-90, -90}, {130, 130}), RED);
+        UiFactory::CreateButton(c, "Close", "X", At(AnchorPreset::TopRight, {-90, -90}, {130, 130}), AD_RED);
     card->GetGameObject()->SetActive(false);
 
     // A phone banner: flush with the bottom edge, a twelfth of an upright screen high; the canvas keeps
@@ -83,7 +81,7 @@ GameObject* ServiceScreens::BuildDevelopmentPanel() {
     GameObject* canvas = UiFactory::CreateFittedCanvas("DevelopmentCanvas", {1080.0f, 1920.0f}, 900);
     auto* toggle = canvas->AddComponent<DevelopmentPanel>();
     Image* panel = UiFactory::CreatePanel(canvas->GetTransform(), "DevelopmentPanel",
-                                          At(AnchorPreset::Center, {0, 0}, {940, 1380}), CARD);
+                                          At(AnchorPreset::Center, {0, 0}, {940, 1380}), AD_CARD);
     Transform* p = panel->GetTransform();
     auto* ui = panel->GetGameObject()->AddComponent<CanvasScalerUI>();
     toggle->panel = panel->GetGameObject();
@@ -142,7 +140,7 @@ GameObject* ServiceScreens::BuildDevelopmentPanel() {
              if (panelRef)
                  panelRef->ToggleFill();
          }},
-        {"BtnClose", "Close", RED,
+        {"BtnClose", "Close", AD_RED,
          [panelRef] {
              if (panelRef)
                  panelRef->Toggle();

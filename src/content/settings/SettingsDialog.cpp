@@ -1,5 +1,7 @@
 #include "content/settings/SettingsDialog.h"
 
+#include "content/home/HomeStyle.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,11 +10,12 @@
 #include "screens/settings/SettingManager.h"
 
 namespace {
-const Vector4 DIM{0.0f, 0.0f, 0.0f, 0.6f};
-const Vector4 PANEL{0.13f, 0.15f, 0.22f, 0.96f};
-const Vector4 ON{0.20f, 0.72f, 0.33f, 1.0f};
-const Vector4 OFF{0.45f, 0.48f, 0.55f, 1.0f};
-const Vector4 GOLD{1.0f, 0.84f, 0.25f, 1.0f};
+
+using HomeStyle::CARD;
+using HomeStyle::DIM;
+using HomeStyle::GOLD;
+using HomeStyle::GREEN;
+using HomeStyle::GREY;
 
 // The two buttons of one switch share a place: only one is visible at a time. The one that turns
 // the sound on is shown while it is off, so it reads "off".
@@ -21,8 +24,8 @@ void Switch(Transform* card, const char* name, float y, Ref<Button>& turnOn, Ref
                           UiPlace{AnchorPreset::Center, {-190, y}, {340, 110}}, Vector4{1.0f}, TextAnchor::MiddleLeft,
                           true);
     UiPlace at{AnchorPreset::Center, {190, y}, {300, 130}};
-    turnOn = UiFactory::CreateButton(card, std::string("Btn") + name + "On", "OFF", at, OFF);
-    turnOff = UiFactory::CreateButton(card, std::string("Btn") + name + "Off", "ON", at, ON);
+    turnOn = UiFactory::CreateButton(card, std::string("Btn") + name + "On", "OFF", at, GREY);
+    turnOff = UiFactory::CreateButton(card, std::string("Btn") + name + "Off", "ON", at, GREEN);
 }
 } // namespace
 
@@ -33,7 +36,7 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     // Hidden before the dialog's component is added: it wakes, and reads the switches, when opened.
     root->SetActive(false);
     Transform* card =
-        UiFactory::CreatePanel(dim->GetTransform(), "Card", UiPlace{AnchorPreset::Center, {0, 0}, {860, 820}}, PANEL)
+        UiFactory::CreatePanel(dim->GetTransform(), "Card", UiPlace{AnchorPreset::Center, {0, 0}, {860, 820}}, CARD)
             ->GetTransform();
     UiFactory::CreateText(card, "Title", "SETTINGS", 80, UiPlace{AnchorPreset::Top, {0, -100}, {800, 130}}, GOLD,
                           TextAnchor::MiddleCenter, true);
@@ -44,6 +47,10 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     Button* close =
         UiFactory::CreateButton(card, "BtnClose", "Close", UiPlace{AnchorPreset::Bottom, {0, 110}, {420, 140}},
                                 Vector4{0.96f, 0.56f, 0.12f, 1.0f});
+    // Which build a player runs, for a bug report.
+    UiFactory::CreateText(card, "Version", "Version " + std::string(GameVersion()), 34,
+                          UiPlace{AnchorPreset::Bottom, {0, 215}, {800, 50}}, Vector4{0.7f, 0.72f, 0.8f, 1.0f},
+                          TextAnchor::MiddleCenter, true);
     Ref<SettingManager> ref(settings);
     close->onClick.AddListener([ref] {
         if (SettingManager* s = ref.Get())
@@ -61,6 +68,6 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
 
 SettingManager* BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position, Transform* buttonParent) {
     Button* open = UiFactory::CreateButton(buttonParent ? buttonParent : canvas, "BtnSetting", "Sound",
-                                           UiPlace{anchor, position, {220, 120}}, OFF);
+                                           UiPlace{anchor, position, {220, 120}}, GREY);
     return BuildSettingsDialog(canvas, open);
 }

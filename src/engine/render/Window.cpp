@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
+#include "engine/render/GL.h"
 #include "engine/render/WindowFit.h"
 
 #include <SDL2/SDL.h>
@@ -35,9 +36,10 @@ bool Window::Open(const Options& options) {
     }
     for (int samples : {options.multisamples, 0}) {
         SDL_GL_ResetAttributes();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            GL_ES_CONTEXT ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GL_ES_CONTEXT ? 0 : 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -62,9 +64,12 @@ bool Window::Open(const Options& options) {
     }
     SDL_GL_MakeCurrent(window, context);
     fullscreen = false;
+    vsyncAllowed = options.vsync;
     quitRequested = false;
     appliedSwapInterval = appliedSleep = -100;
     RefreshSize();
+    if (options.fullscreen)
+        ToggleFullscreen();
     ApplySettings();
     Application::isHeadless = false;
     return true;
@@ -93,6 +98,8 @@ void Window::RefreshSize() {
     Screen::height = drawableHeight;
     int pointsWide = 0, pointsHigh = 0;
     SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    if (!fullscreen)
+        windowedWidth = pointsWide, windowedHeight = pointsHigh;
     float ddpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
         Screen::dpi = ddpi * PixelScale();
@@ -133,9 +140,6 @@ void Window::PollEvents() {
         for (auto& [id, listener] : current)
             listener(event);
     }
-    // Leaving full screen (F11) or a window manager's resize may land without a size event, or before
-    // it: the screen's size is read every frame, so the frame is always laid out for the window it fills.
-    RefreshSize();
 }
 
 void Window::Swap() {
@@ -146,7 +150,7 @@ void Window::Swap() {
 void Window::ApplySettings() {
     if (!context)
         return;
-    int interval = Application::vSyncCount > 0 ? 1 : 0;
+    int interval = vsyncAllowed && Application::vSyncCount > 0 ? 1 : 0;
     if (interval != appliedSwapInterval) {
         swapAccepted = SDL_GL_SetSwapInterval(interval) == 0;
         if (!swapAccepted && interval != 0)
@@ -166,11 +170,8 @@ void Window::ToggleFullscreen() {
     if (!window)
         return;
     fullscreen = !fullscreen;
-    if (fullscreen)
-        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Back in a window, it takes its old size again: without a window manager to restore it, the
-    // window would otherwise keep reporting the screen's size.
+    // Back to the size it had before, which not every window manager (or none) restores.
     if (!fullscreen && windowedWidth > 0 && windowedHeight > 0)
         SDL_SetWindowSize(window, windowedWidth, windowedHeight);
     RefreshSize();

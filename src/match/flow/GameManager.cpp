@@ -8,12 +8,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "services/ads/AdManager.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
 #include "world/hole/HoleController.h"
 #include "world/opponents/HoleOpponentController.h"
 #include "world/player/PlayerController.h"
 #include "world/resources/HoleGameResources.h"
+#include "world/state/MatchContext.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -32,12 +34,22 @@ void GameManager::Awake() {
     MatchState::instance = this;
     if (Transform* parent = spawnPosParent.Get(); parent && parent->GetChildCount() > 0) {
         int index = Random::Range(0, static_cast<int>(parent->GetChildCount()));
-        Debug::Log(fmt::format("Spawn index: {}", index));
+        Debug::LogDebug(fmt::format("Spawn index: {}", index));
         spawnPos = parent->GetChild(index)->GetPosition();
     }
 }
 
 void GameManager::Start() {
+    // A full-screen ad costs the player no time: the match stands still under it.
+    AdManager* ads = AdManager::Instance();
+    fullScreenAd = ads->fullScreenChanged.Connect([this](bool showing) {
+        if (showing)
+            Pause(PauseReason::Ad);
+        else
+            Resume(PauseReason::Ad);
+    });
+    if (ads->IsFullScreenShowing())
+        Pause(PauseReason::Ad);
     gameMode = DataGame::GetMode();
     isHalfTime = false;
     isRobot = false;
@@ -114,7 +126,7 @@ void GameManager::StartPlaying() {
 Routine GameManager::startPlaying() {
     co_await WaitForSeconds{0.5f};
     SetCamDamping(1.0f);
-    Debug::Log("Set cam dist");
+    Debug::LogDebug("Set cam dist");
     SetCamDist(oriCamDis);
     co_await WaitForSeconds{1.0f};
     if (PlayerController* p = player.Get())
@@ -166,14 +178,14 @@ bool GameManager::Tick() {
                 FightPlayer();
             }
         }
-        Debug::LogError("Time Out");
+        Debug::Log("Time Out");
         isPlay = false;
         isMove = false;
         events.clockStopped.Emit();
         return false;
     }
     curTime--;
-    CURRENT_TIME = curTime;
+    MatchContext::Current().clockSeconds = curTime;
     events.clockTicked.Emit(curTime);
 
     float half = static_cast<float>(time) * 0.5f;
@@ -200,7 +212,7 @@ bool GameManager::Tick() {
         }
         if (isRobot) {
             if (RobotWornDown()) {
-                CURRENT_TIME = 0;
+                MatchContext::Current().clockSeconds = 0;
                 FightPlayer();
                 return false;
             }
@@ -229,7 +241,7 @@ void GameManager::OnPlayerEaten(HoleController* eater) {
 
 void GameManager::EndMatch() {
     if (isOver) {
-        Debug::LogError("The match is already over");
+        Debug::LogWarning("The match is already over");
         return;
     }
     isOver = true;
@@ -323,5 +335,13 @@ PlayerController* GameManager::GetPlayer() {
 }
 
 void GameManager::SetTimeScale(float scale) {
-    Time::timeScale = scale;
+    Time::timeScale = pause.SetScale(scale);
+}
+
+void GameManager::Pause(PauseReason why) {
+    Time::timeScale = pause.Hold(why);
+}
+
+void GameManager::Resume(PauseReason why) {
+    Time::timeScale = pause.Release(why);
 }

@@ -10,8 +10,8 @@
 #include "screens/hud/HudWidgets.h"
 #include "screens/results/WinGameController.h"
 #include "services/ads/AdManager.h"
-#include "world/opponents/OpponentIndicator.h"
 #include "world/player/PlayerController.h"
+#include "world/state/MatchContext.h"
 
 CanvasManager::CanvasManager() = default;
 CanvasManager::~CanvasManager() = default;
@@ -19,7 +19,7 @@ CanvasManager::~CanvasManager() = default;
 void CanvasManager::Awake() {
     if (!instance) {
         instance = this;
-        OpponentIndicator::hudAnchor = GetTransform();
+        MatchContext::Current().hudAnchor = GetTransform();
         ListenToMatch();
     }
 }
@@ -44,7 +44,6 @@ void CanvasManager::FixedUpdate() {
 void CanvasManager::Init() {
     leaderboard.Init();
     rewards.Init([this](const std::string& placement) { RequestReward(placement); });
-    sceneLoading.Init(*this);
     if (Button* b = dialogs.btnHalfTimeCancel.Get())
         b->onClick.AddListener([this] { HalfTimeCancel(); });
     if (Button* b = dialogs.btnTimeOutCancel.Get())
@@ -58,7 +57,8 @@ void CanvasManager::OpenWinGame(bool isOpen) {
     GameManager* gm = GameManager::instance.Get();
     if (gm)
         gm->isPlay = !isOpen;
-    AdManager::Instance()->ShowInterstitial("EndGame");
+    // The match-end interstitial waits for the way home (the result dialog asks for it): the
+    // robot's fall, the kick or the eaten hole plays out in sight, and so does the payout.
     if (!gm || (gm->gameMode != GameMode::Battle && gm->gameMode != GameMode::Single))
         return;
     WinGameController* controller = dialogs.Result(gm->gameMode);

@@ -61,7 +61,7 @@ void TutorialUpgrade::NextUpgrade() {
         StopTutor();
         return;
     }
-    Debug::Log(fmt::format("<color=FF0000>{}</color>", UpgradeTypeName(target->upgradeType)));
+    Debug::LogDebug(fmt::format("<color=FF0000>{}</color>", UpgradeTypeName(target->upgradeType)));
     for (ItemUpgrade* item : *itemUpgrades) {
         if (!item)
             continue;
@@ -78,7 +78,7 @@ void TutorialUpgrade::FollowPanel(bool panelShown) {
 
 void TutorialUpgrade::StopTutor() {
     isTutor = false;
-    Debug::LogError("STOP TUTOR");
+    Debug::Log("STOP TUTOR");
     if (itemUpgrades)
         for (ItemUpgrade* item : *itemUpgrades) {
             if (!item)

@@ -5,9 +5,11 @@
 #include "services/ads/AdLog.h"
 #include "services/ads/AdmobAppOpenService.h"
 #include "services/ads/LocalAdNetwork.h"
+#include "services/ads/LocalAppOpenNetwork.h"
 #include "services/analytics/Analytics.h"
 #include "services/remoteconfig/MerrowRemoteConfig.h"
 #include "services/save/DataManager.h"
+#include "services/session/SessionContext.h"
 #include "services/startup/AppConfig.h"
 
 #include <fmt/format.h>
@@ -24,6 +26,22 @@ void AdManager::OnEnable() {
         e.impressionSuccess.Connect([this](const ImpressionData& d) { ImpressionSuccessEvent(d); }));
     sdkConnections.push_back(
         e.impressionDataReady.Connect([this](const ImpressionData& d) { ImpressionDataReadyEvent(d); }));
+    sdkConnections.push_back(e.presentationChanged.Connect([this] { CheckFullScreen(); }));
+    sdkConnections.push_back(
+        LocalAppOpenNetwork::Instance()->presentationChanged.Connect([this] { CheckFullScreen(); }));
+}
+
+void AdManager::CheckFullScreen() {
+    // Drawn in front of the player, that is. A headless run has no view: its ads end by themselves
+    // in a moment and the match is not held for them (its report stays the same for a seed).
+    LocalAdNetwork* ads = LocalAdNetwork::Instance();
+    LocalAppOpenNetwork* appOpen = LocalAppOpenNetwork::Instance();
+    bool showing = (ads->HasView() && ads->Current() != LocalAdNetwork::Showing::None) ||
+                   (appOpen->HasView() && appOpen->Current() != nullptr);
+    if (showing == fullScreenShowing)
+        return;
+    fullScreenShowing = showing;
+    fullScreenChanged.Emit(showing);
 }
 
 bool AdManager::IsRewardedVideoReady() const {
@@ -89,7 +107,8 @@ void AdManager::ShowInterstitial(const std::string& placementName) {
     if (!MayShowAds())
         return;
     int capping = MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15);
-    if (LastTimeShowed != Clock::time_point::min() && Now() - LastTimeShowed < std::chrono::seconds(capping))
+    Clock::time_point last = SessionContext::Current().lastAdShown;
+    if (last != Clock::time_point::min() && Now() - last < std::chrono::seconds(capping))
         return;
     EnsureInit();
     AdmobAppOpenService::Instance()->CanShow = false;
@@ -130,7 +149,8 @@ void AdManager::ReLoadBanner(bool isLoad) {
 }
 
 void AdManager::SetLastTimeShowed() {
-    LastTimeShowed = Now();
+    // The close of the last full-screen ad carries over to the next match.
+    SessionContext::Current().lastAdShown = Now();
     AdmobAppOpenService::Instance()->CanShow = true;
 }
 

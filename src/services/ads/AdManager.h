@@ -23,8 +23,9 @@ public:
     using Clock = std::chrono::system_clock;
 
     std::string AppKey;
-    // The last close of an interstitial or rewarded video; the first interstitial is never held back.
-    static inline Clock::time_point LastTimeShowed = Clock::time_point::min();
+    // A full-screen ad (rewarded video, interstitial, app-open ad) came on screen in front of the
+    // player (true) or went.
+    Signal<bool> fullScreenChanged;
     // Every request as the screens made it, in order (shown or not).
     std::vector<std::string> rewardedRequests;
     std::vector<std::string> interstitialRequests;
@@ -32,6 +33,7 @@ public:
     AdManager();
     void OnEnable() override;
 
+    bool IsFullScreenShowing() const { return fullScreenShowing; }
     bool IsRewardedVideoReady() const override;
     bool IsInterstitialLoaded() const override;
     void Init() override;
@@ -62,5 +64,7 @@ private:
     std::unique_ptr<ISBanner> _banner;
     RoutineHandle _reloadIntertisial;
     RoutineHandle _reloadBanner;
+    void CheckFullScreen();
     std::vector<Connection> sdkConnections;
+    bool fullScreenShowing = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "world/cameras/CustomIndicator.h"
 #include "world/cameras/CustomTarget.h"
+#include "world/state/MatchContext.h"
 #include "world/state/MatchState.h"
 
 #include <algorithm>
@@ -119,11 +120,11 @@ void CustomOffscreenIndicator::LateUpdate() {
     GetArrowIndicatorPositionAndAngle(screen, angle, screenCentre, screenBounds);
     // Arrows placed earlier in this frame are kept clear of, so that several rivals off the same
     // side each get their own place (and their names stay readable).
-    static std::vector<Vector3> placed;
-    static int placedFrame = -1;
-    if (placedFrame != Time::frameCount) {
+    MatchContext& context = MatchContext::Current();
+    std::vector<Vector3>& placed = context.markersPlaced;
+    if (context.markersFrame != Time::frameCount) {
         placed.clear();
-        placedFrame = Time::frameCount;
+        context.markersFrame = Time::frameCount;
     }
     // The spacing is in the HUD's own units; the arrows stand in screen pixels.
     Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();

@@ -11,9 +11,10 @@
 #include "world/cameras/CustomOffscreenIndicator.h"
 #include "world/cameras/CustomTarget.h"
 #include "world/opponents/HoleOpponentController.h"
+#include "world/state/MatchContext.h"
 
 Transform* OpponentIndicator::HudCanvas() {
-    Transform* hud = hudAnchor.Get();
+    Transform* hud = MatchContext::Current().hudAnchor.Get();
     Canvas* canvas = hud ? hud->GetGameObject()->GetComponentInParent<Canvas>() : nullptr;
     while (canvas && !canvas->IsRoot()) {
         Transform* up = canvas->GetTransform()->GetParent();

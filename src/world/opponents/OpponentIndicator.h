@@ -24,10 +24,8 @@ public:
     static constexpr float NAME_MIN_LUMINANCE = 0.21f;
     static constexpr float NAME_WIDTH = 170.0f;
 
-    // An object of the HUD, which it names when it wakes; the arrows go on the root canvas above it.
-    static inline Ref<Transform> hudAnchor;
-
-    // The HUD's root canvas, or none when the scene has no HUD (then opponents go without arrows).
+    // The root canvas above the match context's HUD anchor (which the HUD names when it wakes), or
+    // none when the scene has no HUD (then opponents go without arrows).
     static Transform* HudCanvas();
     static CustomOffscreenIndicator* Create(HoleOpponentController& hole, Transform* canvas);
     static void Paint(CustomOffscreenIndicator& indicator, const Vector4& colour, const std::string& name);

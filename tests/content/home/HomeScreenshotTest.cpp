@@ -2,14 +2,11 @@
 // the home screen in Single with the upgrade panel and in Battle without it, in portrait and in
 // landscape, and the loading overlay. The pictures land in the build folder (start_loading.png,
 // home_single.png, home_battle.png, home_landscape.png, home_loading.png).
-#include "../match/MatchShotFixture.h" // Luma and Difference
 #include "HomeFixture.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
-#include "engine/render/WindowEventPump.h"
-#include "engine/ui/UiSystem.h"
 #include "screens/loading/LoadingManager.h"
+#include "support/ImageDiff.h"
+#include "support/ShotWindow.h"
 
 #include <memory>
 
@@ -32,38 +29,15 @@ float Spread(const Texture2D& image, float x0, float y0, float x1, float y1) {
     return static_cast<float>(std::sqrt(std::max(0.0, sq / n - mean * mean)));
 }
 
-// The window lives in a base listed before the fixture, so it is destroyed after the harness's
-// engine: the render system and the event pump hold it until the engine goes.
-struct ShotWindow {
-    Window window;
+// The window lives in a base listed before the fixture, so it outlives the fixture's harness.
+struct ShotBase {
+    ShotWindow shot;
 };
 
-class HomeShot : public ShotWindow, public HomeFixture {
+class HomeShot : public ShotBase, public HomeFixture {
 public:
-    bool Open(int width, int height) {
-        Window::Options options;
-        options.width = width;
-        options.height = height;
-        options.hidden = true;
-        options.resizable = false;
-        if (!window.Open(options))
-            return false;
-        h.engine.AddSystem<WindowEventPump>(&window);
-        renderer = h.engine.AddSystem<RenderSystem>(&window);
-        renderer->present = false;
-        if (!renderer->IsReady())
-            return false;
-        renderer->AddOverlaySource(UiSystem::Install(h.engine));
-        return true;
-    }
-    Texture2D Capture() {
-        renderer->RequestCapture();
-        Step(1);
-        const Texture2D* image = renderer->GetCapture();
-        return image ? *image : Texture2D{};
-    }
-
-    RenderSystem* renderer = nullptr;
+    bool Open(int width, int height) { return shot.Open(h.engine, width, height); }
+    Texture2D Capture() { return shot.Capture(); }
 };
 
 } // namespace

@@ -10,62 +10,32 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
-#include "engine/render/WindowEventPump.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "match/flow/GameManager.h"
 #include "play/Autopilot.h"
 #include "screens/hud/CanvasManager.h"
 #include "support/Harness.h"
+#include "support/ImageDiff.h"
+#include "support/ShotWindow.h"
 #include "world/player/PlayerController.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
-inline float Luma(const Texture2D& image, int x, int y) {
-    const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-    return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
-}
-
-// Mean luminance difference between two pictures inside a rectangle (fractions of the picture).
-inline float Difference(const Texture2D& a, const Texture2D& b, float x0, float y0, float x1, float y1) {
-    double sum = 0;
-    int n = 0;
-    for (int y = static_cast<int>(y0 * a.height); y < static_cast<int>(y1 * a.height); y++)
-        for (int x = static_cast<int>(x0 * a.width); x < static_cast<int>(x1 * a.width); x++, n++)
-            sum += std::abs(Luma(a, x, y) - Luma(b, x, y));
-    return n ? static_cast<float>(sum / n) : 0.0f;
-}
-
 class MatchShotFixture : public ::testing::Test {
 protected:
     void TearDown() override {
         h.reset();
-        window.Close();
+        shot.Close();
         Network::Force(std::nullopt);
     }
 
     // The harness with a hidden window and the real renderer, ready for a scene to be built.
     bool Boot(int width = 360, int height = 640) {
-        Window::Options options;
-        options.width = width;
-        options.height = height;
-        options.hidden = true;
-        options.resizable = false;
         h = std::make_unique<Harness>();
-        if (!window.Open(options))
+        if (!shot.Open(h->engine, width, height))
             return false;
-        Screen::width = width;
-        Screen::height = height;
-        h->engine.AddSystem<WindowEventPump>(&window);
-        renderer = h->engine.AddSystem<RenderSystem>(&window);
-        renderer->present = false;
-        if (!renderer->IsReady())
-            return false;
-        renderer->AddOverlaySource(UiSystem::Install(h->engine));
         PhysicsWorld::Install(h->engine);
         TweenSystem::Install(h->engine);
         CameraSystem::Install(h->engine);
@@ -88,12 +58,7 @@ protected:
         return true;
     }
 
-    Texture2D Capture() {
-        renderer->RequestCapture();
-        h->Step(1);
-        const Texture2D* image = renderer->GetCapture();
-        return image ? *image : Texture2D{};
-    }
+    Texture2D Capture() { return shot.Capture(); }
 
     // Starts the clock as the first drag would, and puts the player's hole at `at`.
     void StartAt(const Vector3& at) {
@@ -111,7 +76,7 @@ protected:
         return n ? static_cast<float>(sum / n) : 0.0f;
     }
 
-    Window window;
+    // Before the harness: it outlives the engine that draws into it.
+    ShotWindow shot;
     std::unique_ptr<Harness> h;
-    RenderSystem* renderer = nullptr;
 };

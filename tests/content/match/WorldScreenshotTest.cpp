@@ -60,7 +60,7 @@ TEST_F(WorldShot, AMatchInProgressOnEachNewWorld) {
         EXPECT_TRUE(GameManager::instance->isPlay) << world;
         shots.push_back(Shot(fmt::format("match_{}.png", Worlds::Key(world))));
         h.reset();
-        window.Close();
+        shot.Close();
     }
     // The field (below the HUD's top strip) looks different on each.
     EXPECT_GT(Difference(shots[0], shots[1], 0.0f, 0.2f, 1.0f, 1.0f), 12.0f);
@@ -73,7 +73,7 @@ TEST_F(WorldShot, EachWorldsHomeModel) {
             GTEST_SKIP() << "no GL context";
         shots.push_back(Shot(fmt::format("home_world_{}.png", Worlds::Key(world))));
         h.reset();
-        window.Close();
+        shot.Close();
     }
     // The model stands in the upper middle of the screen, above the upgrade panel.
     EXPECT_GT(Difference(shots[0], shots[1], 0.1f, 0.15f, 0.9f, 0.45f), 10.0f);

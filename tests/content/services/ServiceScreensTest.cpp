@@ -3,20 +3,17 @@
 // (service_rewarded.png, service_interstitial.png, service_banner_home.png, service_dev_panel.png).
 #include "content/services/ServiceScreens.h"
 #include "content/Content.h"
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
-#include "engine/render/WindowEventPump.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiSystem.h"
 #include "screens/ads/AdOverlay.h"
 #include "screens/dev/CanvasScalerUI.h"
 #include "screens/dev/DevelopmentPanel.h"
@@ -31,6 +28,7 @@
 #include "services/startup/ServiceRunner.h"
 #include "services/util/MainThreadDispatcher.h"
 #include "support/Harness.h"
+#include "support/ShotWindow.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -57,7 +55,6 @@ void ResetServices() {
     UserLogServer::Reset();
     AnalyticsPlatform::Reset();
     EventOutbox::Open(OutboxSettings{});
-    AdManager::LastTimeShowed = AdManager::Clock::time_point::min();
 }
 
 // A button by name, shown or not (the panel starts closed).
@@ -72,7 +69,7 @@ class ServiceShot : public ::testing::Test {
 protected:
     void TearDown() override {
         h.reset();
-        window.Close();
+        shot.Close();
         EventOutbox::Close();
         AppConfig::Reset();
         Network::Force(std::nullopt);
@@ -80,22 +77,9 @@ protected:
 
     // The home scene with the services' screens over it, in a small hidden window.
     bool Open() {
-        Window::Options options;
-        options.width = 360;
-        options.height = 640;
-        options.hidden = true;
-        options.resizable = false;
         h = std::make_unique<Harness>();
-        if (!window.Open(options))
+        if (!shot.Open(h->engine, 360, 640))
             return false;
-        Screen::width = 360;
-        Screen::height = 640;
-        h->engine.AddSystem<WindowEventPump>(&window);
-        renderer = h->engine.AddSystem<RenderSystem>(&window);
-        renderer->present = false;
-        if (!renderer->IsReady())
-            return false;
-        renderer->AddOverlaySource(UiSystem::Install(h->engine));
         TweenSystem::Install(h->engine);
         Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
         ResetServices();
@@ -111,16 +95,11 @@ protected:
         return true;
     }
 
-    Texture2D Capture() {
-        renderer->RequestCapture();
-        h->Step(1);
-        const Texture2D* image = renderer->GetCapture();
-        return image ? *image : Texture2D{};
-    }
+    Texture2D Capture() { return shot.Capture(); }
 
-    Window window;
+    // Before the harness: it outlives the engine that draws into it.
+    ShotWindow shot;
     std::unique_ptr<Harness> h;
-    RenderSystem* renderer = nullptr;
     LocalAdNetwork* net = nullptr;
 };
 
@@ -249,7 +228,7 @@ TEST(CanvasScalerUI, AWideLayoutMatchesTheHeightAndATallOneTheWidth) {
     }
 }
 
-TEST(DevelopmentPanel, F2OpensAndClosesItAcrossSceneLoads) {
+TEST(DevelopmentPanel, F2OpensAndClosesItAcrossSceneLoadsInDeveloperModeOnly) {
     Harness h;
     InputSystem::Install(h.engine);
     ResetServices();
@@ -266,6 +245,9 @@ TEST(DevelopmentPanel, F2OpensAndClosesItAcrossSceneLoads) {
     };
     SceneManager::LoadScene(0);
     h.Step(1);
+    press();
+    EXPECT_FALSE(panel->panel->IsActiveSelf()) << "a player's F2 opens nothing";
+    DeveloperMode::Set(true);
     press();
     EXPECT_TRUE(panel->panel->IsActiveSelf());
     SceneManager::LoadScene(1);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/OverlayBatch.h"
+#include "engine/core/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowEventPump.h"
+#include "engine/ui/UiSystem.h"
+
+// A hidden window drawn by the real renderer, with the UI overlay, for a harness's engine, and the
+// pictures it captures. The engine's render system and event pump hold the window until the engine
+// goes, so a ShotWindow must outlive the harness: declare it before the harness (or in a base listed
+// before it), or reset the harness first.
+class ShotWindow {
+public:
+    ShotWindow() = default;
+    ShotWindow(const ShotWindow&) = delete;
+    ShotWindow& operator=(const ShotWindow&) = delete;
+    ~ShotWindow() { window.Close(); }
+
+    // Opens the window at `width` x `height` and gives `engine` its event pump and a renderer that
+    // draws without presenting. False without a window or a GL context: the test skips.
+    bool Open(Engine& engine, int width, int height) {
+        Window::Options options;
+        options.width = width;
+        options.height = height;
+        options.hidden = true;
+        options.resizable = false;
+        if (!window.Open(options))
+            return false;
+        Screen::width = width;
+        Screen::height = height;
+        owner = &engine;
+        engine.AddSystem<WindowEventPump>(&window);
+        renderer = engine.AddSystem<RenderSystem>(&window);
+        renderer->present = false;
+        if (!renderer->IsReady())
+            return false;
+        renderer->AddOverlaySource(UiSystem::Install(engine));
+        return true;
+    }
+
+    void Close() { window.Close(); }
+
+    // The next frame's picture; empty when nothing was drawn.
+    Texture2D Capture() {
+        renderer->RequestCapture();
+        owner->Step(1);
+        const Texture2D* image = renderer->GetCapture();
+        return image ? *image : Texture2D{};
+    }
+
+    Window window;
+    RenderSystem* renderer = nullptr;
+
+private:
+    Engine* owner = nullptr;
+};
