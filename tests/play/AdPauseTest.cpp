@@ -1,10 +1,10 @@
 // A full-screen ad costs the player no time: under an interstitial or a rewarded video the clock,
 // every hole and the town stand still, and the match runs on where it was when the ad goes.
-#include "world/state/MatchContext.h"
 #include "CityMatch.h"
-#include "services/session/SessionContext.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/LocalAdNetwork.h"
+#include "services/session/SessionContext.h"
+#include "world/state/MatchContext.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,8 @@ TEST(AdPause, TheClockAndEveryHoleStandStillUnderAnInterstitialAndARewardedVideo
         EXPECT_FALSE(m.gm->IsPaused());
         m.Push(Vector2{1.0f, 0.0f});
         m.h.RunFor(2.2f);
-        EXPECT_LT(MatchContext::Current().clockSeconds, before.clock) << c.name << ": the clock runs on from where it stood";
+        EXPECT_LT(MatchContext::Current().clockSeconds, before.clock)
+            << c.name << ": the clock runs on from where it stood";
         EXPECT_GE(MatchContext::Current().clockSeconds, before.clock - 3) << c.name;
         Still after = Take(m);
         float moved = 0.0f;

@@ -205,9 +205,9 @@ void Build() {
     home->gameButtons = buttons->GetGameObject();
     Transform* b = T(buttons);
     // The plate holds the whole title, and stays clear of the side buttons.
-    Image* ribbon = UiFactory::CreatePanel(b, "TitleRibbon", At(AnchorPreset::Top, {0, -270}, {620, 150}), CARD);
+    Image* ribbon = UiFactory::CreatePanel(b, "TitleRibbon", At(AnchorPreset::Top, {0, -270}, {580, 150}), CARD);
     ribbon->raycastTarget = false;
-    UiFactory::CreateText(T(ribbon), "Title", "SINKHOLE", 96, At(AnchorPreset::Stretch, {0, 0}, {-30, 0}), GOLD,
+    UiFactory::CreateText(T(ribbon), "Title", "SINKHOLE", 90, At(AnchorPreset::Stretch, {0, 0}, {-30, 0}), GOLD,
                           TextAnchor::MiddleCenter, true)
         ->raycastTarget = false;
     home->btnNoAds =

@@ -48,9 +48,15 @@ public:
         EXPECT_GE(banner.height, 0.04f * Screen::height) << where;
         ButtonsOnScreenAndApart(Canvas(), where);
         TextsFit(Canvas(), where);
-        for (Button* b : ShownUnder<Button>(Canvas()))
+        GameObject* title = FindChildNamed(Canvas(), "TitleRibbon");
+        for (Button* b : ShownUnder<Button>(Canvas())) {
             EXPECT_FALSE(Overlap(ScreenRect(b->GetGameObject()), banner))
                 << where << ": the banner covers " << PathOf(b->GetGameObject());
+            if (Shown(title)) {
+                EXPECT_FALSE(Overlap(ScreenRect(b->GetGameObject()), ScreenRect(title)))
+                    << where << ": the title's plate over " << PathOf(b->GetGameObject());
+            }
+        }
         Rect carousel = ScreenRect(Home()->content->GetTransform()->GetParent()->GetGameObject());
         EXPECT_TRUE(OnScreen(carousel)) << where;
         EXPECT_FALSE(Overlap(carousel, banner)) << where << ": the banner covers the carousel";

@@ -4,6 +4,7 @@
 // land in the build folder as gallery_<screen>_<portrait|landscape>.png, to be looked at; each
 // picture must at least differ from a blank screen.
 #include "../match/MatchShotFixture.h"
+#include "bossfight/robot/RobotController.h"
 #include "content/services/ServiceScreens.h"
 #include "content/worlds/Worlds.h"
 #include "engine/core/SceneManager.h"
@@ -95,6 +96,22 @@ TEST_P(Gallery, BattleMatchAndTheTimeOutDialog) {
     CanvasManager::instance->OpenTimeOut(true);
     h->RunFor(0.5f);
     Shoot("timeout");
+}
+
+// The final fight on the test arena: the weapon buttons with the fight's banner, waiting for a press.
+TEST_P(Gallery, FinalFight) {
+    if (!Match(GameMode::Single, 1.6f))
+        GTEST_SKIP() << "no GL context";
+    GameManager* gm = GameManager::instance.Get();
+    gm->isHalfTime = true;
+    gm->isNoticeRobot1 = gm->isNoticeRobot2 = true;
+    gm->ContinuePlaying(gm->robotTime + 1);
+    ASSERT_TRUE(h->RunUntil([&] { return gm->isRobot && gm->isMove; }, 30.0f));
+    gm->robot->curHealth = gm->robot->GetMaxHealth() / 10.0f;
+    ASSERT_TRUE(h->RunUntil(
+        [&] { return CanvasManager::instance->weapons.buttonsFightRobot->IsActiveSelf() && Time::timeScale == 0.0f; },
+        30.0f));
+    Shoot("final_fight");
 }
 
 TEST_P(Gallery, ResultDialogs) {
