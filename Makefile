@@ -1,21 +1,30 @@
-# Sinkhole: `make play` installs what is missing, builds and starts the game;
-# `make test` does the same install and build, then runs every test.
+# Sinkhole: `make play` installs what playing needs, builds the program and starts the game;
+# `make test` installs the test tools as well, builds everything and runs every test.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
 
-DEBIAN_PACKAGES := build-essential cmake pkg-config git libbullet-dev librecast-dev libsdl2-dev libsdl2-mixer-dev libasound2-dev \
-	libsqlite3-dev nlohmann-json3-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	libstb-dev fonts-dejavu-core libfontconfig-dev libgl-dev libegl-dev \
-	libgl1-mesa-dri xvfb xauth ccache clang libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
+# What building and playing the game needs.
+PLAY_PACKAGES := build-essential cmake pkg-config git libbullet-dev librecast-dev libsdl2-dev libsdl2-mixer-dev \
+	libasound2-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libglm-dev libstb-dev fonts-dejavu-core \
+	libfontconfig-dev libgl-dev libegl-dev libgl1-mesa-dri ccache libcurl4-openssl-dev libssl-dev
+# What only the tests and benchmarks need: the test frameworks, the loopback HTTP(S) server, a
+# virtual display, clang for the second compiler's build in CI, and the desktop-file and AppStream validators of the install check.
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl xvfb xauth \
+	desktop-file-utils appstream clang
+DEBIAN_PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES)
+
+# The build's own make runs below this one: without this every target would announce its folder.
+MAKEFLAGS += --no-print-directory
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build test play bench clean format
+.PHONY: deps deps-play configure configure-play build test sanitize play bench clean format install-check
 
-deps:
-	@missing=""; for p in $(DEBIAN_PACKAGES); do \
+# Installs those of the Debian packages listed that are missing.
+define install_missing
+	@missing=""; for p in $(1); do \
 		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -23,23 +32,47 @@ deps:
 		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -qq && \
 		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
 
+deps:
+	$(call install_missing,$(DEBIAN_PACKAGES))
+
+deps-play:
+	$(call install_missing,$(PLAY_PACKAGES))
+
+# The tests and benchmarks are configured only where their frameworks are installed (see CMakeLists.txt).
 configure: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSINKHOLE_SANITIZE=$(SANITIZE) >/dev/null
+
+configure-play: deps-play
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSINKHOLE_SANITIZE=$(SANITIZE) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@echo "Built everything in $(BUILD_DIR)/"
 
 test: build
 	@cd $(BUILD_DIR) && LP_NUM_THREADS=$${LP_NUM_THREADS:-2} ctest --output-on-failure -j $(JOBS) --timeout 600
 
-play: build
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
+SANITIZE_DIR ?= build-asan
+sanitize:
+	@$(MAKE) --no-print-directory test SANITIZE=ON BUILD_DIR=$(SANITIZE_DIR) JOBS=$(JOBS)
+
+# Only the program: no tests, benchmarks or test tools stand between a player and the game.
+play: configure-play
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target sinkhole
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/src/app/sinkhole; \
 	else \
 		echo "No display found: the autopilot plays the game headless, from the start-up loader to the result."; \
 		$(BUILD_DIR)/src/app/sinkhole --headless --autoplay --matches 1 --mode battle --seed 1 --report $(BUILD_DIR)/battle_report.json; \
 	fi
+
+# Installs into a scratch DESTDIR, then runs the installed program there with the source tree out of
+# reach, and validates its desktop file and AppStream metainfo.
+install-check: build
+	@cmake/install-check.sh $(BUILD_DIR)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
@@ -49,3 +82,17 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The browser build (web/): `make web` installs Emscripten and the rest, builds the libraries from
+# Debian's sources once (build-web/deps) and the page into build-web/; `make web-serve` serves it on
+# 127.0.0.1 (WEB_BIND=<this machine's address> for a phone on the same network, WEB_PORT to move it);
+# `make web-test` drives the page in Chromium.
+WEB_BIND ?= 127.0.0.1
+WEB_PORT ?= 8031
+.PHONY: web web-serve web-test
+web:
+	@JOBS=$(JOBS) web/build.sh
+web-serve: web
+	@python3 web/serve.py --dir build-web --bind $(WEB_BIND) --port $(WEB_PORT)
+web-test: web
+	@web/test.sh

@@ -17,8 +17,11 @@ endfunction()
 
 # sinkhole_module(NAME DEPS...): a static library from every .cpp below the calling folder, in the
 # layer named by the first folder below src/.
+# A file `X.web.cpp` is the browser's version of `X.cpp`: the browser build takes it instead, the
+# desktop build leaves it out.
 function(sinkhole_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    sinkhole_platform_sources(sources)
     if(NOT sources)
         # A folder whose code has not arrived yet still makes its target, so that others can link it.
         set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -32,12 +35,30 @@ function(sinkhole_module name)
     sinkhole_layer_include(${name} ${layer})
 endfunction()
 
+function(sinkhole_platform_sources var)
+    set(kept)
+    foreach(source ${${var}})
+        if(source MATCHES "\\.web\\.cpp$")
+            if(SINKHOLE_WEB)
+                list(APPEND kept ${source})
+            endif()
+        else()
+            string(REGEX REPLACE "\\.cpp$" ".web.cpp" web ${source})
+            if(NOT SINKHOLE_WEB OR NOT EXISTS ${web})
+                list(APPEND kept ${source})
+            endif()
+        endif()
+    endforeach()
+    set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 # sinkhole_tests(NAME DEPS...): one GoogleTest program from every .cpp below the calling folder,
 # registered with CTest test by test.
 function(sinkhole_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE SINKHOLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     if(SINKHOLE_SANITIZE)
         target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/sanitizer/KeepLibrariesLoaded.cpp
                                        ${CMAKE_SOURCE_DIR}/tests/support/sanitizer/SanitizerOptions.cpp)

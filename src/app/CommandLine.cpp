@@ -3,6 +3,7 @@
 #include "engine/render/RenderQuality.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -16,9 +17,25 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     CommandLine cl;
     for (int i = 1; i < argc; i++) {
         std::string_view arg = argv[i];
+        // "--seed=3" is "--seed 3"; the value after '=' may itself hold '=' (--set=KEY=VALUE).
+        std::optional<std::string_view> attached;
+        if (size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+            attached = arg.substr(equals + 1);
+            arg = arg.substr(0, equals);
+        }
         if (arg.starts_with("-"))
             cl.given.insert(std::string(arg == "-h" ? "--help" : arg));
         auto value = [&](std::string& out) {
+            if (attached) {
+                if (attached->empty()) {
+                    cl.errors.push_back(std::string(arg) + " needs a value, not an empty one");
+                    attached.reset();
+                    return false;
+                }
+                out = *attached;
+                attached.reset();
+                return true;
+            }
             if (i + 1 >= argc) {
                 cl.errors.push_back(std::string(arg) + " needs a value");
                 return false;
@@ -35,6 +52,14 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         long long n = 0;
         if (arg == "--help" || arg == "-h") {
             cl.help = true;
+        } else if (arg == "--version") {
+            cl.version = true;
+        } else if (arg == "--verbose" || arg == "-v") {
+            cl.verbose = true;
+        } else if (arg == "--quiet" || arg == "-q") {
+            cl.quiet = true;
+        } else if (arg == "--developer") {
+            cl.developer = true;
         } else if (arg == "--headless") {
             cl.headless = true;
         } else if (arg == "--demo") {
@@ -102,14 +127,27 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 cl.configOverrides.push_back(v);
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
+            continue;
         }
+        // A value given with '=' to an option that takes none.
+        if (attached)
+            cl.errors.push_back(std::string(arg) + " takes no value");
     }
+    if (cl.verbose && cl.quiet)
+        cl.errors.push_back("--verbose and --quiet cannot be combined");
     return cl;
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: sinkhole [options]\n"
+    return "Usage: sinkhole [options]   (an option's value may follow it or an '=': --seed 3, --seed=3)\n"
            "  --help            show this help\n"
+           "  --version         show the version\n"
+           "  --verbose, -v     log everything, debug lines included (console and log file)\n"
+           "  --quiet, -q       log errors only on the console\n"
+           "                    (default: warnings and errors on the console, info and up in the log file,\n"
+           "                    $XDG_STATE_HOME/sinkhole/logs, else ~/.local/state/sinkhole/logs; the last 5 runs)\n"
+           "  --developer       development aids: the F2 panel, weapon keys 1-8, key C (also developer = true\n"
+           "                    in the configuration file)\n"
            "  --headless        run without a window: with --mode a match, else the demonstration\n"
            "  --demo            play the headless demonstration of the runtime\n"
            "  --write-sounds DIR  development: write every game sound as a WAV file into DIR\n"
@@ -121,9 +159,10 @@ std::string CommandLine::Usage() {
            "                    with --screenshot: frames before the shot\n"
            "  --screenshot FILE render the frames into a window (or offscreen with SDL_VIDEODRIVER=offscreen)\n"
            "                    and write the last one as a PNG\n"
-           "  --scene NAME      window or screenshot: scene to open (default: City)\n"
+           "  --scene NAME      window or screenshot: scene to open (default: Loading, the start-up loader)\n"
            "  --mode single|battle  with --headless: play one match in that mode\n"
-           "  --world city|pirate|scifi  headless match: play that world (default: the one chosen in the shop)\n"
+           "  --world city|pirate|scifi  headless match or --matches: play that world (default: the one chosen\n"
+           "                    in the shop, which stays saved)\n"
            "  --autoplay        headless match: the autopilot steers the player's hole\n"
            "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
            "  --matches N       headless: play the whole loop N times (start-up, home, upgrades, Play, match,\n"
@@ -132,8 +171,15 @@ std::string CommandLine::Usage() {
            "  --config FILE     the game's configuration (default: $XDG_CONFIG_HOME/sinkhole/sinkhole.conf,\n"
            "                    else ~/.config/sinkhole/sinkhole.conf)\n"
            "  --set KEY=VALUE   override one configuration key (collector, remote_config, remote_config_timeout,\n"
-           "                    app_open_ids, ad_app_key, attribution_app_id, attribution_dev_key)\n"
+           "                    app_open_ids, ad_app_key, attribution_app_id, attribution_dev_key, developer)\n"
            "  --quality auto|software|full  drawing quality (default auto: software on a software\n"
            "                    renderer such as llvmpipe, full on a GPU)\n"
            "An option that would do nothing in the chosen run is refused (exit code 2).\n";
+}
+
+std::string CommandLine::ErrorText() const {
+    std::string text;
+    for (size_t i = 0; i < errors.size(); i++)
+        text += "sinkhole: " + errors[i] + (i == 0 ? ". Try --help." : "") + "\n";
+    return text;
 }

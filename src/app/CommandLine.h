@@ -11,6 +11,10 @@ struct CommandLine {
     enum class Run { Help, HeadlessMatch, Demo, Screenshot, Window };
 
     bool help = false;
+    bool version = false;
+    bool verbose = false;   // the console and the log file show debug lines too
+    bool quiet = false;     // the console shows errors only
+    bool developer = false; // development aids: the F2 panel, the weapon keys, key C
     bool headless = false;
     bool demo = false;
     std::string dataPath; // saved-state database; "" = the default under the user's data folder
@@ -26,13 +30,15 @@ struct CommandLine {
     std::string reportPath;                   // headless match: where the JSON report goes ("" = standard output only)
     std::string configPath;                   // the game's configuration file ("" = the default in the config folder)
     std::vector<std::string> configOverrides; // "KEY=VALUE" settings over the file's
-    std::string quality; // drawing quality: "auto" (by the renderer), "software" or "full" ("" = auto)
-    std::string soundsPath;                   // development: write every synthesized sound as a WAV file here
+    std::string quality;    // drawing quality: "auto" (by the renderer), "software" or "full" ("" = auto)
+    std::string soundsPath; // development: write every synthesized sound as a WAV file here
     std::vector<std::string> errors;
     std::set<std::string> given; // the options that were on the command line, like "--seed"
 
     static CommandLine Parse(int argc, char** argv);
     static std::string Usage();
+    // "sinkhole: <first mistake>. Try --help." and one more line per further mistake.
+    std::string ErrorText() const;
 
     Run Chosen() const;
     // Adds to `errors` every option that would do nothing in the chosen run, a scene not among

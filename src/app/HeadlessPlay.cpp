@@ -21,16 +21,10 @@ int RunHeadlessPlay(const CommandLine& cl) {
     options.maxFrames = cl.frames;
     options.takeBonus = cl.autoplayBonus;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-    // The game's own log stays out of the progress lines; errors still show.
-    bool console = Debug::IsConsoleEnabled();
-    Debug::SetConsoleEnabled(false);
-    int errorSink = Debug::AddSink([](const LogEntry& e) {
-        if (e.level == LogLevel::Error && e.message != "Time Out")
-            std::fprintf(stderr, "%s\n", e.message.c_str());
-    });
+    // The game's own log keeps to the console's level (warnings and up unless --verbose), so the
+    // progress lines stand out.
     MatchReport report = RunHeadlessMatch(options);
-    Debug::RemoveSink(errorSink);
-    Debug::SetConsoleEnabled(console);
+    Debug::Flush();
 
     std::string json = MatchReportJson(report);
     std::printf("%s\n", json.c_str());

@@ -1,6 +1,7 @@
 #include "app/HeadlessSession.h"
 
 #include "app/CommandLine.h"
+#include "content/worlds/Worlds.h"
 #include "engine/core/Debug.h"
 #include "play/SessionRunner.h"
 
@@ -13,20 +14,15 @@ int RunHeadlessSessionCommand(const CommandLine& cl) {
     options.matches = cl.matches;
     if (!cl.mode.empty())
         options.mode = cl.mode == "single" ? GameMode::Single : GameMode::Battle;
+    if (!cl.world.empty())
+        options.world = Worlds::FromKey(cl.world);
     options.seed = cl.seed.value_or(1);
     options.takeBonus = cl.autoplayBonus;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-    bool console = Debug::IsConsoleEnabled();
-    Debug::SetConsoleEnabled(false);
-    int errorSink = Debug::AddSink([](const LogEntry& e) {
-        // The game's own chatter at error level that is no fault.
-        if (e.level == LogLevel::Error && e.message != "Time Out" && e.message != "STOP TUTOR" &&
-            e.message.rfind("LOAD SCENE", 0) != 0)
-            std::fprintf(stderr, "%s\n", e.message.c_str());
-    });
+    // The game's own log keeps to the console's level (warnings and up unless --verbose), so the
+    // progress lines stand out.
     SessionReport report = RunHeadlessSession(options);
-    Debug::RemoveSink(errorSink);
-    Debug::SetConsoleEnabled(console);
+    Debug::Flush();
 
     std::string json = SessionReportJson(report);
     std::printf("%s\n", json.c_str());

@@ -13,6 +13,12 @@ GameConfig& Loaded() {
 } // namespace
 
 GameConfig LoadGameConfig(const CommandLine& cl, std::vector<std::string>& errors) {
+    // The default file may well be absent; a file the player named must be there.
+    std::error_code ec;
+    if (!cl.configPath.empty() && !std::filesystem::exists(cl.configPath, ec))
+        errors.push_back("--config: " + cl.configPath + " does not exist");
+    else if (!cl.configPath.empty() && std::filesystem::is_directory(cl.configPath, ec))
+        errors.push_back("--config: " + cl.configPath + " is a folder, not a file");
     GameConfig config =
         GameConfig::Load(cl.configPath.empty() ? GameConfig::DefaultPath() : std::filesystem::path(cl.configPath));
     for (const auto& assignment : cl.configOverrides) {
@@ -22,6 +28,10 @@ GameConfig LoadGameConfig(const CommandLine& cl, std::vector<std::string>& error
     }
     Loaded() = config;
     return config;
+}
+
+const GameConfig& LoadedGameConfig() {
+    return Loaded();
 }
 
 void StartServices() {

@@ -9,6 +9,8 @@
 // Reads the configuration file under the command line's overrides and keeps it for StartServices;
 // a bad override is an error.
 GameConfig LoadGameConfig(const CommandLine& cl, std::vector<std::string>& errors);
+// The configuration LoadGameConfig kept.
+const GameConfig& LoadedGameConfig();
 
 // Points the services at the configuration (analytics outbox beside the saved state, the remote
 // configuration's address, the identifiers) and runs the start-up hook. The engine must be current;

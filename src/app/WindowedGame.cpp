@@ -1,18 +1,20 @@
 #include "app/WindowedGame.h"
 
 #include "app/ServicesBoot.h"
+#include "app/WindowSettings.h"
 #include "content/Content.h"
 #include "content/services/ServiceScreens.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FramePacer.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/WindowLifecycle.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/RenderQuality.h"
@@ -25,7 +27,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
-#include <thread>
+#include <memory>
 
 namespace {
 constexpr const char* DEFAULT_SCENE = "Loading"; // scene 0, the start-up loader
@@ -54,22 +56,26 @@ int Screenshot(Engine& engine, RenderSystem& renderer, const CommandLine& cl) {
     return renderer.ScreenshotWritten() ? 0 : 1;
 }
 
-void Play(Engine& engine, Window& window, const RenderSystem& renderer) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    FramePacer pacer;
-    while (!window.QuitRequested() && !engine.IsQuitRequested()) {
-        Clock::time_point start = Clock::now();
+// What a windowed session holds. On the heap: in the browser the frame loop outlives RunWindowed.
+struct Session {
+    Window window;
+    Engine engine;
+    WindowLifecycle lifecycle;
+    RenderSystem* renderer = nullptr;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+
+    FrameOutcome Frame() {
+        if (window.QuitRequested() || engine.IsQuitRequested())
+            return {false, false};
+        auto start = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
+        Gamepads::MovePointer(dt);
         engine.Frame(dt);
         // A frame left out for looking like the last one did not wait for the display.
-        bool swapped = window.SwapWaits() && !renderer.SkippedLastFrame();
-        if (auto until = pacer.After(Clock::now(), Application::targetFrameRate, swapped))
-            std::this_thread::sleep_until(*until);
+        return {true, window.SwapWaits() && !renderer->SkippedLastFrame()};
     }
-    engine.SendApplicationQuit();
-}
+};
 } // namespace
 
 bool HasDisplay() {
@@ -87,23 +93,32 @@ int RunWindowed(const CommandLine& cl) {
     bool shot = !cl.screenshot.empty();
     if (auto level = RenderQuality::ParseLevel(cl.quality))
         RenderQuality::requested = *level;
-    Window window;
+    auto session = std::make_shared<Session>();
+    Window& window = session->window;
     Window::Options options;
     options.hidden = shot;
     options.fitDisplay = !shot;
+    options.vsync = LoadedGameConfig().vsync;
+    // The player's window as it was last time; a screenshot keeps its fixed size.
+    WindowSettings saved = shot ? WindowSettings{} : WindowSettings::Load(WindowSettings::DefaultPath());
+    if (saved.width > 0) {
+        options.width = saved.width, options.height = saved.height;
+        options.fitDisplay = false;
+    }
+    options.fullscreen = saved.fullscreen;
     bool open = window.Open(options);
     if (!open && shot)
         return 1;
     if (!open)
         return WINDOW_UNAVAILABLE;
-    Engine engine;
+    Engine& engine = session->engine;
     engine.AddSystem<WindowEventPump>(&window);
     engine.AddSystem<ParticleSimulation>();
     PhysicsWorld::Install(engine);
     UiSystem* ui = UiSystem::Install(engine);
-    RenderSystem* renderer = engine.AddSystem<RenderSystem>(&window);
+    RenderSystem* renderer = session->renderer = engine.AddSystem<RenderSystem>(&window);
     renderer->AddOverlaySource(ui);
-    WindowLifecycle lifecycle;
+    WindowLifecycle& lifecycle = session->lifecycle;
     window.AddEventListener([&window, &engine, &lifecycle](const SDL_Event& e) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window.Handle(), &w, &h);
@@ -115,7 +130,9 @@ int RunWindowed(const CommandLine& cl) {
     if (cl.screenshot.empty())
         WarmGameSounds();
     StartServices();
-    BuildServiceScreens();
+    // A screenshot shows the scene asked for: no ad is drawn over it.
+    if (!shot)
+        BuildServiceScreens();
     int scene = SceneIndex(cl);
     if (scene < 0)
         return 2;
@@ -124,7 +141,16 @@ int RunWindowed(const CommandLine& cl) {
         return Screenshot(engine, *renderer, cl);
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
-    Play(engine, window, *renderer);
-    StopServices();
+    Gamepads::Start();
+    RunFrameLoop([session] { return session->Frame(); },
+                 [session] {
+                     session->engine.SendApplicationQuit();
+                     Window& window = session->window;
+                     WindowSettings now{window.IsFullscreen(), window.WindowedWidth(), window.WindowedHeight()};
+                     if (!now.Save(WindowSettings::DefaultPath()))
+                         Debug::LogWarning("The window's size and fullscreen could not be kept for the next start");
+                     Gamepads::Stop();
+                     StopServices();
+                 });
     return 0;
 }

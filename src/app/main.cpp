@@ -6,8 +6,11 @@
 #include "app/WindowedGame.h"
 #include "content/Content.h"
 #include "content/sounds/SoundExport.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Debug.h"
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/LogFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <cstdio>
@@ -25,23 +28,18 @@ std::vector<std::string> KnownScenes() {
     return names;
 }
 
-} // namespace
+constexpr int KEPT_LOG_FILES = 5;
 
-int main(int argc, char** argv) {
-    CommandLine cl = CommandLine::Parse(argc, argv);
-    LoadGameConfig(cl, cl.errors);
-    if (cl.errors.empty() && !cl.help)
-        cl.Check(KnownScenes());
-    if (!cl.errors.empty()) {
-        for (auto& e : cl.errors)
-            std::fprintf(stderr, "sinkhole: %s\n", e.c_str());
-        std::fprintf(stderr, "%s", CommandLine::Usage().c_str());
-        return 2;
-    }
-    if (cl.help) {
-        std::printf("%s", CommandLine::Usage().c_str());
-        return 0;
-    }
+// Warnings and errors on the console unless asked otherwise; the log file keeps info lines too.
+void StartLogging(const CommandLine& cl) {
+    Debug::SetConsoleLevel(cl.verbose ? LogLevel::Debug : cl.quiet ? LogLevel::Error : LogLevel::Warning);
+    std::string error;
+    if (LogFile::Start(LogFile::DefaultFolder(), cl.verbose ? LogLevel::Debug : LogLevel::Info, KEPT_LOG_FILES, error)
+            .empty())
+        Debug::LogWarning("No log file: " + error);
+}
+
+int RunGame(const CommandLine& cl) {
     if (!cl.soundsPath.empty())
         return WriteGameSounds(cl.soundsPath) ? 0 : 1;
     // The saved state: the --data file, else the default under the user's data folder.
@@ -67,4 +65,33 @@ int main(int argc, char** argv) {
         return RunHeadlessPlay(headless);
     }
     return RunRuntimeDemo(cl.frames);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl = CommandLine::Parse(argc, argv);
+    if (cl.version && cl.errors.empty()) {
+        std::printf("sinkhole %.*s\n", static_cast<int>(GameVersion().size()), GameVersion().data());
+        return 0;
+    }
+    if (cl.help && cl.errors.empty()) {
+        std::printf("%s", CommandLine::Usage().c_str());
+        return 0;
+    }
+    // Before the configuration, so that its warnings (an unknown key) are in the log too.
+    StartLogging(cl);
+    GameConfig config = LoadGameConfig(cl, cl.errors);
+    if (cl.errors.empty())
+        cl.Check(KnownScenes());
+    if (!cl.errors.empty()) {
+        LogFile::Stop();
+        std::fprintf(stderr, "%s", cl.ErrorText().c_str());
+        return 2;
+    }
+    DeveloperMode::Set(cl.developer || config.developer);
+    int code = RunGame(cl);
+    Debug::Flush();
+    LogFile::Stop();
+    return code;
 }

@@ -1,64 +1,32 @@
 #include "play/MatchRunner.h"
 
-#include "content/Content.h"
-#include "content/arena/ArenaLevel.h"
-#include "content/city/CityScene.h"
-#include "content/pirate/PirateScene.h"
-#include "content/scifi/ScifiScene.h"
-#include "content/worlds/Worlds.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/camera/CameraSystem.h"
 #include "engine/core/ComponentRoster.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/nav/NavMeshSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/NetworkReachability.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "match/flow/GameManager.h"
 #include "play/Autopilot.h"
 #include "play/HeadlessRuntime.h"
+#include "play/MatchProgress.h"
 #include "screens/hud/CanvasManager.h"
-#include "screens/hud/HudText.h"
 #include "screens/results/WinGameBattleController.h"
 #include "screens/results/WinGameSingleController.h"
 #include "services/save/DataGame.h"
 #include "services/session/SessionContext.h"
 #include "world/hole/HoleController.h"
 #include "world/hole/Obstacle.h"
-#include "world/player/PlayerController.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 namespace {
-
-int SizeLevel(const HoleController& hole) {
-    return static_cast<int>(
-        std::count_if(hole.sizes.begin(), hole.sizes.end(), [&](int s) { return s <= hole.score; }));
-}
-
-std::vector<HoleController*> MatchHoles(GameManager& gm) {
-    std::vector<HoleController*> out;
-    if (gm.gameMode == GameMode::Battle) {
-        for (auto& h : gm.holes)
-            if (HoleController* hole = h.Get())
-                out.push_back(hole);
-    } else if (PlayerController* player = gm.player.Get()) {
-        out.push_back(player);
-    }
-    return out;
-}
 
 // Obstacles being destroyed no longer count.
 int LiveObstacles(ComponentRoster<Obstacle>& obstacles) {
@@ -103,25 +71,6 @@ bool RunOver(const MatchRunOptions& options) {
     return result && (result->payout.paid || (!options.autoplay && ResultOpen(options.mode)));
 }
 
-// Before the first move the clock has not started: it shows no time yet.
-std::string ProgressLine(GameManager& gm, bool clockStarted, int second, int swallowed) {
-    std::string clock = clockStarted ? ClockText(static_cast<float>(gm.curTime)) : "not started";
-    std::string line = fmt::format("[{:4} s] clock {}", second, clock);
-    if (PlayerController* p = gm.player.Get())
-        line += fmt::format(" | You: {} pts, size level {}, rank {}, kills {}", p->score, SizeLevel(*p),
-                            gm.gameMode == GameMode::Battle ? p->rank : 1, p->kill);
-    if (gm.gameMode == GameMode::Battle) {
-        std::vector<HoleController*> holes = MatchHoles(gm);
-        auto leader = std::max_element(holes.begin(), holes.end(),
-                                       [](HoleController* a, HoleController* b) { return a->score < b->score; });
-        if (leader != holes.end())
-            line += fmt::format(" | leader {} {}", (*leader)->GetPlayerName(), (*leader)->score);
-    } else {
-        line += SingleProgress(gm);
-    }
-    return line + fmt::format(" | swallowed {}", swallowed);
-}
-
 std::string PlainText(const std::string& rich) {
     std::string out;
     for (const RichChar& c : ParseRichText(rich, 0).chars)
@@ -147,49 +96,44 @@ std::vector<LeaderboardRow> FinalLeaderboard() {
     return rows;
 }
 
-// The shop's number of a world's level, or -1 for the arena.
-int ShopWorld(MatchWorld world) {
-    switch (world) {
-    case MatchWorld::City:
-        return 0;
-    case MatchWorld::Pirate:
-        return 1;
-    case MatchWorld::ScifiCity:
-        return 2;
-    case MatchWorld::BenchmarkArena:
-        break;
+// What the result dialog offered and paid, and who ate the player's hole.
+void ReadResult(GameMode mode, ResultReport& out) {
+    if (WinGameController* result = ResultOf(mode)) {
+        out.paid = result->payout.paid;
+        out.reward = result->reward;
+        out.bonus = result->payout.bonus;
+        out.multiplier = result->payout.multiplier;
+        out.coinsPaid = result->payout.amount;
     }
-    return -1;
+    if (GameManager* gm = GameManager::instance.Get(); gm && gm->IsOver() && gm->Result().eatenBy)
+        out.eatenBy = gm->Result().eatenBy->name;
 }
 
-void BuildWorld(const MatchRunOptions& options) {
-    if (int world = ShopWorld(options.world); world >= 0) {
-        RegisterContent();
-        Worlds::BuildLevel(world);
-    } else {
-        ArenaLevel::Build(options.obstacles, options.seed);
+// Every hole that played, by hole index; after the end, with the standings the result dialog showed.
+std::vector<HoleReport> ReadHoles(GameManager& gm) {
+    std::vector<HoleReport> holes;
+    if (!gm.IsOver())
+        gm.SortHoles();
+    for (HoleController* hole : MatchHoles(gm)) {
+        HoleReport row{hole->holeIndex, hole->GetPlayerName(),
+                       hole->score,     SizeLevel(*hole),
+                       hole->kill,      gm.gameMode == GameMode::Battle ? hole->rank : 1};
+        row.eaten = hole->isDead;
+        if (gm.IsOver())
+            for (const HoleStanding& s : gm.Result().standings)
+                if (s.holeIndex == row.holeIndex) {
+                    row.score = s.score;
+                    row.kills = s.kills;
+                    row.rank = s.rank;
+                }
+        holes.push_back(row);
     }
+    std::sort(holes.begin(), holes.end(),
+              [](const HoleReport& a, const HoleReport& b) { return a.holeIndex < b.holeIndex; });
+    return holes;
 }
 
 } // namespace
-
-const char* MatchWorldName(MatchWorld world) {
-    switch (world) {
-    case MatchWorld::City:
-        return CityScene::NAME;
-    case MatchWorld::Pirate:
-        return PirateScene::NAME;
-    case MatchWorld::ScifiCity:
-        return ScifiScene::NAME;
-    case MatchWorld::BenchmarkArena:
-        break;
-    }
-    return "Benchmark arena";
-}
-
-MatchWorld MatchWorldOf(int shopWorld) {
-    return shopWorld == 1 ? MatchWorld::Pirate : shopWorld == 2 ? MatchWorld::ScifiCity : MatchWorld::City;
-}
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     // A match run many times faster than real time has nothing to listen to: its sounds play silently.
@@ -200,8 +144,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     report.mode = options.mode == GameMode::Battle ? "battle" : "single";
     report.seed = options.seed;
     int savedWorld = DataGame::GetCurrentWorld();
-    if (ShopWorld(options.world) >= 0)
-        DataGame::SetCurrentWorld(ShopWorld(options.world));
+    if (ShopWorldOf(options.world) >= 0)
+        DataGame::SetCurrentWorld(ShopWorldOf(options.world));
 
     // Each match starts from a fresh session, as in a program that has just started.
     SessionContext::Reset();
@@ -214,7 +158,7 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         HeadlessRuntime::InstallSystems(engine, options.seed);
         {
             BuildScope scope;
-            BuildWorld(options);
+            BuildMatchWorld(options.world, options.obstacles, options.seed);
             if (options.autoplay)
                 GameObject::Create("Autopilot")->AddComponent<Autopilot>()->resultChoice.takeBonus = options.takeBonus;
         }
@@ -253,38 +197,12 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         report.finished = opened || ResultOpen(options.mode);
         report.swallows = ledger.Counts();
         report.leaderboard = FinalLeaderboard();
-        if (WinGameController* result = ResultOf(options.mode)) {
-            report.result.paid = result->payout.paid;
-            report.result.reward = result->reward;
-            report.result.bonus = result->payout.bonus;
-            report.result.multiplier = result->payout.multiplier;
-            report.result.coinsPaid = result->payout.amount;
-        }
-        if (GameManager* gm = GameManager::instance.Get(); gm && gm->IsOver() && gm->Result().eatenBy)
-            report.result.eatenBy = gm->Result().eatenBy->name;
+        ReadResult(options.mode, report.result);
         report.gameSeconds = static_cast<int>(Time::time);
         report.objectsEntered = tally.Count() - report.objectsAtStart;
         report.objectsSwallowed = tally.Count() - LiveObstacles(obstacles);
         if (GameManager* gm = GameManager::instance.Get()) {
-            if (!gm->IsOver())
-                gm->SortHoles();
-            for (HoleController* hole : MatchHoles(*gm)) {
-                HoleReport row{hole->holeIndex, hole->GetPlayerName(),
-                               hole->score,     SizeLevel(*hole),
-                               hole->kill,      gm->gameMode == GameMode::Battle ? hole->rank : 1};
-                row.eaten = hole->isDead;
-                // After the end the report shows the standings the result dialog showed.
-                if (gm->IsOver())
-                    for (const HoleStanding& s : gm->Result().standings)
-                        if (s.holeIndex == row.holeIndex) {
-                            row.score = s.score;
-                            row.kills = s.kills;
-                            row.rank = s.rank;
-                        }
-                report.holes.push_back(row);
-            }
-            std::sort(report.holes.begin(), report.holes.end(),
-                      [](const HoleReport& a, const HoleReport& b) { return a.holeIndex < b.holeIndex; });
+            report.holes = ReadHoles(*gm);
             if (gm->gameMode == GameMode::Single) {
                 singleWatch.Finish(*gm);
                 report.single = singleWatch.Report();
@@ -292,51 +210,10 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         }
     }
     Network::Force(std::nullopt);
-    if (ShopWorld(options.world) >= 0)
+    if (ShopWorldOf(options.world) >= 0)
         DataGame::SetCurrentWorld(savedWorld);
     report.result.coinsAfter = DataGame::GetCurrentCoin();
     report.result.gemsAfter = DataGame::GetCurrentGem();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return report;
-}
-
-std::string MatchReportJson(const MatchReport& report) {
-    nlohmann::ordered_json j;
-    j["world"] = report.world;
-    j["mode"] = report.mode;
-    j["seed"] = report.seed;
-    j["gameSeconds"] = report.gameSeconds;
-    j["finished"] = report.finished;
-    j["objectsAtStart"] = report.objectsAtStart;
-    j["objectsEntered"] = report.objectsEntered;
-    j["objectsSwallowed"] = report.objectsSwallowed;
-    const SwallowCounts& n = report.swallows;
-    j["swallows"] = {{"claimed", n.claimed},     {"counted", n.counted}, {"returned", n.returned},
-                     {"inTransit", n.inTransit}, {"lost", n.lost},       {"countedTwice", n.countedTwice}};
-    j["holes"] = nlohmann::ordered_json::array();
-    for (const HoleReport& h : report.holes)
-        j["holes"].push_back({{"holeIndex", h.holeIndex},
-                              {"name", h.name},
-                              {"score", h.score},
-                              {"sizeLevel", h.sizeLevel},
-                              {"kills", h.kills},
-                              {"rank", h.rank},
-                              {"eaten", h.eaten}});
-    j["leaderboard"] = nlohmann::ordered_json::array();
-    for (const LeaderboardRow& row : report.leaderboard)
-        j["leaderboard"].push_back({{"name", row.name}, {"points", row.points}});
-    if (report.single)
-        j["single"] = SingleReportJson(*report.single);
-    const ResultReport& r = report.result;
-    j["result"] = {{"paid", r.paid},
-                   {"reward", r.reward},
-                   {"bonus", r.bonus},
-                   {"multiplier", r.multiplier},
-                   {"coinsPaid", r.coinsPaid},
-                   {"coinsBefore", r.coinsBefore},
-                   {"coinsAfter", r.coinsAfter},
-                   {"gemsBefore", r.gemsBefore},
-                   {"gemsAfter", r.gemsAfter},
-                   {"eatenBy", r.eatenBy}};
-    return j.dump(2);
 }

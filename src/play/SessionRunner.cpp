@@ -85,6 +85,7 @@ SessionReport RunHeadlessSession(const SessionOptions& options) {
     SessionReport report;
     report.matchesAsked = options.matches;
     report.coinsAtStart = DataGame::GetCurrentCoin();
+    DataGame::PlayWorldInstead(options.world);
     HeadlessRuntime::PrepareDevice();
     {
         Engine engine;
@@ -155,6 +156,7 @@ SessionReport RunHeadlessSession(const SessionOptions& options) {
         SceneManager::RemoveSceneLoaded(listener);
     }
     Network::Force(std::nullopt);
+    DataGame::PlayWorldInstead(std::nullopt);
     report.coinsAtEnd = DataGame::GetCurrentCoin();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return report;

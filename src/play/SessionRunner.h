@@ -15,6 +15,7 @@
 struct SessionOptions {
     int matches = 1;
     std::optional<GameMode> mode; // turn the carousel to this mode first (else the saved mode)
+    std::optional<int> world;     // play every match on this shop world (else the saved one, which stays)
     unsigned seed = 1;            // match i plays with seed + i
     bool takeBonus = false;
     float maxGameSecondsPerMatch = 600.0f;

@@ -29,16 +29,18 @@ float SwallowLedger::LostBelow(Obstacle* obstacle) {
     return c ? c->GetBounds().min.y - LOST_MARGIN : -1.0f;
 }
 
-void SwallowLedger::Retire(Obstacle* obstacle) {
+SwallowLedger::Entries::iterator SwallowLedger::LiveEntry(Obstacle* obstacle) {
     auto it = entries.find(obstacle);
     if (it == entries.end() || it->second.obstacle.Get() == obstacle)
-        return;
+        return it;
     retired.push_back(it->second);
     entries.erase(it);
+    return entries.end();
 }
 
 SwallowLedger::Entry& SwallowLedger::EntryOf(Obstacle* obstacle) {
-    Retire(obstacle);
+    if (auto live = LiveEntry(obstacle); live != entries.end())
+        return live->second;
     Entry& e = entries[obstacle];
     if (!e.obstacle)
         e.obstacle = obstacle;
@@ -53,8 +55,7 @@ void SwallowLedger::Observe(const std::vector<Ref<Obstacle>>& obstacles) {
             continue;
         GameObject* go = o->GetGameObject();
         bool claimedNow = go->layer == inHole;
-        Retire(o);
-        auto found = entries.find(o);
+        auto found = LiveEntry(o);
         if (!claimedNow && found == entries.end())
             continue; // never claimed: nothing to follow
         Entry& e = found == entries.end() ? EntryOf(o) : found->second;

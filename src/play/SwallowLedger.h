@@ -43,11 +43,13 @@ private:
         bool lost = false;
         int timesCounted = 0;
     };
+    using Entries = std::unordered_map<const Obstacle*, Entry>;
     Entry& EntryOf(Obstacle* obstacle);
-    // Moves a record whose object is gone out of the way of a new object at the same address.
-    void Retire(Obstacle* obstacle);
+    // The record of the object at this address, or end(); a record whose object is gone is moved out
+    // of the way of the new object at the same address. One look-up.
+    Entries::iterator LiveEntry(Obstacle* obstacle);
     static float LostBelow(Obstacle* obstacle);
-    std::unordered_map<const Obstacle*, Entry> entries;
+    Entries entries;
     std::vector<Entry> retired; // records of destroyed objects whose address came back in use
     Connection countedConnection;
 };

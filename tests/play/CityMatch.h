@@ -4,6 +4,7 @@
 #include "content/city/CityScene.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/NetworkReachability.h"
@@ -24,7 +25,8 @@ struct CityMatch {
     GameManager* gm = nullptr;
     CanvasManager* canvas = nullptr;
 
-    explicit CityMatch(GameMode mode) {
+    explicit CityMatch(GameMode mode, int seed = 1) {
+        Random::InitState(seed);
         Screen::width = 1080;
         Screen::height = 1920;
         PhysicsWorld::Install(h.engine);

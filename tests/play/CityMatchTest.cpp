@@ -1,4 +1,5 @@
 #include "CityMatch.h"
+#include "engine/core/DeveloperMode.h"
 
 #include "content/city/CityLayout.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,7 @@
 #include "world/hole/Obstacle.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 std::vector<Ref<Obstacle>> AllObstacles() {
@@ -138,6 +140,7 @@ TEST(CityMatch, ThePointsLabelFollowsTheHole) {
 TEST(CityMatch, TheFramesPerSecondLabelShowsOnlyWithF3) {
     CityMatch m(GameMode::Battle);
     InputSystem::Install(m.h.engine);
+    DeveloperMode::Set(true);
     m.h.RunFor(2.0f);
     EXPECT_FALSE(m.canvas->IsFpsShown());
     for (bool shown : {true, false}) {
@@ -151,4 +154,18 @@ TEST(CityMatch, TheFramesPerSecondLabelShowsOnlyWithF3) {
         }
     }
     Input::Reset();
+}
+
+// Eight rivals drawn from the names list: never two of one name, whatever the seed.
+TEST(CityMatch, TwoRivalsNeverShareAName) {
+    for (int seed = 1; seed <= 6; seed++) {
+        CityMatch m(GameMode::Battle, seed);
+        m.h.Step(2);
+        std::set<std::string> names;
+        std::vector<HoleController*> holes = m.Holes();
+        ASSERT_EQ(holes.size(), 9u);
+        for (HoleController* hole : holes)
+            names.insert(hole->GetPlayerName());
+        EXPECT_EQ(names.size(), holes.size()) << "seed " << seed;
+    }
 }

@@ -21,6 +21,8 @@
 #include "world/player/PlayerController.h"
 #include "world/pools/PoolingObject.h"
 
+#include <functional>
+
 // A Single match on an empty arena with every real part: the match controller, the HUD, the
 // player's hole, the fortress, the projectile pools and the robot waiting in the level.
 struct BossFixture {
@@ -32,11 +34,14 @@ struct BossFixture {
     BuildFortress* fortress = nullptr;
     RobotController* robot = nullptr;
 
-    BossFixture() {
+    // `saved` prepares the saved state before the level is built, as an earlier session left it.
+    explicit BossFixture(const std::function<void()>& saved = {}) {
         TweenSystem::Install(h.engine);
         CameraSystem::Install(h.engine);
         Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
         h.prefs.SetInt("CURRENT_MODE", static_cast<int>(GameMode::Single));
+        if (saved)
+            saved();
         {
             BuildScope scope;
             ArenaLevel::Build(0, 1);
@@ -64,9 +69,9 @@ struct BossFixture {
 
     // The final fight as the clock opens it, with the fortress at `level`: runs until the buttons
     // are up and the game waits, frozen, for the first press.
-    bool ToFinalFight(int level) {
-        if (!ToRobotPhase())
-            return false;
+    bool ToFinalFight(int level) { return ToRobotPhase() && OpenFinalFight(level); }
+    // The same from a robot phase already running.
+    bool OpenFinalFight(int level) {
         fortress->currentSize = level;
         gm->StopPlaying();
         gm->FightPlayer();

@@ -1,5 +1,7 @@
 #include "support/Harness.h"
 
+#include "engine/core/DeveloperMode.h"
+
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/session/SessionContext.h"
@@ -18,4 +20,6 @@ Harness::Harness(float frameTime)
 Harness::~Harness() {
     PlayerPrefs::Close();
     Debug::SetConsoleEnabled(consoleWas);
+    // A test that played as a developer leaves the next one a player.
+    DeveloperMode::Set(false);
 }

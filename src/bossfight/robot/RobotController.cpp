@@ -213,7 +213,7 @@ void RobotController::Defeated() {
 Routine RobotController::defeatedRoutine() {
     defeated = true;
     SetTrigger("dying");
-    Debug::LogError("DEFEATED");
+    Debug::Log("DEFEATED");
     MusicsManager::Get()->PlayDie(true);
     StopWalking();
     StopMoveToPlayer();

@@ -26,7 +26,7 @@ int ScriptableRobotData::GetHealth(int level) const {
     }
     const RobotLevelData* top = GetRobotLevel(DataGame::ROBOT_MAX_LEVEL);
     int health = (top ? top->health : 0) + HEALTH_PER_EXTRA_LEVEL * (level - DataGame::ROBOT_MAX_LEVEL);
-    Debug::Log(fmt::format("Robot health: {}", health));
+    Debug::LogDebug(fmt::format("Robot health: {}", health));
     return health;
 }
 

@@ -34,7 +34,7 @@ GameObject* PoolingWeapon::GetWeapon(WeaponType type, bool isLimit) {
     if (!go || !isLimit)
         return go;
     if (weaponsLimit <= 0) {
-        Debug::LogError("Out of weapon!");
+        Debug::Log("Out of weapon!");
         return nullptr;
     }
     weaponsLimit--;

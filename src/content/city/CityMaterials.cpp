@@ -17,8 +17,12 @@ std::shared_ptr<Material> Ground() {
 }
 
 std::shared_ptr<Material> SeeThrough() {
-    static auto material =
-        std::make_shared<Material>("See-through", Color{1.0f, 1.0f, 1.0f, 0.35f}, RenderMode::Transparent);
+    // A light veil, laid once whatever stands in a row: the hole and the town behind stay readable.
+    static auto material = [] {
+        auto m = std::make_shared<Material>("See-through", Color{0.92f, 0.96f, 1.0f, 0.22f}, RenderMode::Transparent);
+        m->singleLayer = true;
+        return m;
+    }();
     return material;
 }
 

@@ -19,12 +19,14 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "screens/freegems/CountDownFreeGem.h"
 #include "screens/home/HoleMainController.h"
 #include "screens/home/HomeBackKey.h"
 #include "screens/home/HomeCounters.h"
 #include "screens/home/HomeShowcase.h"
 #include "screens/home/MainHome.h"
 #include "screens/loading/LoadingScene.h"
+#include "screens/settings/SettingManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/upgrades/UpgradeManager.h"
 #include "services/save/DataGame.h"
@@ -220,7 +222,7 @@ void Build() {
 
     // The strip below Play (170 high) stays free: the ad overlay draws the banner there.
 
-    FreeGemLayout::Build(c);
+    CountDownFreeGem* freeGem = FreeGemLayout::Build(c);
     // The shop covers the home screen when it slides in; its close button brings the home buttons back.
     ShopManager* shop = ShopLayout::Build(c);
     if (GameObject* closeObject = FindChild(shop->GetTransform(), "BtnClose"))
@@ -236,11 +238,25 @@ void Build() {
         MessagePanel(c, "PanelNoInternet", "No internet", "Check your connection\nand try again.", true);
     home->panelLoadingAds = MessagePanel(c, "PanelLoadingAds", "Video", "Loading the video...", false);
     auto* back = canvas->AddComponent<HomeBackKey>();
-    back->dialogs = {home->panelNoInternet, home->panelLoadingAds}; // in drawing order
     back->quitDialog = QuitDialog(c);
     // The sound button sits with the other side buttons, clear of the banner, and goes with them when
     // the shop covers the screen; its dialog stays on the canvas, above everything else.
-    BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -470.0f}, b);
+    SettingManager* settings = BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -470.0f}, b);
+    // What Esc closes, in drawing order: the shop, the free-gem notices, the panels, the settings.
+    Ref<MainHome> homeRef(home);
+    back->layers = {{shop->GetGameObject(),
+                     [homeRef] {
+                         if (homeRef)
+                             homeRef->OpenShop(false);
+                     }},
+                    {freeGem->panelNoInternet, {}},
+                    {freeGem->panelLoadingAds, {}},
+                    {home->panelNoInternet, {}},
+                    {home->panelLoadingAds, {}},
+                    {settings ? settings->dialog : Ref<GameObject>{}, [settingsRef = Ref<SettingManager>(settings)] {
+                         if (settingsRef)
+                             settingsRef->CloseSetting();
+                     }}};
     LoadingOverlay(c);
     GameAudio::AddClickSounds(canvas);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "screens/hud/CanvasManager.h"
 #include "screens/hud/HalfTimeCount.h"
+#include "screens/hud/MatchBackKey.h"
 #include "world/pools/PoolingTexts.h"
 #include "world/resources/HoleGameResources.h"
 
@@ -73,6 +74,46 @@ template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const 
     pool->objectToPool = Resources::Load(templatePath);
     pool->amountToPool = 12;
     return pool;
+}
+
+// The pause dialog and what Esc closes in a match, in drawing order (topmost last); the Home button asks through the
+// pause dialog.
+void BuildBackKey(CanvasManager* hud, Transform* canvas) {
+    GameObject* root = nullptr;
+    Image* card = Dialog(canvas, "DialogPause", "Paused", root);
+    card->GetRectTransform()->SetSizeDelta({860, 640});
+    auto* back = canvas->GetGameObject()->AddComponent<MatchBackKey>();
+    back->pauseDialog = root;
+    back->btnResume =
+        UiFactory::CreateButton(T(card), "BtnResume", "Resume", At(AnchorPreset::Bottom, {0, 250}, {560, 150}), GREEN);
+    back->btnHome =
+        UiFactory::CreateButton(T(card), "BtnHome", "Home", At(AnchorPreset::Bottom, {0, 80}, {420, 120}), GREY);
+    Ref<CanvasManager> self(hud);
+    Ref<MatchBackKey> key(back);
+    back->layers = {{hud->dialogs.dialogHalfTime,
+                     [self] {
+                         if (self)
+                             self->HalfTimeCancel();
+                     }},
+                    {hud->dialogs.dialogTimeOut,
+                     [self] {
+                         if (self)
+                             self->TimeOutCancel();
+                     }},
+                    {hud->dialogs.panelNoInternet,
+                     [self] {
+                         if (self)
+                             self->OpenNoInternet(false);
+                     }},
+                    {root, [key] {
+                         if (key)
+                             key->OpenPause(false);
+                     }}};
+    if (Button* home = hud->sceneLoading.btnReturn.Get())
+        home->onClick.AddListener([key] {
+            if (key)
+                key->OpenPause(true);
+        });
 }
 
 } // namespace
@@ -242,6 +283,7 @@ CanvasManager* BuildMatchHud() {
     });
     card = Dialog(c, "PanelLoadingAds", "Loading video...", root);
     hud->dialogs.panelLoadingAds = root;
+    BuildBackKey(hud, c);
 
     Image* loading = UiFactory::CreatePanel(c, "Loading", Fill(), Vector4{0.05f, 0.06f, 0.1f, 1.0f});
     loading->blocksTouches = true;

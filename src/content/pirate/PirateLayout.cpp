@@ -81,19 +81,18 @@ void Docks(WorldPlacer& p) {
             else
                 p.Put("Barrel", Barrel(p.Int(2)), at.x, at.z, 0.0f);
         }
-        // A ship moored on one side, a rowboat on the other.
-        Vector3 ship = d.from + d.dir * (d.length * 0.55f) + side * (d.width * 0.5f + 4.2f);
+        // A ship hauled up on the beach on one side of the dock, a rowboat on the other: on land, where
+        // the holes can reach them.
+        Vector3 ship = d.from - d.dir * 8.0f + side * (d.width * 0.5f + 4.2f);
         p.Put("Ship", Ship(p.Int(3)), ship.x, ship.z, yaw);
-        Vector3 boat = d.from + d.dir * (d.length * 0.4f) - side * (d.width * 0.5f + 1.6f);
+        Vector3 boat = d.from - d.dir * 2.0f - side * (d.width * 0.5f + 1.6f);
         p.Put("Rowboat", Rowboat(p.Int(3)), boat.x, boat.z, yaw);
         Vector3 end = d.from + d.dir * (d.length - 1.0f);
         p.Put("Anchor", Anchor(), end.x, end.z, yaw);
         Vector3 pirate = d.from + d.dir * (d.length * 0.2f);
         p.Put("Pirate", PirateProps::Pirate(p.Int(8)), pirate.x, pirate.z, yaw);
     }
-    // A ship at anchor out in the bay, and boats pulled up on the beaches.
-    p.Put("Ship", Ship(2), -68.0f, -40.0f, 30.0f);
-    p.Put("Ship", Ship(1), 72.0f, -48.0f, -20.0f);
+    // Boats pulled up on the beaches.
     for (int i = 0; i < 8; i++) {
         Vector3 at = Polar(ISLAND_RADIUS - 3.0f, 60.0f + i * 32.0f);
         p.Put("Rowboat", Rowboat(p.Int(3)), at.x, at.z, 60.0f + i * 32.0f);
@@ -132,7 +131,7 @@ void Jungle(WorldPlacer& p) {
         p.Put("Chest", Chest(), at.x, at.z, p.Uniform(0, 360));
     }
     for (int i = 0; i < 50; i++) {
-        Vector3 at = Polar(p.Uniform(ISLAND_RADIUS - 4.0f, ISLAND_RADIUS + 4.0f), p.Uniform(0.0f, 360.0f));
+        Vector3 at = Polar(p.Uniform(ISLAND_RADIUS - 4.0f, LAND_RADIUS - 1.0f), p.Uniform(0.0f, 360.0f));
         if (p.Chance(0.5f))
             p.Put("Barrel", Barrel(p.Int(2)), at.x, at.z, 0.0f);
         else
@@ -216,19 +215,27 @@ std::shared_ptr<Mesh> Ground() {
         for (float t = -4.0f; t < d.length; t += 1.0f)
             Strip(b, d.from + d.dir * t, d.from + d.dir * (t + 0.85f), d.width, 0.02f,
                   static_cast<int>(t + 4.0f) % 2 ? Palette::Shade(PLANKS, 0.88f) : PLANKS);
-    // A line of floats on the water marks the edge of play.
-    for (int side = 0; side < 4; side++) {
-        Vector3 a = Polar(HALF_SIZE * 1.41421356f, 45.0f + 90.0f * side);
-        Vector3 c = Polar(HALF_SIZE * 1.41421356f, 135.0f + 90.0f * side);
-        Strip(b, a, c, 0.8f, 0.04f, Colors::Hex(0xf4ecd8));
-    }
     auto mesh = b.Build();
     WorldLevel::SortTopFirst(*mesh);
     return mesh;
 }
 
+std::vector<PlayArea::Land> Land() {
+    std::vector<PlayArea::Land> land{PlayArea::Land::Disc({0.0f, 0.0f}, LAND_RADIUS)};
+    // Each dock's planks, from a little inland to their end.
+    for (const Dock& d : DOCKS) {
+        Vector3 side{-d.dir.z, 0.0f, d.dir.x};
+        Vector3 a = d.from - d.dir * 4.0f - side * (d.width * 0.5f),
+                b = d.from + d.dir * d.length + side * (d.width * 0.5f);
+        land.push_back(PlayArea::Land::Box(glm::min(Vector2{a.x, a.z}, Vector2{b.x, b.z}),
+                                           glm::max(Vector2{a.x, a.z}, Vector2{b.x, b.z})));
+    }
+    return land;
+}
+
 WorldLevelDef Level() {
     return WorldLevelDef{HALF_SIZE,
+                         Land(),
                          Ground(),
                          WorldLook{Colors::Hex(0x8fd8ff),
                                    Colors::Hex(0xfff0d0),

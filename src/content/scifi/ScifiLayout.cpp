@@ -205,6 +205,7 @@ std::shared_ptr<Mesh> Ground() {
 
 WorldLevelDef Level() {
     return WorldLevelDef{HALF_SIZE,
+                         {},
                          Ground(),
                          WorldLook{Colors::Hex(0x2a1f5a),
                                    Colors::Hex(0xd8e0ff),

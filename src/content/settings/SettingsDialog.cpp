@@ -1,6 +1,7 @@
 #include "content/settings/SettingsDialog.h"
 
 #include "content/home/HomeStyle.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,10 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     Button* close =
         UiFactory::CreateButton(card, "BtnClose", "Close", UiPlace{AnchorPreset::Bottom, {0, 110}, {420, 140}},
                                 Vector4{0.96f, 0.56f, 0.12f, 1.0f});
+    // Which build a player runs, for a bug report.
+    UiFactory::CreateText(card, "Version", "Version " + std::string(GameVersion()), 34,
+                          UiPlace{AnchorPreset::Bottom, {0, 215}, {800, 50}}, Vector4{0.7f, 0.72f, 0.8f, 1.0f},
+                          TextAnchor::MiddleCenter, true);
     Ref<SettingManager> ref(settings);
     close->onClick.AddListener([ref] {
         if (SettingManager* s = ref.Get())

@@ -3,6 +3,7 @@
 #include "content/sounds/MusicLoops.h"
 #include "content/sounds/SoundEffects.h"
 #include "content/sounds/Synth.h"
+#include "engine/platform/Background.h"
 
 #include <atomic>
 #include <cmath>
@@ -96,7 +97,8 @@ struct Warmer {
 void WarmGameSounds() {
     const SoundBank& bank = GameSounds();
     static Warmer warmer;
-    if (warmer.thread.joinable())
+    // Without threads (the page) each clip is made when it first plays.
+    if (warmer.thread.joinable() || !BackgroundLoopsAvailable())
         return;
     std::vector<std::shared_ptr<AudioClip>> order = {bank.homeMusic, bank.click};
     for (const auto& clip : bank.All())

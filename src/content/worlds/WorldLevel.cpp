@@ -40,6 +40,7 @@ void Edge(const WorldLevelDef& def, GameObject* ground) {
     auto* area = areaObject->AddComponent<PlayArea>();
     area->min = Vector2{-def.halfSize};
     area->max = Vector2{def.halfSize};
+    area->land = def.land;
     area->ground = ground->GetComponent<Collider>();
     GameObject* border = GameObject::Create("Border");
     border->layer = CityLayers::GROUND_LAYER;

@@ -2,6 +2,7 @@
 
 #include "content/worlds/WorldProp.h"
 #include "engine/render/Color.h"
+#include "world/state/PlayArea.h"
 
 #include <vector>
 
@@ -18,7 +19,8 @@ struct WorldLook {
 // Everything that makes a world's level scene: its ground, its light and sky, its props and the
 // match's markers. The builder turns it into a scene with the match parts.
 struct WorldLevelDef {
-    float halfSize = 90.0f; // the playable square, centred on the origin
+    float halfSize = 90.0f;           // the playable square, centred on the origin
+    std::vector<PlayArea::Land> land; // an island's land within the square; empty: all of it
     std::shared_ptr<Mesh> ground;
     WorldLook look;
     std::vector<WorldProp> props;

@@ -2,22 +2,18 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/DriverMessages.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// ALSA's own complaints while SDL looks for a card (several lines on a machine without one) say no
-// more than the one line the game writes itself.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
 bool deviceWanted = true;
 bool silenceReported = false;
 // SDL_mixer is one per process: the first system to open it owns it.
@@ -70,9 +66,9 @@ AudioSystem::~AudioSystem() {
 }
 
 bool AudioSystem::OpenDevice() {
-    snd_lib_error_set_handler(QuietAlsa);
+    QuietDriverMessages(true);
     bool opened = TryOpen();
-    snd_lib_error_set_handler(nullptr);
+    QuietDriverMessages(false);
     return opened;
 }
 

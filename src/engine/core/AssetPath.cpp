@@ -13,6 +13,12 @@ std::string AssetPath(std::string_view relative) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
+        // Installed: <prefix>/bin/sinkhole with its data in <prefix>/share/sinkhole, wherever the
+        // prefix (or a packager's DESTDIR) put them.
+        fs::path installed = exe.parent_path().parent_path() / "share" / "sinkhole" / relative;
+        if (fs::exists(installed, ec))
+            return installed.string();
+        // A build tree: the source's assets folder above the executable.
         for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
             fs::path candidate = dir / "assets" / relative;
             if (fs::exists(candidate, ec))

@@ -1,5 +1,7 @@
 #include "engine/core/Debug.h"
 
+#include "engine/core/LogRepeats.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -12,7 +14,41 @@ struct LogState {
     std::vector<std::pair<int, Debug::Sink>> sinks;
     int nextId = 1;
     bool console = true;
+    LogLevel consoleLevel = LogLevel::Info;
 };
+
+// The console's own lock: its repeat count and its lines stay in order across threads.
+struct ConsoleState {
+    std::mutex mutex;
+    LogRepeats repeats;
+};
+
+ConsoleState& Console() {
+    static ConsoleState console;
+    return console;
+}
+
+void Print(const LogEntry& entry) {
+    // Warnings and errors go to the error stream, the rest to standard output.
+    bool severe = entry.level <= LogLevel::Warning;
+    FILE* stream = severe ? stderr : stdout;
+    bool colour = isatty(fileno(stream));
+    std::string text = Debug::ToConsoleText(entry.message, colour);
+    switch (entry.level) {
+    case LogLevel::Error:
+        std::fprintf(stream, colour ? "\x1b[31m[error]\x1b[0m %s\n" : "[error] %s\n", text.c_str());
+        break;
+    case LogLevel::Warning:
+        std::fprintf(stream, colour ? "\x1b[33m[warning]\x1b[0m %s\n" : "[warning] %s\n", text.c_str());
+        break;
+    case LogLevel::Info:
+        std::fprintf(stream, "%s\n", text.c_str());
+        break;
+    case LogLevel::Debug:
+        std::fprintf(stream, colour ? "\x1b[2m[debug] %s\x1b[0m\n" : "[debug] %s\n", text.c_str());
+        break;
+    }
+}
 
 LogState& State() {
     static LogState state;
@@ -71,29 +107,57 @@ void Debug::Write(LogLevel level, std::string_view message) {
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
-        console = s.console;
+        console = s.console && level <= s.consoleLevel;
         sinks.reserve(s.sinks.size());
         for (auto& [id, sink] : s.sinks)
             sinks.push_back(sink);
     }
     if (console) {
-        FILE* stream = level == LogLevel::Error ? stderr : stdout;
-        bool colour = isatty(fileno(stream));
-        std::string text = ToConsoleText(message, colour);
-        if (level == LogLevel::Error)
-            std::fprintf(stream, colour ? "\x1b[31m[error]\x1b[0m %s\n" : "[error] %s\n", text.c_str());
-        else
-            std::fprintf(stream, "%s\n", text.c_str());
+        auto& c = Console();
+        std::lock_guard lock(c.mutex);
+        LogRepeats::Out out = c.repeats.Feed(entry);
+        if (out.count)
+            Print(*out.count);
+        if (out.show)
+            Print(entry);
     }
     for (auto& sink : sinks)
         sink(entry);
 }
 
+void Debug::Flush() {
+    auto& c = Console();
+    std::lock_guard lock(c.mutex);
+    if (auto count = c.repeats.Flush())
+        Print(*count);
+    std::fflush(stdout);
+}
+
 void Debug::Log(std::string_view message) {
     Write(LogLevel::Info, message);
 }
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
 void Debug::LogError(std::string_view message) {
     Write(LogLevel::Error, message);
+}
+void Debug::LogDebug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
+
+const char* Debug::LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Debug:
+        return "debug";
+    }
+    return "info";
 }
 
 int Debug::AddSink(Sink sink) {
@@ -120,6 +184,18 @@ bool Debug::IsConsoleEnabled() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     return s.console;
+}
+
+void Debug::SetConsoleLevel(LogLevel level) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.consoleLevel = level;
+}
+
+LogLevel Debug::ConsoleLevel() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.consoleLevel;
 }
 
 LogCapture::LogCapture()
@@ -150,9 +226,13 @@ std::vector<std::string> LogCapture::Messages() const {
 }
 
 std::vector<std::string> LogCapture::Errors() const {
+    return AtLevel(LogLevel::Error);
+}
+
+std::vector<std::string> LogCapture::AtLevel(LogLevel level) const {
     std::vector<std::string> out;
     for (auto& e : Entries())
-        if (e.level == LogLevel::Error)
+        if (e.level == level)
             out.push_back(e.message);
     return out;
 }

@@ -7,21 +7,25 @@
 #include <string_view>
 #include <vector>
 
-enum class LogLevel { Info, Error };
+// From the most to the least severe: a line is shown where the threshold is its level or below.
+enum class LogLevel { Error, Warning, Info, Debug };
 
 struct LogEntry {
     LogLevel level;
     std::string message;
 };
 
-// The game's log. Messages keep their exact text (rich-text colour tags included); sinks see that
-// text, while the console shows the tags as terminal colours.
+// The game's log. Messages keep their exact text (rich-text colour tags included); sinks see every
+// line at every level, while the console shows the lines at its level and above, the tags as
+// terminal colours, and a run of identical lines as one line and a count.
 class Debug {
 public:
     using Sink = std::function<void(const LogEntry&)>;
 
-    static void Log(std::string_view message);
+    static void Log(std::string_view message); // info
+    static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
+    static void LogDebug(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
     // Returns an id for RemoveSink. Sinks run on the calling thread.
@@ -30,7 +34,14 @@ public:
 
     static void SetConsoleEnabled(bool enabled);
     static bool IsConsoleEnabled();
+    // The least severe level the console shows (Info unless the program says otherwise).
+    static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
+    // Writes a pending "repeated" count to the console, as at the end of the run.
+    static void Flush();
 
+    // "error", "warning", "info", "debug".
+    static const char* LevelName(LogLevel level);
     // "<color=green>Hi</color>" -> "\x1b[32mHi\x1b[0m" when colour is on, "Hi" when off.
     static std::string ToConsoleText(std::string_view message, bool colour);
 };
@@ -48,6 +59,8 @@ public:
     std::vector<LogEntry> Entries() const;
     std::vector<std::string> Messages() const;
     std::vector<std::string> Errors() const;
+    // The lines at exactly this level.
+    std::vector<std::string> AtLevel(LogLevel level) const;
     bool Contains(std::string_view message) const;
     int Count(std::string_view message) const;
     bool ContainsSubstring(std::string_view part) const;

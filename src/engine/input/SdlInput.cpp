@@ -1,6 +1,7 @@
 #include "engine/input/SdlInput.h"
 
 #include "engine/core/Screen.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlKeyMap.h"
 
@@ -83,7 +84,11 @@ bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
         return true;
     }
     case SDL_CONTROLLERDEVICEADDED:
-        SDL_GameControllerOpen(event.cdevice.which);
+        Gamepads::Added(event.cdevice.which);
+        return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        Gamepads::Removed(event.cdevice.which);
+        Input::Reset(); // a stick held when the pad went would steer on otherwise
         return true;
     case SDL_CONTROLLERAXISMOTION: {
         GamepadAxis axis = AxisFromSdl(event.caxis.axis);
@@ -94,8 +99,21 @@ bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         GamepadButton b = ButtonFromSdl(event.cbutton.button);
+        bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
         if (b != GamepadButton::Count)
-            Input::Queue(InputEvent::Pad(b, event.type == SDL_CONTROLLERBUTTONDOWN));
+            Input::Queue(InputEvent::Pad(b, down));
+        // B is the pad's back button: it does what Esc (a phone's back button) does.
+        if (b == GamepadButton::East)
+            Input::Queue(InputEvent::Key(KeyCode::Escape, down));
+        // A presses where the pointer is (the right stick moves it): a click, with the mouse's button.
+        if (b == GamepadButton::South) {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            InputEvent e = InputEvent::Pointer(
+                down ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp, InputEvent::MOUSE_POINTER,
+                WindowPoint(static_cast<float>(x), static_cast<float>(y), windowWidth, windowHeight));
+            Input::Queue(e);
+        }
         return true;
     }
     case SDL_WINDOWEVENT:

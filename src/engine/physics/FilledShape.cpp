@@ -2,6 +2,7 @@
 
 #include "engine/physics/EarCut.h"
 #include "engine/physics/FilledRegion.h"
+#include "engine/physics/OutlineNesting.h"
 #include "engine/physics/PlanarGraph.h"
 #include "engine/physics/RingStitch.h"
 
@@ -44,27 +45,19 @@ std::shared_ptr<CollisionMesh> BuildFilledMesh(const std::vector<Path2D>& paths)
         return std::all_of(p.begin(), p.end(),
                            [](const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); });
     };
+    double largest = 1.0;
     for (const Path2D& p : paths)
         if (float area = SignedArea(p); p.size() >= 3 && std::abs(area) > 1e-9f && finite(p)) {
             usable.push_back(&p);
             areas.push_back(area);
+            for (const Vector2& v : p)
+                largest = std::max({largest, double(std::abs(v.x)), double(std::abs(v.y))});
         }
     if (usable.empty())
         return mesh;
 
     // Nesting depth decides what is solid: even depth is ground, odd depth is an opening.
-    std::vector<int> depth(usable.size(), 0);
-    for (size_t i = 0; i < usable.size(); i++) {
-        for (size_t j = 0; j < usable.size(); j++) {
-            if (i == j || std::abs(areas[j]) <= std::abs(areas[i]))
-                continue;
-            for (const Vector2& p : *usable[i])
-                if (PointInPath(*usable[j], p)) {
-                    depth[i]++;
-                    break;
-                }
-        }
-    }
+    std::vector<int> depth = NestingDepths(usable, SNAP * largest);
 
     if (usable.size() == 2 && depth[0] != depth[1]) {
         bool firstOuter = depth[0] == 0;
@@ -75,7 +68,6 @@ std::shared_ptr<CollisionMesh> BuildFilledMesh(const std::vector<Path2D>& paths)
     // Ground winds +1 and openings -1: only where the sum stays positive is solid, so overlapping
     // openings never fill each other back in.
     std::vector<std::vector<PlanarPoint>> contours;
-    double largest = 1.0;
     for (size_t i = 0; i < usable.size(); i++) {
         const Path2D& p = *usable[i];
         bool counterClockwise = areas[i] > 0.0f;
@@ -85,7 +77,6 @@ std::shared_ptr<CollisionMesh> BuildFilledMesh(const std::vector<Path2D>& paths)
         for (size_t k = 0; k < p.size(); k++) {
             const Vector2& v = p[counterClockwise == wantCounterClockwise ? k : p.size() - 1 - k];
             contour.emplace_back(v.x, v.y);
-            largest = std::max({largest, double(std::abs(v.x)), double(std::abs(v.y))});
         }
     }
     PlanarGraph graph = BuildPlanarGraph(contours, SNAP * largest);

@@ -9,9 +9,10 @@
 using Path2D = std::vector<Vector2>;
 
 // Triangulates the filled area of a set of closed 2D paths: inside the outer paths and outside the
-// openings. A path counts as an opening when it reaches into an odd number of larger paths, so
-// openings may touch, overlap each other or cross the outer edge. Paths of fewer than three points,
-// of no area or with a point that is not finite are left out.
+// openings. A path is an opening when it lies at an odd depth among the larger paths that hold it
+// whole (NestingDepths), or reaches into ground of its own depth from outside it, so openings may
+// touch, overlap each other or cross the outer edge; a copy of a path is an opening. Paths of fewer
+// than three points, of no area or with a point that is not finite are left out.
 // Vertices come out as (x, y, 0), and every point of the paths is among them, whether a triangle
 // uses it or not (points that float noise kept from meeting are moved to meet); triangles wind
 // counter-clockwise seen from +Z.

@@ -15,20 +15,10 @@ namespace {
 // narrow-phase work, so resting objects fall asleep quickly.
 constexpr int SLEEP_STEPS = 5;
 
-// A static collider that moves (a hole's ground copy) keeps this much slack around its box in the
-// broad phase, which then searches for new pairs only every few moves instead of on each one.
+// A static or kinematic collider that moves (a hole's ground copy, a walker, a car) keeps this much
+// slack around its box in the broad phase, which then searches for new pairs only every few moves
+// instead of on each one.
 constexpr float STATIC_BOX_SLACK = 0.5f;
-
-btTransform PoseOf(const Collider* c, const Vector3& scale) {
-    Transform* t = c->GetTransform();
-    Quaternion rotation = t->GetRotation();
-    Vector3 position = t->GetPosition() + rotation * ((c->center + c->GetShapeOffset()) * scale);
-    return btTransform(ToBt(rotation), ToBt(position));
-}
-
-Vector3 AbsScale(const Transform* t) {
-    return glm::abs(t->GetLossyScale());
-}
 
 bool IsUsableBody(const Rigidbody* rb) {
     return rb && rb->IsActiveAndEnabled();
@@ -69,6 +59,8 @@ void PhysicsWorld::Unregister(Collider* c) {
 
 void PhysicsWorld::Visit(Collider* c, bool changed) {
     changesPending |= changed;
+    if (changed)
+        impl->staleForChanges = UINT64_MAX; // news the list of moved colliders may not have
     if (c->visitSlot >= 0)
         return;
     c->visitSlot = static_cast<int>(visits.size());
@@ -76,6 +68,7 @@ void PhysicsWorld::Visit(Collider* c, bool changed) {
 }
 
 void PhysicsWorld::Unvisit(Collider* c) {
+    impl->staleForChanges = UINT64_MAX; // it may be in the list of moved colliders
     if (int i = c->visitSlot; i >= 0) {
         visits[i] = visits.back();
         visits[i]->visitSlot = i;
@@ -235,13 +228,21 @@ void PhysicsWorld::SyncCollider(Collider* c, int idleTicks) {
         object->activate(true);
     else
         object->setActivationState(ACTIVE_TAG);
-    if (c->body)
+    if (dynamic)
         impl->world.updateSingleAabb(object);
     else
         UpdateStaticBox(c);
     c->poseDirty = false;
     c->syncedVersion = version;
     c->idleSteps = 0;
+}
+
+void PhysicsWorld::Impl::World::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); i++) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->isActive() && !object->isStaticOrKinematicObject())
+            updateSingleAabb(object);
+    }
 }
 
 void PhysicsWorld::UpdateStaticBox(Collider* c) {
@@ -264,6 +265,7 @@ void PhysicsWorld::UpdateStaticBox(Collider* c) {
 void PhysicsWorld::Sync() {
     // Taken before the walk: a change made while it runs makes the next query walk again.
     uint64_t changeCount = Transform::GetChangeCount();
+    impl->syncs++;
     structureDirty = false;
     changesPending = false;
     int idleTicks = 1 + pendingIdleTicks;

@@ -41,17 +41,18 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     int mask;
     btVector3 from, to;
     std::vector<RaycastHit>& hits;
+    const std::vector<const Collider*>* stale = nullptr; // sorted; tested on their own, not where Bullet has them
+    const btTransform* testedPose = nullptr;             // the pose a collider tested on its own is at
     RayCallback(int m, const btVector3& f, const btVector3& t, std::vector<RaycastHit>& h)
         : mask(m), from(f), to(t), hits(h) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return c && (LayerBit(c) & mask);
+        return c && (LayerBit(c) & mask) && !(stale && std::binary_search(stale->begin(), stale->end(), c));
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = ColliderOf(r.m_collisionObject);
-        btVector3 normal = normalInWorldSpace
-                               ? r.m_hitNormalLocal
-                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btTransform& pose = testedPose ? *testedPose : r.m_collisionObject->getWorldTransform();
+        btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal : pose.getBasis() * r.m_hitNormalLocal;
         float distance = (to - from).length() * r.m_hitFraction;
         auto found = std::find_if(hits.begin(), hits.end(), [c](const RaycastHit& h) { return h.collider == c; });
         if (found != hits.end() && found->distance <= distance)
@@ -71,6 +72,30 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 };
 } // namespace
+
+bool PhysicsWorld::PoseStale(const Collider* c) {
+    return c->visitSlot >= 0 && (c->GetTransform()->GetVersion() != c->syncedVersion || c->poseDirty);
+}
+
+const std::vector<const Collider*>& PhysicsWorld::StaleColliders() {
+    // The camera casts several rays a frame with nothing moving in between: one walk serves them all.
+    uint64_t changes = Transform::GetChangeCount();
+    std::vector<const Collider*>& stale = impl->stale;
+    if (impl->staleForChanges == changes && impl->staleForSyncs == impl->syncs)
+        return stale;
+    impl->staleForChanges = changes;
+    impl->staleForSyncs = impl->syncs;
+    stale.clear();
+    for (const Collider* c : visits)
+        if (PoseStale(c))
+            stale.push_back(c);
+    std::sort(stale.begin(), stale.end());
+    return stale;
+}
+
+bool PhysicsWorld::ShapeStale(const Collider* c) {
+    return !c->object || c->needsRebuild || c->shapeDirty || AbsScale(c->GetTransform()) != c->builtScale;
+}
 
 void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out, int layerMask,
                                  const ColliderFilter& accept) {
@@ -92,12 +117,56 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f))
         return;
-    SyncForQuery();
+    // Whatever moved since the last sync is tested where it is now instead of being pushed into
+    // Bullet: a ray cast every frame would otherwise sync every walker between two steps. Only a
+    // collider whose shape must be rebuilt first makes the query sync.
+    const std::vector<const Collider*>* stale = &StaleColliders();
+    bool shapesCurrent = !structureDirty;
+    for (const Collider* c : *stale)
+        shapesCurrent = shapesCurrent && !((LayerBit(c) & layerMask) && ShapeStale(c));
+    static const std::vector<const Collider*> none;
+    if (!shapesCurrent) {
+        SyncForQuery();
+        stale = &none;
+    } else {
+        pendingIdleTicks++; // it counts as a sync towards falling asleep, like any query
+    }
     float reach = std::min(maxDistance, 1.0e6f);
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin + direction / length * reach);
     RayCallback callback(layerMask, from, to, hits);
+    callback.stale = stale;
     impl->world.rayTest(from, to, callback);
+    btTransform rayFrom(btQuaternion::getIdentity(), from), rayTo(btQuaternion::getIdentity(), to);
+    btVector3 ray = to - from;
+    btVector3 inverse(ray[0] == 0.0f ? BT_LARGE_FLOAT : 1.0f / ray[0], ray[1] == 0.0f ? BT_LARGE_FLOAT : 1.0f / ray[1],
+                      ray[2] == 0.0f ? BT_LARGE_FLOAT : 1.0f / ray[2]);
+    unsigned int signs[3] = {inverse[0] < 0.0f, inverse[1] < 0.0f, inverse[2] < 0.0f};
+    for (const Collider* c : *stale) {
+        if (!(LayerBit(c) & layerMask))
+            continue;
+        // First a sphere round the object's origin that holds the whole shape, then the broad
+        // phase's own test on the box where the shape is now, then the shape.
+        btVector3 sphereCenter;
+        btScalar sphereRadius = 0.0f;
+        c->shape->getBoundingSphere(sphereCenter, sphereRadius);
+        const Transform* t = c->GetTransform();
+        Vector3 scale = AbsScale(t);
+        float hold = glm::length((c->center + c->GetShapeOffset()) * scale) + sphereCenter.length() + sphereRadius;
+        btVector3 at = ToBt(t->GetPosition());
+        btScalar along = btClamped((at - from).dot(ray) / ray.length2(), btScalar(0), btScalar(1));
+        if ((at - (from + ray * along)).length2() > hold * hold)
+            continue;
+        btTransform pose = PoseOf(c, scale);
+        btVector3 bounds[2];
+        c->shape->getAabb(pose, bounds[0], bounds[1]);
+        btScalar enter = 0.0f;
+        if (!btRayAabb2(from, inverse, signs, bounds, enter, 0.0f, 1.0f))
+            continue;
+        callback.testedPose = &pose;
+        btCollisionWorld::rayTestSingle(rayFrom, rayTo, c->object, c->shape, pose, callback);
+        callback.testedPose = nullptr;
+    }
     // Hits come in tree order; a handful, so sorting them costs next to nothing.
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

@@ -75,6 +75,12 @@ private:
     // Keeps `c` in the list of dynamic bodies exactly while it is one.
     void TrackBodyKind(Collider* c);
     void SyncForQuery();
+    // Moved since the last sync: Bullet still has it where it was.
+    static bool PoseStale(const Collider* c);
+    // Every collider PoseStale holds for, sorted by address.
+    const std::vector<const Collider*>& StaleColliders();
+    // Bullet's shape no longer matches the collider, or there is none yet.
+    static bool ShapeStale(const Collider* c);
     void WriteBack();
 
     // Pair filter (PhysicsPairFilter.cpp).

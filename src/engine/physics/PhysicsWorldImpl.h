@@ -3,7 +3,9 @@
 // The Bullet state behind PhysicsWorld, shared by its source files only (PhysicsWorld.cpp,
 // PhysicsBodySync.cpp, PhysicsPairFilter.cpp, PhysicsContacts.cpp, PhysicsQueries.cpp).
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -20,6 +22,18 @@ inline uint64_t PairKey(const Collider* a, const Collider* b, uint32_t ida, uint
 
 inline Collider* ColliderOf(const btCollisionObject* o) {
     return static_cast<Collider*>(o->getUserPointer());
+}
+
+// Where a collider's Bullet object belongs for its Transform now, at that scale.
+inline btTransform PoseOf(const Collider* c, const Vector3& scale) {
+    Transform* t = c->GetTransform();
+    Quaternion rotation = t->GetRotation();
+    Vector3 position = t->GetPosition() + rotation * ((c->center + c->GetShapeOffset()) * scale);
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+inline Vector3 AbsScale(const Transform* t) {
+    return glm::abs(t->GetLossyScale());
 }
 
 struct PhysicsWorld::ContactState {
@@ -90,12 +104,22 @@ struct PhysicsWorld::Impl {
     Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    // Bullet refreshes the broad-phase box of every awake object each step; only dynamic bodies need
+    // it: the sync gives static and kinematic colliders theirs, with slack, as they move.
+    struct World : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override;
+    };
+    World world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     std::unordered_map<uint64_t, ContactState> contacts;
     std::vector<PendingEvent> events;
     std::vector<RawContact> raw;
     std::vector<Collider*> moved; // dynamic bodies written back this step
-    Collision collision;          // reused for every collision hook
+    // The colliders that moved since the last sync, sorted, as of a count of Transform changes and syncs.
+    std::vector<const Collider*> stale;
+    uint64_t staleForChanges = UINT64_MAX, staleForSyncs = 0;
+    uint64_t syncs = 0;
+    Collision collision; // reused for every collision hook
     uint32_t stamp = 0;
 };

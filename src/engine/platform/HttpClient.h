@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// One HTTP exchange, made synchronously on the calling thread (callers run it on a worker). HTTPS
+// One HTTP exchange, made synchronously on the calling thread (callers run it in the background:
+// engine/platform/Background.h). HTTPS
 // peers and host names are always verified; the answer's body is capped, and an answer that grows
 // past the cap fails as a whole.
 struct HttpRequest {
@@ -26,7 +27,7 @@ struct HttpResponse {
 class HttpClient {
 public:
     static HttpResponse Send(const HttpRequest& request);
-    // Whether the client starts and can speak TLS; safe from any thread.
+    // Whether HTTPS can be spoken here at all (the client starts and has TLS).
     static bool Usable();
     // "scheme://host:port" of a URL, without path, query or credentials: what a log line may show.
     static std::string Origin(const std::string& url);

@@ -1,6 +1,7 @@
 #include "engine/prefs/DurableQueue.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/PrefsDevice.h"
 #include "engine/prefs/PrefsStore.h"
 
 #include <fmt/format.h>
@@ -67,6 +68,7 @@ size_t DurableQueue::Push(std::string_view payload) {
         Debug::LogError(fmt::format("The {} queue could not keep an item: {}", _table, sqlite3_errmsg(db)));
         Exec(db, "ROLLBACK");
     }
+    PersistWrites();
     return dropped;
 }
 
@@ -98,6 +100,7 @@ void DurableQueue::Remove(const std::vector<int64_t>& seqs) {
         Debug::LogError(fmt::format("The {} queue could not let sent items go: {}", _table, sqlite3_errmsg(db)));
         Exec(db, "ROLLBACK");
     }
+    PersistWrites();
 }
 
 size_t DurableQueue::Size() {

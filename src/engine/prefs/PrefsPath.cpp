@@ -1,11 +1,10 @@
 #include "engine/prefs/PrefsPath.h"
 
+#include "engine/core/UserFolder.h"
+
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,18 +37,8 @@ bool NameIsFree(const std::filesystem::path& path) {
 } // namespace
 
 std::filesystem::path DefaultPrefsPath() {
-    // The data home must be absolute to count; a relative one is ignored as the XDG rules say.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/')
-        return std::filesystem::path(dataHome) / "sinkhole" / "prefs.db";
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] == '\0') {
-        const passwd* user = getpwuid(getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    if (!home || home[0] == '\0')
-        return {};
-    return std::filesystem::path(home) / ".local" / "share" / "sinkhole" / "prefs.db";
+    std::filesystem::path folder = UserFolder("XDG_DATA_HOME", ".local/share");
+    return folder.empty() ? folder : folder / "prefs.db";
 }
 
 std::filesystem::path SetPrefsFileAside(const std::filesystem::path& path, std::string& error) {

@@ -9,6 +9,9 @@ namespace {
 
 constexpr uint8_t INDEX_INTERIOR = 0x02;
 constexpr uint8_t INDEX_LEAF = 0x0A;
+// Pages of the file's other tables (the queues kept beside the values): not values, so not lost.
+constexpr uint8_t TABLE_INTERIOR = 0x05;
+constexpr uint8_t TABLE_LEAF = 0x0D;
 constexpr size_t FILE_HEADER = 100;
 // A chain longer than this is a loop in damaged links; no saved value is that long.
 constexpr int MAX_OVERFLOW_PAGES = 4096;
@@ -132,6 +135,39 @@ bool ReadField(uint64_t serial, const uint8_t*& p, const uint8_t* end, Field& ou
     return false; // blobs and the reserved types 10 and 11 are never written by the store
 }
 
+// A key the game could have written: UTF-8 text of printable characters, within the longest key it
+// makes. Damaged pages can still parse as rows, with keys of any bytes.
+bool IsStoreKey(std::string_view key) {
+    if (key.empty() || key.size() > MAX_SALVAGED_KEY_BYTES)
+        return false;
+    for (size_t i = 0; i < key.size();) {
+        auto c = static_cast<uint8_t>(key[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7f)
+                return false;
+            i++;
+            continue;
+        }
+        size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > key.size())
+            return false;
+        uint32_t point = c & (0xFF >> (length + 1));
+        for (size_t k = 1; k < length; k++) {
+            auto next = static_cast<uint8_t>(key[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        // Overlong forms, UTF-16 halves, points past Unicode and the C1 controls are no text.
+        static constexpr uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < SMALLEST[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF ||
+            (point >= 0x80 && point < 0xA0))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 bool IsInteger(uint64_t serial) {
     return (serial >= 1 && serial <= 6) || serial == 8 || serial == 9;
 }
@@ -155,7 +191,8 @@ bool ParseRow(std::string_view record, SalvagedRow& row) {
     if (!ReadField(serials[0], p, end, key) || !ReadField(serials[1], p, end, type) ||
         !ReadField(serials[2], p, end, value) || p != end)
         return false;
-    if (!(key.serial >= 13 && key.serial % 2 == 1) || !IsInteger(type.serial) || type.integer < 0 || type.integer > 2)
+    if (!(key.serial >= 13 && key.serial % 2 == 1) || !IsStoreKey(key.text) || !IsInteger(type.serial) ||
+        type.integer < 0 || type.integer > 2)
         return false;
     row.key = std::string(key.text);
     row.type = static_cast<int>(type.integer);
@@ -189,6 +226,7 @@ bool ParseRow(std::string_view record, SalvagedRow& row) {
 
 struct PageScan {
     bool indexPage = false;
+    bool otherTable = false;
     int cells = 0;
     int good = 0;
 };
@@ -201,6 +239,7 @@ PageScan ScanPage(const Pages& pages, uint32_t number, std::map<std::string, Sal
     const uint8_t* end = page + pages.Usable();
     const uint8_t* header = page + offset;
     uint8_t kind = header[0];
+    scan.otherTable = kind == TABLE_LEAF || kind == TABLE_INTERIOR;
     if (kind != INDEX_LEAF && kind != INDEX_INTERIOR)
         return scan;
     size_t headerSize = kind == INDEX_LEAF ? 8 : 12;
@@ -262,7 +301,8 @@ SalvageResult SalvageWith(std::string_view file, size_t pageSize, size_t reserve
     for (uint32_t number = 1; number <= pages.Count(); number++) {
         PageScan scan = ScanPage(pages, number, rows, overflow);
         if (!scan.indexPage) {
-            unread.push_back(number);
+            if (!scan.otherTable)
+                unread.push_back(number);
             continue;
         }
         result.lost += scan.cells - scan.good;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,9 +24,13 @@ struct SalvageResult {
     bool lostEstimated = false;
 };
 
+// The longest key a salvaged row may have; the game's own keys are a few dozen bytes.
+inline constexpr size_t MAX_SALVAGED_KEY_BYTES = 256;
+
 // Reads the saved values out of the bytes of a damaged store file without SQLite: every page that
 // still parses as a page of the values table gives up its rows, and a page that does not (or that the
 // header counts but the file has lost) is judged to have held the mean number of rows of the readable
-// ones. Rows must have the store's exact shape (key
-// text, type 0 to 2, a value of that type), so pages of another program's data give nothing.
+// ones. Rows must have the store's exact shape (a key of printable UTF-8 text of at most
+// MAX_SALVAGED_KEY_BYTES, type 0 to 2, a value of that type), so pages of another program's data give
+// nothing and a damaged row counts as lost.
 SalvageResult SalvagePrefsPages(std::string_view file);

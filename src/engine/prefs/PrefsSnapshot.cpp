@@ -1,9 +1,13 @@
 #include "engine/prefs/PrefsSnapshot.h"
 
+#include "engine/core/Debug.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -15,21 +19,49 @@ bool OpenAndCheck(const std::string& name, int flags, sqlite3*& db, std::string&
         return false;
     }
     // The first read replays the log; a page that does not check out makes the copy useless.
-    std::string result;
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-        sqlite3_step(check) == SQLITE_ROW)
-        result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    sqlite3_finalize(check);
-    if (result == "ok")
+    if (CheckPages(db, error) == SQLITE_OK)
         return true;
-    error = result.empty() ? sqlite3_errmsg(db) : result;
     sqlite3_close_v2(db);
     db = nullptr;
     return false;
 }
 
 } // namespace
+
+int CheckPages(sqlite3* db, std::string& summary) {
+    constexpr size_t SHOWN = 8;
+    sqlite3_stmt* check = nullptr;
+    std::vector<std::string> faults;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        // One row may hold several faults, a line each, under a heading.
+        std::string rows = text ? text : "";
+        for (size_t at = 0; at <= rows.size();) {
+            size_t end = std::min(rows.find('\n', at), rows.size());
+            std::string line = rows.substr(at, end - at);
+            if (!line.empty() && line != "ok" && !line.starts_with("*** "))
+                faults.push_back(line);
+            at = end + 1;
+        }
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_DONE) {
+        summary = sqlite3_errmsg(db);
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    }
+    if (faults.empty())
+        return SQLITE_OK;
+    summary = faults.size() == 1 ? "a fault in its pages" : fmt::format("{} faults in its pages", faults.size());
+    std::string shown;
+    for (size_t i = 0; i < std::min(faults.size(), SHOWN); i++)
+        shown += (i ? "; " : "") + faults[i];
+    if (faults.size() > SHOWN)
+        shown += fmt::format("; and {} more", faults.size() - SHOWN);
+    Debug::Log(fmt::format("Saved data check: {}", shown));
+    return SQLITE_CORRUPT;
+}
 
 std::string FileUri(const std::filesystem::path& path, const char* query) {
     std::string uri = "file:";

@@ -32,3 +32,9 @@ private:
 
 // "file:" URI text for `path`, with the characters a URI gives a meaning to escaped.
 std::string FileUri(const std::filesystem::path& path, const char* query);
+
+// Runs SQLite's quick check of the pages of `db`: SQLITE_OK when they check out; SQLITE_CORRUPT with
+// `summary` saying so in a few words for the player ("3 faults in its pages"), what the check found
+// being logged in one line of its own for whoever looks into it; or the error that stopped the check,
+// with its message in `summary`.
+int CheckPages(sqlite3* db, std::string& summary);

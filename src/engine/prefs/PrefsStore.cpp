@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/DurableQueue.h"
+#include "engine/prefs/PrefsDevice.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/PrefsPlace.h"
 #include "engine/prefs/PrefsSalvage.h"
@@ -29,6 +30,9 @@ constexpr const char* CREATE_SCHEMA = "CREATE TABLE IF NOT EXISTS prefs ("
                                       " key TEXT PRIMARY KEY NOT NULL,"
                                       " type INTEGER NOT NULL,"
                                       " value) WITHOUT ROWID";
+// The values table as SQLite keeps its text in the schema (without "IF NOT EXISTS").
+constexpr const char* PREFS_TABLE_SQL =
+    "CREATE TABLE prefs ( key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 constexpr const char* SQL_GET = "SELECT type, value FROM prefs WHERE key = ?1";
 constexpr const char* SQL_SET = "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
                                 " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
@@ -67,6 +71,28 @@ int Query(sqlite3* db, const char* sql, std::string* out = nullptr) {
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+// What a saved value that does not read as the type asked for holds, for its error line.
+std::string Described(sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, 1)) {
+    case SQLITE_INTEGER:
+        return fmt::format("{}", sqlite3_column_int64(row, 1));
+    case SQLITE_FLOAT:
+        return fmt::format("{}", sqlite3_column_double(row, 1));
+    case SQLITE_NULL:
+        return "empty (NULL)";
+    case SQLITE_TEXT: {
+        std::string text(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)), sqlite3_column_bytes(row, 1));
+        std::string shown;
+        for (unsigned char c : text.substr(0, 40))
+            shown +=
+                c < 0x20 || c == 0x7f || c == '"' ? fmt::format("\\x{:02x}", c) : std::string(1, static_cast<char>(c));
+        return fmt::format("the text \"{}\"{}", shown, text.size() > 40 ? "..." : "");
+    }
+    default:
+        return fmt::format("{} bytes of binary data", sqlite3_column_bytes(row, 1));
+    }
 }
 
 // Clears a statement for its next use when the look-up or write leaves scope.
@@ -127,14 +153,16 @@ struct PrefsStore::Connection {
             return Fail(Fault::Damaged, "not a saved-data file of this game");
         if (fresh)
             return true;
-        // The mark alone is not enough: the values table must be there, and beside it nothing but the
+        // The mark alone is not enough: the values table must be there in the shape this game gives it (a
+        // column more or a constraint would refuse every write), and beside it nothing but the
         // queues kept in the store's file (with SQLite's counter table their sequence numbers need).
         std::string queueSchema = "'" + DurableQueue::Schema("' || name || '") + "'";
         std::string shape =
-            fmt::format("SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs') = 1"
+            fmt::format("SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'"
+                        " AND sql = '{}') = 1"
                         " AND (SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'"
                         " AND NOT (type = 'table' AND (name = 'sqlite_sequence' OR sql = {}))) = 0",
-                        queueSchema);
+                        PREFS_TABLE_SQL, queueSchema);
         if (int rc = Query(db, shape.c_str(), &text); rc != SQLITE_OK)
             return Fail(rc);
         if (text != "1")
@@ -150,11 +178,11 @@ struct PrefsStore::Connection {
             if (int rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
                 return Fail(rc);
         } else if (file) {
-            std::string text;
-            if (int rc = Query(db, "PRAGMA quick_check", &text); rc != SQLITE_OK)
+            std::string summary;
+            if (int rc = CheckPages(db, summary); rc == SQLITE_CORRUPT)
+                return Fail(Fault::Damaged, summary);
+            else if (rc != SQLITE_OK)
                 return Fail(rc);
-            if (text != "ok")
-                return Fail(Fault::Damaged, text);
         }
         if (!Prepare())
             return false;
@@ -385,6 +413,7 @@ void PrefsStore::Import(const std::vector<SalvagedRow>& rows) {
         sqlite3_exec(_db->db, "ROLLBACK", nullptr, nullptr, nullptr);
         Debug::LogError(fmt::format("The kept values could not be stored ({})", sqlite3_errmsg(_db->db)));
     }
+    PersistWrites();
 }
 
 void PrefsStore::SwitchToMemory(std::string reason, sqlite3* copyFrom, const std::vector<SalvagedRow>* rows) {
@@ -422,8 +451,10 @@ template <class Bind> void PrefsStore::Write(std::string_view key, ValueType typ
             bind(statement);
             rc = sqlite3_step(statement);
         }
-        if (rc == SQLITE_DONE)
+        if (rc == SQLITE_DONE) {
+            PersistWrites();
             return;
+        }
         std::string reason = sqlite3_errmsg(_db->db);
         if (!IsPersistent()) {
             Debug::LogError(fmt::format("Saved value \"{}\" could not be kept ({})", key, reason));
@@ -434,16 +465,38 @@ template <class Bind> void PrefsStore::Write(std::string_view key, ValueType typ
     }
 }
 
+void PrefsStore::ReportUnreadable(std::string_view key, sqlite3_stmt* row, std::string_view wanted,
+                                  const std::string& used) {
+    // Every read goes to the store, so a bad value would be met every frame: it is told once, until the
+    // key is written again.
+    if (!_unreadable.insert(std::string(key)).second)
+        return;
+    Debug::LogError(
+        fmt::format("Saved value \"{}\" is {}, not {}; {} is used instead.", key, Described(row), wanted, used));
+}
+
+void PrefsStore::Written(std::string_view key, const std::string& value) {
+    if (_unreadable.empty())
+        return;
+    if (auto it = _unreadable.find(key); it != _unreadable.end()) {
+        _unreadable.erase(it);
+        Debug::Log(fmt::format("Saved value \"{}\" is repaired: it now holds {}.", key, value));
+    }
+}
+
 int PrefsStore::GetInt(std::string_view key, int defaultValue) {
     sqlite3_stmt* statement = _db->get;
     ResetOnExit reset{statement};
     BindKey(statement, key);
-    if (!Step(statement, key) || sqlite3_column_int(statement, 0) != static_cast<int>(ValueType::Int) ||
-        sqlite3_column_type(statement, 1) != SQLITE_INTEGER)
+    if (!Step(statement, key))
         return defaultValue;
     sqlite3_int64 value = sqlite3_column_int64(statement, 1);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    if (sqlite3_column_int(statement, 0) != static_cast<int>(ValueType::Int) ||
+        sqlite3_column_type(statement, 1) != SQLITE_INTEGER || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
+        ReportUnreadable(key, statement, "a whole number within 32 bits", std::to_string(defaultValue));
         return defaultValue;
+    }
     return static_cast<int>(value);
 }
 
@@ -451,10 +504,16 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
     sqlite3_stmt* statement = _db->get;
     ResetOnExit reset{statement};
     BindKey(statement, key);
-    if (!Step(statement, key) || sqlite3_column_int(statement, 0) != static_cast<int>(ValueType::Float))
+    if (!Step(statement, key))
         return defaultValue;
+    int column = sqlite3_column_type(statement, 1);
+    if (sqlite3_column_int(statement, 0) != static_cast<int>(ValueType::Float) ||
+        (column != SQLITE_FLOAT && column != SQLITE_INTEGER && column != SQLITE_NULL)) {
+        ReportUnreadable(key, statement, "a number", fmt::format("{}", defaultValue));
+        return defaultValue;
+    }
     // SQLite keeps NaN as NULL.
-    if (sqlite3_column_type(statement, 1) == SQLITE_NULL)
+    if (column == SQLITE_NULL)
         return std::numeric_limits<float>::quiet_NaN();
     return static_cast<float>(sqlite3_column_double(statement, 1));
 }
@@ -463,18 +522,25 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     sqlite3_stmt* statement = _db->get;
     ResetOnExit reset{statement};
     BindKey(statement, key);
-    if (!Step(statement, key) || sqlite3_column_int(statement, 0) != static_cast<int>(ValueType::String))
+    if (!Step(statement, key))
         return std::string(defaultValue);
+    if (sqlite3_column_int(statement, 0) != static_cast<int>(ValueType::String) ||
+        sqlite3_column_type(statement, 1) != SQLITE_TEXT) {
+        ReportUnreadable(key, statement, "a text", fmt::format("\"{}\"", defaultValue));
+        return std::string(defaultValue);
+    }
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
     return text ? std::string(text, sqlite3_column_bytes(statement, 1)) : std::string();
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) {
     Write(key, ValueType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    Written(key, std::to_string(value));
 }
 
 void PrefsStore::SetFloat(std::string_view key, float value) {
     Write(key, ValueType::Float, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+    Written(key, fmt::format("{}", value));
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
@@ -483,6 +549,7 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
     Write(key, ValueType::String, [value](sqlite3_stmt* s) {
         sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     });
+    Written(key, fmt::format("a text of {} bytes", value.size()));
 }
 
 bool PrefsStore::HasKey(std::string_view key) {
@@ -498,6 +565,8 @@ void PrefsStore::DeleteKey(std::string_view key) {
     BindKey(statement, key);
     if (sqlite3_step(statement) != SQLITE_DONE)
         Debug::LogError(fmt::format("Saved value \"{}\" could not be deleted ({})", key, sqlite3_errmsg(_db->db)));
+    else
+        PersistWrites();
 }
 
 sqlite3* PrefsStore::Handle() {
@@ -510,4 +579,5 @@ void PrefsStore::Save() {
     int rc = sqlite3_wal_checkpoint_v2(_db->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     if (rc != SQLITE_OK)
         Debug::LogError(fmt::format("Saved data at {} could not be synced ({})", _path, sqlite3_errmsg(_db->db)));
+    PersistWrites();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    // A key that is absent, or holds a value of another type, reads as `defaultValue`.
+    // A key that is absent, or holds a value of another type, reads as `defaultValue`; a value of
+    // another type is reported with one error line naming the key, the value and the default.
     int GetInt(std::string_view key, int defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);
     std::string GetString(std::string_view key, std::string_view defaultValue = "");
@@ -63,8 +65,11 @@ private:
     void SwitchToMemory(std::string reason, sqlite3* copyFrom, const std::vector<SalvagedRow>* rows = nullptr);
     void Import(const std::vector<SalvagedRow>& rows);
     bool Step(sqlite3_stmt* statement, std::string_view key);
+    void ReportUnreadable(std::string_view key, sqlite3_stmt* row, std::string_view wanted, const std::string& used);
+    void Written(std::string_view key, const std::string& value);
 
     std::string _path;
     std::string _refusal;
     std::unique_ptr<Connection> _db;
+    std::set<std::string, std::less<>> _unreadable; // keys whose bad value was reported
 };

@@ -37,6 +37,10 @@ public:
     bool doubleSided = false;
     // Drawn without the parts of the ground that lie inside a hole's opening.
     bool cutByHoles = false;
+    // See-through only: however many of its surfaces overlap on a pixel (a tower's walls, windows and
+    // roof, several towers in a row), the pixel is veiled once, by the nearest. Drawn after the other
+    // see-through surfaces.
+    bool singleLayer = false;
 
     Color GetColor(std::string_view property = COLOR) const;
     void SetColor(std::string_view property, const Color& value);

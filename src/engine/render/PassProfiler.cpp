@@ -24,7 +24,7 @@ PassProfiler::~PassProfiler() {
 }
 
 bool PassProfiler::Ready() {
-    if (!gpuTiming)
+    if (!gpuTiming || !GL_TIMER_QUERIES)
         return false;
     if (state == 0) {
         while (glGetError() != GL_NO_ERROR) {

@@ -314,6 +314,12 @@ void SceneRenderer::MergeSmallGroups() {
     merge(shadowGroups, shadowUsed, movingDepth);
 }
 
+void SceneRenderer::DrawSeeThrough(const SeeThrough& s, FrameStats& stats) {
+    SetMaterial(*s.material);
+    glBindVertexArray(meshes.Get(s.mesh).vao);
+    DrawGroup(*s.mesh, s.subMesh, s.firstInstance, 1, stats);
+}
+
 void SceneRenderer::DrawMerged(const DynamicBatch& batch, unsigned vao, FrameStats& stats) {
     if (batch.Empty())
         return;
@@ -752,10 +758,24 @@ void SceneRenderer::Render(int width, int height, FrameStats& stats, PassProfile
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    bool veils = false;
     for (SeeThrough& s : seeThrough) {
-        SetMaterial(*s.material);
-        glBindVertexArray(meshes.Get(s.mesh).vao);
-        DrawGroup(*s.mesh, s.subMesh, s.firstInstance, 1, stats);
+        veils = veils || s.material->singleLayer;
+        if (!s.material->singleLayer)
+            DrawSeeThrough(s, stats);
+    }
+    if (veils) {
+        // The nearest veiling surface of each pixel into the depth buffer first, then only it blends.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_TRUE);
+        for (SeeThrough& s : seeThrough)
+            if (s.material->singleLayer)
+                DrawSeeThrough(s, stats);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+        for (SeeThrough& s : seeThrough)
+            if (s.material->singleLayer)
+                DrawSeeThrough(s, stats);
     }
     glDisable(GL_STENCIL_TEST);
     DrawParticles(*camera, viewProj, stats);

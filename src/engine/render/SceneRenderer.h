@@ -111,6 +111,7 @@ private:
                     const std::shared_ptr<Mesh>& mesh, int subMesh, const Material* material);
     void MergeSmallGroups();
     void DrawMerged(const DynamicBatch& batch, unsigned vao, FrameStats& stats);
+    void DrawSeeThrough(const SeeThrough& s, FrameStats& stats);
     void UploadInstances();
     void BindInstances(size_t firstInstance);
     void BeginShadowDrawing();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
+#include "engine/render/GL.h"
 #include "engine/render/WindowFit.h"
 
 #include <SDL2/SDL.h>
@@ -35,9 +36,10 @@ bool Window::Open(const Options& options) {
     }
     for (int samples : {options.multisamples, 0}) {
         SDL_GL_ResetAttributes();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            GL_ES_CONTEXT ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GL_ES_CONTEXT ? 0 : 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -62,9 +64,12 @@ bool Window::Open(const Options& options) {
     }
     SDL_GL_MakeCurrent(window, context);
     fullscreen = false;
+    vsyncAllowed = options.vsync;
     quitRequested = false;
     appliedSwapInterval = appliedSleep = -100;
     RefreshSize();
+    if (options.fullscreen)
+        ToggleFullscreen();
     ApplySettings();
     Application::isHeadless = false;
     return true;
@@ -93,6 +98,8 @@ void Window::RefreshSize() {
     Screen::height = drawableHeight;
     int pointsWide = 0, pointsHigh = 0;
     SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    if (!fullscreen)
+        windowedWidth = pointsWide, windowedHeight = pointsHigh;
     float ddpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
         Screen::dpi = ddpi * PixelScale();
@@ -143,7 +150,7 @@ void Window::Swap() {
 void Window::ApplySettings() {
     if (!context)
         return;
-    int interval = Application::vSyncCount > 0 ? 1 : 0;
+    int interval = vsyncAllowed && Application::vSyncCount > 0 ? 1 : 0;
     if (interval != appliedSwapInterval) {
         swapAccepted = SDL_GL_SetSwapInterval(interval) == 0;
         if (!swapAccepted && interval != 0)

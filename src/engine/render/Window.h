@@ -21,6 +21,8 @@ public:
         bool hidden = false;
         int multisamples = 0;    // of the window itself; the renderer smooths edges in its own buffer
         bool fitDisplay = false; // shrink to the largest 9:16 size that fits the display's usable area
+        bool fullscreen = false; // start in fullscreen (F11 switches)
+        bool vsync = true;       // the player's choice; off, the game never waits for the display
     };
 
     Window() = default;
@@ -41,6 +43,9 @@ public:
     bool SwapWaits() const { return appliedSwapInterval > 0 && swapAccepted; }
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen; }
+    // The size in points the window has, or had before it went fullscreen: what to open with next time.
+    int WindowedWidth() const { return windowedWidth; }
+    int WindowedHeight() const { return windowedHeight; }
     bool QuitRequested() const { return quitRequested; }
     void RequestQuit() { quitRequested = true; }
 
@@ -63,6 +68,9 @@ private:
     int drawableWidth = 0;
     int drawableHeight = 0;
     bool fullscreen = false;
+    bool vsyncAllowed = true;
+    int windowedWidth = 0;
+    int windowedHeight = 0;
     bool quitRequested = false;
     bool videoStarted = false;
     int appliedSwapInterval = -100;

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
-#include <fontconfig/fontconfig.h>
 
 namespace {
 std::string regularPath, boldPath;
@@ -17,7 +16,7 @@ std::unique_ptr<FontFace> LoadFace(const std::string& path) {
     std::string error;
     if (auto face = TrueTypeFace::Load(path, error))
         return face;
-    Debug::LogError(fmt::format("Font: {}; texts use the built-in letters instead", error));
+    Debug::LogWarning(fmt::format("Font: {}; texts use the built-in letters instead", error));
     return std::make_unique<BuiltinFace>();
 }
 
@@ -67,27 +66,6 @@ std::shared_ptr<Font> Font::DefaultBold() {
 
 std::shared_ptr<Font> Font::LoadOrFallback(const std::string& path) {
     return std::make_shared<Font>(LoadFace(path));
-}
-
-std::string Font::FindSystemFont(const std::string& pattern) {
-    std::string path;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config)
-        return path;
-    if (FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
-        FcConfigSubstitute(config, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(config, pat, &result)) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-                path = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pat);
-    }
-    FcConfigDestroy(config);
-    return path;
 }
 
 int Font::RasterSize(float pixels) {

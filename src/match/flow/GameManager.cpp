@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "services/ads/AdManager.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
 #include "world/hole/HoleController.h"
@@ -33,12 +34,22 @@ void GameManager::Awake() {
     MatchState::instance = this;
     if (Transform* parent = spawnPosParent.Get(); parent && parent->GetChildCount() > 0) {
         int index = Random::Range(0, static_cast<int>(parent->GetChildCount()));
-        Debug::Log(fmt::format("Spawn index: {}", index));
+        Debug::LogDebug(fmt::format("Spawn index: {}", index));
         spawnPos = parent->GetChild(index)->GetPosition();
     }
 }
 
 void GameManager::Start() {
+    // A full-screen ad costs the player no time: the match stands still under it.
+    AdManager* ads = AdManager::Instance();
+    fullScreenAd = ads->fullScreenChanged.Connect([this](bool showing) {
+        if (showing)
+            Pause(PauseReason::Ad);
+        else
+            Resume(PauseReason::Ad);
+    });
+    if (ads->IsFullScreenShowing())
+        Pause(PauseReason::Ad);
     gameMode = DataGame::GetMode();
     isHalfTime = false;
     isRobot = false;
@@ -115,7 +126,7 @@ void GameManager::StartPlaying() {
 Routine GameManager::startPlaying() {
     co_await WaitForSeconds{0.5f};
     SetCamDamping(1.0f);
-    Debug::Log("Set cam dist");
+    Debug::LogDebug("Set cam dist");
     SetCamDist(oriCamDis);
     co_await WaitForSeconds{1.0f};
     if (PlayerController* p = player.Get())
@@ -167,7 +178,7 @@ bool GameManager::Tick() {
                 FightPlayer();
             }
         }
-        Debug::LogError("Time Out");
+        Debug::Log("Time Out");
         isPlay = false;
         isMove = false;
         events.clockStopped.Emit();
@@ -230,7 +241,7 @@ void GameManager::OnPlayerEaten(HoleController* eater) {
 
 void GameManager::EndMatch() {
     if (isOver) {
-        Debug::LogError("The match is already over");
+        Debug::LogWarning("The match is already over");
         return;
     }
     isOver = true;
@@ -324,5 +335,13 @@ PlayerController* GameManager::GetPlayer() {
 }
 
 void GameManager::SetTimeScale(float scale) {
-    Time::timeScale = scale;
+    Time::timeScale = pause.SetScale(scale);
+}
+
+void GameManager::Pause(PauseReason why) {
+    Time::timeScale = pause.Hold(why);
+}
+
+void GameManager::Resume(PauseReason why) {
+    Time::timeScale = pause.Release(why);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "match/flow/MatchEvents.h"
+#include "match/flow/MatchPause.h"
 #include "match/flow/MatchResult.h"
 #include "match/flow/WeaponLimit.h"
 #include "world/state/MatchState.h"
@@ -117,10 +118,18 @@ public:
     void StopDamage();
     void Lightning();
     void SetTimeScale(float scale);
+    // Holds the whole match still (clock, holes, physics, routines in game time) until every
+    // reason is released; it then runs on where it was.
+    void Pause(PauseReason why);
+    void Resume(PauseReason why);
+    bool IsPaused() const { return pause.IsPaused(); }
+    bool IsPausedBy(PauseReason why) const { return pause.IsHeldBy(why); }
     void DealDamage(WeaponType type);
     void PlayerDead();
 
 private:
+    MatchPause pause;
+    Connection fullScreenAd;
     void Init();
     void OnScoreChanged();
     void OnPlayerEaten(HoleController* eater);

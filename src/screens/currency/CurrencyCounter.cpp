@@ -104,7 +104,7 @@ void CurrencyCounter::AnimAdd(long long amount, float time) {
 Routine CurrencyCounter::animAdd(long long amount, float time) {
     int icons = IconCount(rule, amount);
     if (logIconCount)
-        Debug::Log(std::to_string(icons));
+        Debug::LogDebug(std::to_string(icons));
     for (int started = 0; started < icons; started++) {
         PoolingObject* source = pool.Get();
         GameObject* icon = source ? source->GetPooledObject() : nullptr;

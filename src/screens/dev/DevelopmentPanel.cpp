@@ -1,5 +1,6 @@
 #include "screens/dev/DevelopmentPanel.h"
 
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -7,7 +8,7 @@
 #include "services/ads/LocalAdNetwork.h"
 
 void DevelopmentPanel::Update() {
-    if (Input::GetKeyDown(TOGGLE_KEY))
+    if (DeveloperMode::IsOn() && Input::GetKeyDown(TOGGLE_KEY))
         Toggle();
     if (panel && panel->IsActiveSelf())
         Refresh();

@@ -48,7 +48,7 @@ void CountDownFreeGem::SaveGem() {
     LocalDateTime now = LocalDateTime::Now();
     PlayerPrefs::SetString(GEM_TIME, PackedTime::ToText(now));
     PlayerPrefs::SetFloat(GEM_TIME_LEFT, timeValue);
-    Debug::LogError(fmt::format("SaveGem: {}", DateTimeText(now)));
+    Debug::Log(fmt::format("SaveGem: {}", DateTimeText(now)));
 }
 
 void CountDownFreeGem::ShowGem() {

@@ -18,7 +18,7 @@ void DailyTime::ShowTask() {
     auto anchor = PackedTime::FromText(PlayerPrefs::GetString(DAILY_TIME));
     if (!anchor) {
         // A period whose start cannot be read: start a new one, but restore nothing for it.
-        Debug::LogError("DailyTime: the saved period start cannot be read, a new period starts");
+        Debug::LogWarning("DailyTime: the saved period start cannot be read, a new period starts");
         SaveTask();
         return;
     }
@@ -33,5 +33,5 @@ void DailyTime::SaveTask() {
     PlayerPrefs::SetString(DAILY_TIME, PackedTime::ToText(midnight));
     PlayerPrefs::SetFloat(DAILY_LENGTH, timeValue);
     PlayerPrefs::SetFloat(DAILY_TIME_LEFT, timeValue);
-    Debug::LogError(fmt::format("SaveDaily_: {}", DateTimeText(midnight)));
+    Debug::Log(fmt::format("SaveDaily_: {}", DateTimeText(midnight)));
 }

@@ -2,31 +2,32 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "screens/loading/LoadingScene.h"
-
-void HomeBackKey::Update() {
-    // A phone's back button arrives as Escape.
-    if (Input::GetKeyDown(KeyCode::Escape))
-        Back();
-}
+#include "services/ads/AdManager.h"
 
 bool HomeBackKey::Back() {
-    // Once a level loads there is no way back (and the overlay would hide the question).
-    if (LoadingScene* loader = LoadingScene::instance.Get(); loader && loader->IsLoading())
+    if (IsLocked())
         return false;
+    // The question is drawn over everything: it goes first.
     if (GameObject* quit = quitDialog.Get(); quit && quit->IsActiveSelf()) {
         quit->SetActive(false);
         return true;
     }
-    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
-        if (GameObject* dialog = it->Get(); dialog && dialog->IsActiveInHierarchy()) {
-            dialog->SetActive(false);
-            return true;
-        }
+    return BackKey::Back();
+}
+
+bool HomeBackKey::IsLocked() const {
+    // Once a level loads there is no way back (and the overlay would hide the question); an ad on
+    // screen has its own close button.
+    if (LoadingScene* loader = LoadingScene::instance.Get(); loader && loader->IsLoading())
+        return true;
+    return AdManager::Exists() && AdManager::Instance()->IsFullScreenShowing();
+}
+
+bool HomeBackKey::BackOnBareScreen() {
     if (GameObject* quit = quitDialog.Get())
         quit->SetActive(true);
-    return false;
+    return true;
 }
 
 void HomeBackKey::Quit() {

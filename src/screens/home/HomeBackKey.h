@@ -1,20 +1,19 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "screens/back/BackKey.h"
 
-#include <vector>
-
-// Esc, or a phone's back button, on the home screen: closes the topmost open dialog; with none open
-// it asks whether to quit. `dialogs` runs from the bottom of the stack to the top.
-class HomeBackKey : public Component {
+// Back on the home screen: closes the topmost of the shop, the free-gem notices, the message
+// panels and the settings; on the bare screen it asks whether to quit (and a second press takes
+// the question back).
+class HomeBackKey : public BackKey {
 public:
-    std::vector<Ref<GameObject>> dialogs;
     Ref<GameObject> quitDialog;
 
-    void Update() override;
-    // What one press does; true when it closed a dialog.
-    bool Back();
+    bool Back() override;
     // The quit dialog's yes: the game ends.
     static void Quit();
+
+protected:
+    bool BackOnBareScreen() override;
+    bool IsLocked() const override;
 };

@@ -54,7 +54,6 @@ void CanvasManager::FixedUpdate() {
 void CanvasManager::Init() {
     leaderboard.Init();
     rewards.Init([this](const std::string& placement) { RequestReward(placement); });
-    sceneLoading.Init(*this);
     if (Button* b = dialogs.btnHalfTimeCancel.Get())
         b->onClick.AddListener([this] { HalfTimeCancel(); });
     if (Button* b = dialogs.btnTimeOutCancel.Get())
@@ -68,7 +67,8 @@ void CanvasManager::OpenWinGame(bool isOpen) {
     GameManager* gm = GameManager::instance.Get();
     if (gm)
         gm->isPlay = !isOpen;
-    AdManager::Instance()->ShowInterstitial("EndGame");
+    // The match-end interstitial waits for the way home (the result dialog asks for it): the
+    // robot's fall, the kick or the eaten hole plays out in sight, and so does the payout.
     if (!gm || (gm->gameMode != GameMode::Battle && gm->gameMode != GameMode::Single))
         return;
     WinGameController* controller = dialogs.Result(gm->gameMode);

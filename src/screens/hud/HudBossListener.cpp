@@ -4,6 +4,7 @@
 #include "bossfight/robot/RobotController.h"
 #include "match/flow/GameManager.h"
 #include "screens/hud/CanvasManager.h"
+#include "services/save/Balance.h"
 #include "services/save/DataGame.h"
 
 void CanvasManager::ListenToBoss() {
@@ -34,5 +35,6 @@ void CanvasManager::ListenToBoss() {
 
     keep(robot.created.Connect([this](RobotController& r) { r.robotUI = status.robotUI; }));
     keep(robot.kicking.Connect([this] { OpenButtonsFight(false); }));
-    keep(robot.gemsPaid.Connect([this](int gems) { SetGem(DataGame::GetCurrentGem() + gems); }));
+    keep(robot.gemsPaid.Connect(
+        [this](int gems) { SetGem(Balance::AfterReward(DataGame::GetCurrentGem(), gems, "gems")); }));
 }

@@ -2,6 +2,7 @@
 // weapons.
 #include "screens/hud/HudDevelopment.h"
 
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -20,7 +21,7 @@ void HudDevelopment::Update() {
 
 void HudDevelopment::UpdateFps() {
     // A development aid, not part of the match: hidden until F3 asks for it.
-    if (Input::GetKeyDown(KeyCode::F3))
+    if (DeveloperMode::IsOn() && Input::GetKeyDown(KeyCode::F3))
         SetShown(textFps.Get() ? textFps->GetGameObject() : nullptr, !IsFpsShown());
     inteval -= Time::deltaTime;
     deltaTime += (Time::deltaTime - deltaTime) * 0.1f;
@@ -39,7 +40,7 @@ bool HudDevelopment::IsFpsShown() const {
 
 void HudDevelopment::DevelopmentKeys() {
     GameManager* gm = GameManager::instance.Get();
-    if (!gm)
+    if (!gm || !DeveloperMode::IsOn())
         return;
     for (int k = 1; k <= 8; k++)
         if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + k)))

@@ -17,13 +17,6 @@
 
 using namespace HudWidgets;
 
-void HudSceneLoading::Init(Component& host) {
-    // The host owns this widget and outlives its buttons' clicks.
-    Component* owner = &host;
-    if (Button* b = btnReturn.Get())
-        b->onClick.AddListener([this, owner] { LoadScene(static_cast<int>(SceneIndex::Gameplay), *owner); });
-}
-
 void HudSceneLoading::LoadScene(int sceneId, Component& host) {
     host.StartCoroutine(loadScene(sceneId));
 }
@@ -34,7 +27,7 @@ void HudSceneLoading::Raise() {
 }
 
 Routine HudSceneLoading::loadScene(int sceneId) {
-    Debug::LogError(fmt::format("LOAD SCENE {}", SceneIndexName(sceneId)));
+    Debug::Log(fmt::format("LOAD SCENE {}", SceneIndexName(sceneId)));
     SetShown(loading, true);
     if (GameManager* gm = GameManager::instance.Get())
         gm->isPlay = false;
@@ -45,7 +38,7 @@ Routine HudSceneLoading::loadScene(int sceneId) {
     while (true) {
         if (!loadOperation || loadOperation->isDone) {
             SetShown(loading, false);
-            Debug::Log("Load inter");
+            Debug::LogDebug("Load inter");
             co_return;
         }
         // The bar runs on the physics step length, not the frame time.

@@ -12,8 +12,8 @@ class GameObject;
 class Slider;
 class Text;
 
-// Leaving the match: the home and replay buttons, and the scene load behind the loading panel with
-// its progress bar and text.
+// Leaving the match: the home and replay buttons (Home asks first, through the pause dialog), and the scene load behind
+// the loading panel with its progress bar and text.
 class HudSceneLoading {
 public:
     Ref<Button> btnReturn;
@@ -22,8 +22,6 @@ public:
     Ref<Slider> loadingBar;
     Ref<Text> progressText;
 
-    // The home button goes back to the gameplay scene through LoadScene.
-    void Init(Component& host);
     // Loads the scene behind the loading panel, on `host`'s routines.
     void LoadScene(int sceneId, Component& host);
     // Brings the loading panel to the front again.

@@ -3,6 +3,10 @@
 #include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
 
+#include "engine/render/Color.h"
+#include "world/opponents/OpponentIndicator.h"
+
+#include <charconv>
 #include <fmt/format.h>
 
 std::string ClockText(float time) {
@@ -10,12 +14,22 @@ std::string ClockText(float time) {
     return fmt::format("{}:{:02}", t / 60, t % 60);
 }
 
+std::string NameColorHex(const std::string& colorHex) {
+    uint32_t rgb = 0;
+    auto [end, ec] = std::from_chars(colorHex.data(), colorHex.data() + colorHex.size(), rgb, 16);
+    if (ec != std::errc() || end != colorHex.data() + colorHex.size() || colorHex.size() != 6)
+        return colorHex; // not a colour this can lift: the text shows it as it came
+    Color c = Colors::LiftedTo(Colors::Hex(rgb), OpponentIndicator::NAME_MIN_LUMINANCE);
+    auto byte = [](float v) { return Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f); };
+    return fmt::format("{:02x}{:02x}{:02x}", byte(c.x), byte(c.y), byte(c.z));
+}
+
 std::string LeaderRowText(const std::string& colorHex, const std::string& name, int score) {
-    return fmt::format("<color=#{}>{}:</color> {}", colorHex, name, score);
+    return fmt::format("<color=#{}>{}:</color> {}", NameColorHex(colorHex), name, score);
 }
 
 std::string FinalNameText(const std::string& colorHex, const std::string& name) {
-    return "<color=#" + colorHex + ">" + name + "</color>";
+    return "<color=#" + NameColorHex(colorHex) + ">" + name + "</color>";
 }
 
 std::string ReturningText(float barValue) {

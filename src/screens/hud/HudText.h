@@ -8,6 +8,8 @@
 
 // "1:05" for 65 seconds: minutes, then two-digit seconds, of the time truncated towards zero.
 std::string ClockText(float time);
+// The hole colour "rrggbb" as its name is written: lifted towards white until it reads on a dark plate.
+std::string NameColorHex(const std::string& colorHex);
 // "<color=#ff0000>Bob:</color> 12": one live leaderboard row.
 std::string LeaderRowText(const std::string& colorHex, const std::string& name, int score);
 // "<color=#ff0000>Bob</color>": a name in the final leaderboard.

@@ -10,6 +10,7 @@
 #include "match/flow/GameManager.h"
 #include "screens/ads/RewardedVideo.h"
 #include "screens/hud/CanvasManager.h"
+#include "services/ads/AdManager.h"
 #include "services/save/Balance.h"
 #include "services/save/DataGame.h"
 #include "services/types/SceneIndex.h"
@@ -197,6 +198,8 @@ Routine WinGameController::returnToHome(float timeDelay) {
     co_await WaitForSeconds{timeDelay};
     if (GameObject* dialog = Dialog())
         dialog->SetActive(false);
+    // The outcome and the payout have played: the interstitial covers only the way home.
+    AdManager::Instance()->ShowInterstitial("EndGame");
     if (CanvasManager* canvas = CanvasManager::instance.Get())
         canvas->LoadScene(static_cast<int>(SceneIndex::Gameplay));
 }

@@ -128,7 +128,7 @@ void ItemShop::BuyItem() {
     // must neither overdraw nor give the item away.
     if (currency != Currency::Coin || IsOwned() || !home ||
         !Balance::AfterPrice(DataGame::GetCurrentCoin(), price, after)) {
-        Debug::LogError(fmt::format("Item {} cannot be bought with {} coins!!!", id, DataGame::GetCurrentCoin()));
+        Debug::LogWarning(fmt::format("Item {} cannot be bought with {} coins!!!", id, DataGame::GetCurrentCoin()));
         return;
     }
     home->SetCoin(after);
@@ -143,14 +143,14 @@ void ItemShop::BuyItemGem() {
     int after = 0;
     if (currency != Currency::Gem || IsOwned() || !home ||
         !Balance::AfterPrice(DataGame::GetCurrentGem(), gemPrice, after)) {
-        Debug::LogError(fmt::format("Item {} cannot be bought with {} gems!!!", id, DataGame::GetCurrentGem()));
+        Debug::LogWarning(fmt::format("Item {} cannot be bought with {} gems!!!", id, DataGame::GetCurrentGem()));
         return;
     }
     home->SetGem(after);
     MarkOwned();
-    Debug::Log(fmt::format("Hole {} is {}", id, DataGame::GetHoleBuy(id)));
-    Debug::Log(fmt::format("Effect {} is {}", id, DataGame::GetEffectBuy(id)));
-    Debug::Log(fmt::format("World {} is {}", id, DataGame::GetWorldBuy(id)));
+    Debug::LogDebug(fmt::format("Hole {} is {}", id, DataGame::GetHoleBuy(id)));
+    Debug::LogDebug(fmt::format("Effect {} is {}", id, DataGame::GetEffectBuy(id)));
+    Debug::LogDebug(fmt::format("World {} is {}", id, DataGame::GetWorldBuy(id)));
     ShowButton(btnBuyGem, false);
     SetItem();
     Purchased();

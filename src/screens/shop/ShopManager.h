@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
+#include "services/save/DataGame.h"
 
 #include <vector>
 
@@ -23,9 +24,9 @@ public:
     static inline Ref<ShopManager> instance;
     static constexpr Color BLUE{0.0f, 0.6862745f, 1.0f, 1.0f};
     static constexpr int MAX_ITEM = 30;
-    static constexpr int MAX_HOLE = 12;
-    static constexpr int MAX_EFFECT = 3;
-    static constexpr int MAX_WORLD = 3;
+    static constexpr int MAX_HOLE = DataGame::HOLE_COUNT;
+    static constexpr int MAX_EFFECT = DataGame::EFFECT_COUNT;
+    static constexpr int MAX_WORLD = DataGame::WORLD_COUNT;
     static constexpr float SLIDE = 1200.0f;
     static constexpr float SLIDE_SECONDS = 0.2f;
     // Each item's appear tween waits this much longer than the one before, so a tab's items pop in

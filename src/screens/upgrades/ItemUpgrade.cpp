@@ -177,8 +177,8 @@ void ItemUpgrade::BuyItem() {
     // The buttons already follow these rules; a purchase still never overdraws or passes the limit.
     int after = 0;
     if (isMax || !Balance::AfterPrice(DataGame::GetCurrentCoin(), price, after)) {
-        Debug::LogError(fmt::format("Upgrade {} refused: price {}, balance {}, level {}", upgradeName, price,
-                                    DataGame::GetCurrentCoin(), level));
+        Debug::LogWarning(fmt::format("Upgrade {} refused: price {}, balance {}, level {}", upgradeName, price,
+                                      DataGame::GetCurrentCoin(), level));
         return;
     }
     HomeCounters* counters = HomeCounters::instance.Get();

@@ -61,7 +61,7 @@ void TutorialUpgrade::NextUpgrade() {
         StopTutor();
         return;
     }
-    Debug::Log(fmt::format("<color=FF0000>{}</color>", UpgradeTypeName(target->upgradeType)));
+    Debug::LogDebug(fmt::format("<color=FF0000>{}</color>", UpgradeTypeName(target->upgradeType)));
     for (ItemUpgrade* item : *itemUpgrades) {
         if (!item)
             continue;
@@ -73,7 +73,7 @@ void TutorialUpgrade::NextUpgrade() {
 
 void TutorialUpgrade::StopTutor() {
     isTutor = false;
-    Debug::LogError("STOP TUTOR");
+    Debug::Log("STOP TUTOR");
     if (itemUpgrades)
         for (ItemUpgrade* item : *itemUpgrades) {
             if (!item)

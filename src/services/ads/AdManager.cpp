@@ -5,6 +5,7 @@
 #include "services/ads/AdLog.h"
 #include "services/ads/AdmobAppOpenService.h"
 #include "services/ads/LocalAdNetwork.h"
+#include "services/ads/LocalAppOpenNetwork.h"
 #include "services/analytics/Analytics.h"
 #include "services/remoteconfig/MerrowRemoteConfig.h"
 #include "services/save/DataManager.h"
@@ -25,6 +26,22 @@ void AdManager::OnEnable() {
         e.impressionSuccess.Connect([this](const ImpressionData& d) { ImpressionSuccessEvent(d); }));
     sdkConnections.push_back(
         e.impressionDataReady.Connect([this](const ImpressionData& d) { ImpressionDataReadyEvent(d); }));
+    sdkConnections.push_back(e.presentationChanged.Connect([this] { CheckFullScreen(); }));
+    sdkConnections.push_back(
+        LocalAppOpenNetwork::Instance()->presentationChanged.Connect([this] { CheckFullScreen(); }));
+}
+
+void AdManager::CheckFullScreen() {
+    // Drawn in front of the player, that is. A headless run has no view: its ads end by themselves
+    // in a moment and the match is not held for them (its report stays the same for a seed).
+    LocalAdNetwork* ads = LocalAdNetwork::Instance();
+    LocalAppOpenNetwork* appOpen = LocalAppOpenNetwork::Instance();
+    bool showing = (ads->HasView() && ads->Current() != LocalAdNetwork::Showing::None) ||
+                   (appOpen->HasView() && appOpen->Current() != nullptr);
+    if (showing == fullScreenShowing)
+        return;
+    fullScreenShowing = showing;
+    fullScreenChanged.Emit(showing);
 }
 
 bool AdManager::IsRewardedVideoReady() const {

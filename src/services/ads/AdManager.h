@@ -23,6 +23,9 @@ public:
     using Clock = std::chrono::system_clock;
 
     std::string AppKey;
+    // A full-screen ad (rewarded video, interstitial, app-open ad) came on screen in front of the
+    // player (true) or went.
+    Signal<bool> fullScreenChanged;
     // Every request as the screens made it, in order (shown or not).
     std::vector<std::string> rewardedRequests;
     std::vector<std::string> interstitialRequests;
@@ -30,6 +33,7 @@ public:
     AdManager();
     void OnEnable() override;
 
+    bool IsFullScreenShowing() const { return fullScreenShowing; }
     bool IsRewardedVideoReady() const override;
     bool IsInterstitialLoaded() const override;
     void Init() override;
@@ -60,5 +64,7 @@ private:
     std::unique_ptr<ISBanner> _banner;
     RoutineHandle _reloadIntertisial;
     RoutineHandle _reloadBanner;
+    void CheckFullScreen();
     std::vector<Connection> sdkConnections;
+    bool fullScreenShowing = false;
 };

@@ -1,8 +1,10 @@
 #include "services/ads/AdmobAppOpenService.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "services/startup/AppConfig.h"
+#include "services/types/SceneIndex.h"
 
 void AdmobAppOpenService::Start() {
     int orientation = Screen::width > Screen::height ? 1 : 0;
@@ -10,6 +12,12 @@ void AdmobAppOpenService::Start() {
     _admobOpenApp->LoadAd();
     appState = AppEvents::StateChanged().Connect([this](AppState state) { OnAppStateChanged(state); });
     StartCoroutine(LoadFirstimeAppOpen());
+}
+
+void AdmobAppOpenService::Update() {
+    // The player sees the start-up loader: the first ad waits until it has handed over.
+    if (_admobOpenApp && CanShow && SceneManager::GetActiveScene().buildIndex != static_cast<int>(SceneIndex::Loading))
+        _admobOpenApp->ShowFirstWhenDue();
 }
 
 void AdmobAppOpenService::OnAppStateChanged(AppState state) {
@@ -21,11 +29,9 @@ void AdmobAppOpenService::OnAppStateChanged(AppState state) {
 Routine AdmobAppOpenService::LoadFirstimeAppOpen() {
     co_await WaitForSeconds{1.0f};
     co_await WaitForSecondsRealtime{2.0f};
-    for (;;) {
-        Debug::LogError("load first time app open ads");
-        if (!_admobOpenApp->IsFirstTimeShowingAd)
-            break;
-        co_await WaitForSecondsRealtime{2.0f};
-    }
-    _admobOpenApp->LoadAd();
+    Debug::LogDebug("load first time app open ads");
+    // Once the first app-open ad has been shown the flag never clears, and that ad's own close
+    // loads the next one: waiting for it would poll for the rest of the run.
+    if (!_admobOpenApp->IsFirstTimeShowingAd)
+        _admobOpenApp->LoadAd();
 }

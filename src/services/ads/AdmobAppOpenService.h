@@ -14,6 +14,7 @@ public:
     bool CanShow = true;
 
     void Start() override;
+    void Update() override;
     void OnAppStateChanged(AppState state);
     AdmobOpenApp* OpenApp() const { return _admobOpenApp.get(); }
 

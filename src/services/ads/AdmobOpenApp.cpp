@@ -40,8 +40,9 @@ Routine AdmobOpenApp::LoadRoutine() {
                     return;
                 }
                 attempt->ad = std::move(ad);
+                // Not over the start-up loader: the service shows it once the loader has gone.
                 if (!IsFirstTimeShowingAd)
-                    ShowAdIfAvailable();
+                    _firstShowDue = true;
             });
         co_await WaitUntil{[waiting] { return waiting->reported; }};
         if (attempt->ad) {
@@ -52,8 +53,15 @@ Routine AdmobOpenApp::LoadRoutine() {
     }
 }
 
+void AdmobOpenApp::ShowFirstWhenDue() {
+    if (!_firstShowDue || IsFirstTimeShowingAd || !IsAdAvailable())
+        return;
+    _firstShowDue = false;
+    ShowAdIfAvailable();
+}
+
 void AdmobOpenApp::ShowAdIfAvailable() {
-    Debug::LogError("show appopen ads");
+    Debug::LogDebug("show appopen ads");
     if (DataManager::IsNoAds())
         return; // bought off, like the banner and the interstitials
     if (!IsAdAvailable() || _isShowingAd) {

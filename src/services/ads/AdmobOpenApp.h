@@ -22,6 +22,8 @@ public:
     void LoadAd();
     void ShowAdIfAvailable();
     bool IsFirstTimeShowingAd = false;
+    // The first loaded ad is shown once the start-up loader has handed over (the service asks).
+    void ShowFirstWhenDue();
     bool IsShowingAd() const { return _isShowingAd; }
     const AppOpenAd* LoadedAd() const { return _ad.get(); }
 
@@ -41,5 +43,6 @@ private:
     AdmobAppOpenService& _adsClient;
     std::shared_ptr<AppOpenAd> _ad;
     bool _isShowingAd = false;
+    bool _firstShowDue = false;
     Clock::time_point _loadTime{};
 };

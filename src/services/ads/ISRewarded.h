@@ -18,7 +18,7 @@ public:
     void GiveRewardResult(ShowResult result);
 
 private:
-    AdManager& _adsClient;
+    [[maybe_unused]] AdManager& _adsClient; // kept for the facade's later calls
     IAdsClient::RewardCallback _onRewarded;
     bool answered = true; // the current show has had its result
     std::vector<Connection> connections;

@@ -38,6 +38,7 @@ public:
     void Close();
     void AttachView() { views++; }
     void DetachView() { views--; }
+    bool HasView() const { return views > 0; }
     Signal<> presentationChanged;
 
     void Update() override;

@@ -130,9 +130,19 @@ bool OutboxSender::AppendLines(const OutboxBatch& items) {
     if (_settings.linesFile.empty())
         return true; // a store in memory keeps nothing, so neither does its outbox
     // The whole batch in one write, so that a kill cuts at most its last line (mended at the next start).
+    // Each record written again from its JSON, so that one line is one record whatever the store held;
+    // a payload that is no record (a damaged or edited file) is left out with one line.
     std::string lines;
-    for (const auto& payload : items.payloads)
-        lines += payload + '\n';
+    size_t unreadable = 0;
+    for (const auto& payload : items.payloads) {
+        nlohmann::json record = nlohmann::json::parse(payload, nullptr, false);
+        if (record.is_object())
+            lines += record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+        else
+            unreadable++;
+    }
+    if (unreadable > 0)
+        LogFromWorker(fmt::format("Analytics: {} queued record(s) are not JSON objects and are left out", unreadable));
     std::ofstream out(_settings.linesFile, std::ios::app | std::ios::binary);
     out << lines;
     out.flush();

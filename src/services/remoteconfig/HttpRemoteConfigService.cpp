@@ -1,13 +1,13 @@
 #include "services/remoteconfig/HttpRemoteConfigService.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Background.h"
 #include "engine/platform/HttpClient.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 bool IRemoteConfigService::BooleanValue(const std::string& text) {
     std::string lower;
@@ -18,10 +18,10 @@ bool IRemoteConfigService::BooleanValue(const std::string& text) {
 
 template <class F> void HttpRemoteConfigService::OnWorker(F&& work) {
     running++;
-    std::thread([self = shared_from_this(), work = std::forward<F>(work)]() mutable {
+    RunInBackground([self = shared_from_this(), work = std::forward<F>(work)]() mutable {
         work();
         self->running--;
-    }).detach();
+    });
 }
 
 void HttpRemoteConfigService::SetDefaultsAsync(std::map<std::string, std::string> values, Done done) {
@@ -112,8 +112,10 @@ TaskStatus HttpRemoteConfigService::Fetch(double cacheExpirationSeconds) {
     std::lock_guard lock(mutex);
     if (!values) {
         // The address's origin only: its path and query may carry the game's keys.
-        Debug::LogError(fmt::format("Remote config not fetched from {}: {}; the known values stay",
-                                    settings.url.empty() ? "(none)" : HttpClient::Origin(settings.url), reason));
+        // No address is the ordinary offline game, not a fault to show the player.
+        Debug::Write(settings.url.empty() ? LogLevel::Info : LogLevel::Warning,
+                     fmt::format("Remote config not fetched from {}: {}; the known values stay",
+                                 settings.url.empty() ? "(none)" : HttpClient::Origin(settings.url), reason));
         info.LastFetchStatus = LastFetchStatus::Failure;
         info.LastFetchFailureReason = throttled ? FetchFailureReason::Throttled : FetchFailureReason::Error;
         if (throttled)

@@ -5,8 +5,10 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cxxabi.h>
 #include <fmt/chrono.h>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -174,13 +176,29 @@ std::optional<int> MerrowRemoteConfig::ParseInt(const std::string& text) {
     return value;
 }
 
+bool MerrowRemoteConfig::NumbersFit(const nlohmann::json& doc) {
+    if (doc.is_structured()) {
+        for (const auto& item : doc)
+            if (!NumbersFit(item))
+                return false;
+        return true;
+    }
+    if (doc.is_number_float()) {
+        double value = doc.get<double>();
+        return std::isfinite(value) && value >= std::numeric_limits<int>::min() &&
+               value <= std::numeric_limits<int>::max();
+    }
+    return true;
+}
+
 std::optional<float> MerrowRemoteConfig::ParseFloat(const std::string& text) {
     std::string t = Trimmed(text);
     if (!t.empty() && t[0] == '+')
         t.erase(0, 1);
     float value = 0.0f;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+    // "nan" and "inf" read as floats too, but no remote setting means either.
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 // Typed look-ups of remote values with the caller's default. A key is answered from the service only
@@ -65,6 +66,8 @@ private:
     static std::string TypeName(const char* mangled);
     static void DebugLog(const std::string& s) { Debug::Log(s); }
     template <class T> static bool ParseJson(const std::string& key, const std::string& text, T& result);
+    // Whether every number in `doc` is finite and within the range of an int.
+    static bool NumbersFit(const nlohmann::json& doc);
 
     static inline std::mutex keysMutex;
     static inline std::shared_ptr<const std::set<std::string>> firebaseRemoteKeys =
@@ -74,7 +77,11 @@ private:
 
 template <class T> bool MerrowRemoteConfig::ParseJson(const std::string& key, const std::string& text, T& result) {
     try {
-        result = nlohmann::json::parse(text).get<T>();
+        nlohmann::json doc = nlohmann::json::parse(text);
+        // A number past what an int holds would be cut to one with undefined behaviour: refused whole.
+        if (!NumbersFit(doc))
+            throw std::out_of_range("a number is outside the range of a 32-bit integer");
+        result = doc.get<T>();
         return true;
     } catch (const std::exception& e) {
         Debug::LogError(

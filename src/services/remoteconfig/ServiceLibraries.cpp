@@ -1,8 +1,7 @@
 #include "services/remoteconfig/ServiceLibraries.h"
 
+#include "engine/platform/Background.h"
 #include "engine/platform/HttpClient.h"
-
-#include <thread>
 
 DependencyCheck DependencyCheck::CheckAndFixDependenciesAsync() {
     DependencyCheck check;
@@ -11,9 +10,9 @@ DependencyCheck DependencyCheck::CheckAndFixDependenciesAsync() {
         check.done->store(true);
         return check;
     }
-    std::thread([done = check.done, result = check.result] {
+    RunInBackground([done = check.done, result = check.result] {
         *result = HttpClient::Usable() ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
         done->store(true);
-    }).detach();
+    });
     return check;
 }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -13,6 +14,30 @@ namespace {
 
 std::string ItemKey(std::string_view prefix, int id) {
     return fmt::format("{}{}", prefix, id);
+}
+
+// A saved whole number from `low` to `high`. Anything else cannot be played (a world, a level or a
+// mode that does not exist), so it is reported and `fallback` is used and saved in its place: the
+// line is given once and the value is sound from then on.
+int Checked(std::string_view key, int fallback, int low, int high, std::string_view what) {
+    int value = PlayerPrefs::GetInt(key, fallback);
+    if (value >= low && value <= high)
+        return value;
+    Debug::LogError(fmt::format("Saved value \"{}\" is {}, not {} from {} to {}; {} is used and saved instead.", key,
+                                value, what, low, high, fallback));
+    PlayerPrefs::SetInt(key, fallback);
+    return fallback;
+}
+
+// A saved factor: 1 plus a level's factor, at most 1 for each of at most 100 levels.
+float CheckedFactor(std::string_view key) {
+    float value = PlayerPrefs::GetFloat(key, 1.0f);
+    if (std::isfinite(value) && value >= 1.0f && value <= 101.0f)
+        return value;
+    Debug::LogError(
+        fmt::format("Saved value \"{}\" is {}, not a factor from 1 to 101; 1 is used and saved instead.", key, value));
+    PlayerPrefs::SetFloat(key, 1.0f);
+    return 1.0f;
 }
 
 // One more than `count`, without running past the largest int a counter can hold.
@@ -44,7 +69,7 @@ void DataGame::SetMode(GameMode mode) {
     PlayerPrefs::SetInt(CURRENTMODE, static_cast<int>(mode));
 }
 GameMode DataGame::GetMode() {
-    return static_cast<GameMode>(PlayerPrefs::GetInt(CURRENTMODE, static_cast<int>(GameMode::Single)));
+    return static_cast<GameMode>(Checked(CURRENTMODE, static_cast<int>(GameMode::Single), 0, 1, "a game mode"));
 }
 
 void DataGame::SetCurrentCoin(int coin) {
@@ -83,20 +108,29 @@ void DataGame::SetCurrentHole(int hole) {
     PlayerPrefs::SetInt("HOLE", hole);
 }
 int DataGame::GetCurrentHole() {
-    return PlayerPrefs::GetInt("HOLE", 0);
+    return Checked("HOLE", 0, 0, HOLE_COUNT - 1, "a hole skin");
 }
 void DataGame::SetCurrentEffect(int effect) {
     PlayerPrefs::SetInt("EFFECT", effect);
 }
 int DataGame::GetCurrentEffect() {
-    return PlayerPrefs::GetInt("EFFECT", 0);
+    return Checked("EFFECT", 0, 0, EFFECT_COUNT - 1, "a swallow effect");
 }
 void DataGame::SetCurrentWorld(int world) {
-    Debug::Log(fmt::format("<color=4f252f> Set world {}</color>", world));
+    Debug::LogDebug(fmt::format("<color=4f252f> Set world {}</color>", world));
     PlayerPrefs::SetInt("WORLD", world);
 }
+namespace {
+std::optional<int> playedInstead;
+} // namespace
+
+void DataGame::PlayWorldInstead(std::optional<int> world) {
+    playedInstead = world;
+}
 int DataGame::GetCurrentWorld() {
-    return PlayerPrefs::GetInt("WORLD", 0);
+    if (playedInstead)
+        return *playedInstead;
+    return Checked("WORLD", 0, 0, WORLD_COUNT - 1, "a world");
 }
 
 void DataGame::SetLimitedUpgrade(std::string_view key, int level, int limit) {
@@ -106,7 +140,7 @@ void DataGame::SetLimitedUpgrade(std::string_view key, int level, int limit) {
         level = current >= limit ? limit + 1 : current + 1;
     }
     if (level > limit) {
-        Debug::LogError(fmt::format("MAX_UPGRADE: {}", limit));
+        Debug::LogWarning(fmt::format("MAX_UPGRADE: {}", limit));
         return;
     }
     PlayerPrefs::SetInt(key, level);
@@ -116,25 +150,25 @@ void DataGame::SetSizeUp(int level) {
     SetLimitedUpgrade(SIZEUP, level, MAX_SIZE_UPGRADE);
 }
 int DataGame::GetSizeUp() {
-    return PlayerPrefs::GetInt(SIZEUP, 0);
+    return Checked(SIZEUP, 0, 0, MAX_SIZE_UPGRADE, "a size level");
 }
 void DataGame::SetSpeed(int level) {
     SetLimitedUpgrade(SPEED, level, MAX_SPEED_UPGRADE);
 }
 int DataGame::GetSpeed() {
-    return PlayerPrefs::GetInt(SPEED, 0);
+    return Checked(SPEED, 0, 0, MAX_SPEED_UPGRADE, "a speed level");
 }
 void DataGame::SetPower(int level) {
     SetLimitedUpgrade(POWER, level, MAX_POWER_UPGRADE);
 }
 int DataGame::GetPower() {
-    return PlayerPrefs::GetInt(POWER, 0);
+    return Checked(POWER, 0, 0, MAX_POWER_UPGRADE, "a power level");
 }
 void DataGame::SetReward(int level) {
     SetLimitedUpgrade(REWARD, level, MAX_POWER_UPGRADE);
 }
 int DataGame::GetReward() {
-    return PlayerPrefs::GetInt(REWARD, 0);
+    return Checked(REWARD, 0, 0, MAX_POWER_UPGRADE, "a reward level");
 }
 
 void DataGame::ResetUpgrade() {
@@ -148,32 +182,32 @@ void DataGame::SetSizeUpFactor(float factor) {
     PlayerPrefs::SetFloat(SIZEUP_FACTOR, factor + 1.0f);
 }
 float DataGame::GetSizeUpFactor() {
-    return PlayerPrefs::GetFloat(SIZEUP_FACTOR, 1.0f);
+    return CheckedFactor(SIZEUP_FACTOR);
 }
 void DataGame::SetRewardFactor(float factor) {
     PlayerPrefs::SetFloat(REWARD_FACTOR, factor + 1.0f);
 }
 float DataGame::GetRewardFactor() {
-    return PlayerPrefs::GetFloat(REWARD_FACTOR, 1.0f);
+    return CheckedFactor(REWARD_FACTOR);
 }
 void DataGame::SetSpeedFactor(float factor) {
     PlayerPrefs::SetFloat(SPEED_FACTOR, factor + 1.0f);
 }
 float DataGame::GetSpeedFactor() {
-    return PlayerPrefs::GetFloat(SPEED_FACTOR, 1.0f);
+    return CheckedFactor(SPEED_FACTOR);
 }
 void DataGame::SetPowerFactor(float factor) {
     PlayerPrefs::SetFloat(POWER_FACTOR, factor + 1.0f);
 }
 float DataGame::GetPowerFactor() {
-    return PlayerPrefs::GetFloat(POWER_FACTOR, 1.0f);
+    return CheckedFactor(POWER_FACTOR);
 }
 
 void DataGame::SetRobotLevel(int level) {
     PlayerPrefs::SetInt(ROBOT_LEVEL, level <= 0 ? Next(GetRobotLevel()) : level);
 }
 int DataGame::GetRobotLevel() {
-    return PlayerPrefs::GetInt(ROBOT_LEVEL, 1);
+    return Checked(ROBOT_LEVEL, 1, 1, MAX_ROBOT_LEVEL, "a robot level");
 }
 
 int DataGame::GetTutorArrow() {
@@ -194,7 +228,7 @@ bool DataGame::GetTutorUpgrade() {
 }
 
 int DataGame::GetTutorUpgradeCount() {
-    return PlayerPrefs::GetInt(TUTOR_UPGRADE_COUNT, 0);
+    return Checked(TUTOR_UPGRADE_COUNT, 0, 0, TUTOR_UPGRADE_MAX, "a tutorial count");
 }
 void DataGame::ResetTutorUpgradeCount() {
     PlayerPrefs::SetInt(TUTOR_UPGRADE_COUNT, 0);
@@ -208,7 +242,7 @@ bool DataGame::IsTutorUpgradeCount() {
 }
 
 int DataGame::GetFreeGem() {
-    return PlayerPrefs::GetInt(FREE_GEM, MAX_FREE_GEM);
+    return Checked(FREE_GEM, MAX_FREE_GEM, 0, MAX_FREE_GEM, "a count of free-gem claims");
 }
 void DataGame::ResetFreeGem() {
     PlayerPrefs::SetInt(FREE_GEM, MAX_FREE_GEM);

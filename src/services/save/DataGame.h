@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "services/types/GameMode.h"
 
+#include <optional>
 #include <string_view>
 
 // The game's saved state: one accessor per value, each reading or writing the player-preferences store
@@ -39,6 +40,12 @@ public:
     static constexpr std::string_view ROBOT_LEVEL = "ROBOT_LEVEL";
     // The number of authored robot levels; read by the robot data, never a limit of the saved level.
     static constexpr int ROBOT_MAX_LEVEL = 4;
+    // The saved robot level has no authored limit; this one keeps its health within an int.
+    static constexpr int MAX_ROBOT_LEVEL = 1000000;
+    // The shop's items: a saved choice outside them is reported and replaced by item 0.
+    static constexpr int HOLE_COUNT = 12;
+    static constexpr int EFFECT_COUNT = 3;
+    static constexpr int WORLD_COUNT = 3;
     static constexpr std::string_view FREE_GEM = "FREE_GEM";
     static constexpr int MAX_FREE_GEM = 3;
     static constexpr std::string_view MUSIC = "MUSIC";
@@ -66,6 +73,9 @@ public:
     static int GetCurrentHole();
     static void SetCurrentEffect(int effect);
     static int GetCurrentEffect();
+    // While set, the world every match plays and the home screen shows, whatever the shop saved (a
+    // headless session's --world); the saved choice is neither read nor changed meanwhile.
+    static void PlayWorldInstead(std::optional<int> world);
     static void SetCurrentWorld(int world);
     static int GetCurrentWorld();
 

@@ -21,6 +21,23 @@ bool IsAddress(const std::string& url) {
     return url.empty() || url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
 }
 
+// A '#' at the start or after a space or tab starts a comment; one inside a word ("…/#part") is
+// part of the value.
+std::string WithoutComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); i++)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
+    return line;
+}
+
+bool ParseSwitch(const std::string& value, bool& out) {
+    if (value == "true" || value == "on" || value == "yes" || value == "1")
+        return out = true, true;
+    if (value == "false" || value == "off" || value == "no" || value == "0")
+        return out = false, true;
+    return false;
+}
+
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
     size_t start = 0;
@@ -64,6 +81,11 @@ bool GameConfig::Set(const std::string& key, const std::string& value, std::stri
         attributionAppId = value;
     } else if (key == "attribution_dev_key") {
         attributionDevKey = value;
+    } else if (key == "developer" || key == "vsync") {
+        if (!ParseSwitch(value, key == "developer" ? developer : vsync)) {
+            reason = fmt::format("{} takes true or false", key);
+            return false;
+        }
     } else {
         reason = fmt::format("unknown key '{}' (known: {})", key, KEYS);
         return false;
@@ -99,8 +121,8 @@ GameConfig GameConfig::Load(const std::filesystem::path& path) {
         return config;
     std::string line;
     for (int number = 1; std::getline(in, line); number++) {
-        std::string text = Trim(line);
-        if (text.empty() || text[0] == '#')
+        std::string text = Trim(WithoutComment(line));
+        if (text.empty())
             continue;
         size_t equals = text.find('=');
         std::string reason;
@@ -108,11 +130,9 @@ GameConfig GameConfig::Load(const std::filesystem::path& path) {
             reason = "expected key = value";
         else
             config.Set(Trim(text.substr(0, equals)), Trim(text.substr(equals + 1)), reason);
-        if (!reason.empty()) {
-            // The line's text is not repeated: it may hold a key.
-            Debug::LogError(fmt::format("{}:{}: {}; using the default configuration", path.string(), number, reason));
-            return GameConfig{};
-        }
+        // One mistake costs its own line only. The line's text is not repeated: it may hold a key.
+        if (!reason.empty())
+            Debug::LogWarning(fmt::format("{}:{}: {}; the line is left out", path.string(), number, reason));
     }
     return config;
 }

@@ -1,6 +1,7 @@
 #include "world/ambience/CombineMeshes.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -38,9 +39,9 @@ std::shared_ptr<Mesh> Bake(const std::vector<CombineMeshes::CombineInstance>& en
 } // namespace
 
 void CombineMeshes::Update() {
-    if (!Input::GetKeyDown(KeyCode::C))
+    if (!DeveloperMode::IsOn() || !Input::GetKeyDown(KeyCode::C))
         return;
-    Debug::Log("Combine");
+    Debug::LogDebug("Combine");
     Combine();
 }
 

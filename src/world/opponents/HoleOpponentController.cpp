@@ -1,6 +1,7 @@
 #include "world/opponents/HoleOpponentController.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -38,8 +39,14 @@ bool InSomeHole(GameObject* go) {
 
 void HoleOpponentController::Start() {
     HoleController::Start();
-    if (const ScriptablePlayerNameData* names = HoleGameResources::GetNameDatas())
-        SetPlayerName(names->GetRandomName());
+    if (const ScriptablePlayerNameData* names = HoleGameResources::GetNameDatas()) {
+        // Not a name another hole of this match already carries.
+        std::vector<std::string> taken;
+        for (HoleController* other : FindObjectsOfType<HoleController>())
+            if (other != this && !other->GetPlayerName().empty())
+                taken.push_back(other->GetPlayerName());
+        SetPlayerName(names->GetRandomName(taken));
+    }
     agent = GetComponent<NavMeshAgent>();
     if (agent)
         agent->speed = speed;
@@ -193,7 +200,7 @@ Routine HoleOpponentController::moveRandom() {
             co_await NextFrame{};
             continue;
         }
-        Debug::Log(fmt::format("Hole {} <color=ff18ff>Switch target</color>", holeIndex));
+        Debug::LogDebug(fmt::format("Hole {} <color=ff18ff>Switch target</color>", holeIndex));
         target = nullptr;
         agent->ResetPath();
         break;

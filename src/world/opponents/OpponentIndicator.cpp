@@ -1,6 +1,7 @@
 #include "world/opponents/OpponentIndicator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -55,7 +56,8 @@ void OpponentIndicator::Paint(CustomOffscreenIndicator& indicator, const Vector4
     if (Image* arrow = widget->arrow.Get())
         arrow->color = colour;
     if (Text* text = widget->text.Get()) {
-        text->color = colour;
+        // The name in the hole's colour, lifted so that a navy or purple one reads under its dark edge.
+        text->color = Colors::LiftedTo(colour, OpponentIndicator::NAME_MIN_LUMINANCE);
         text->text = name;
     }
 }

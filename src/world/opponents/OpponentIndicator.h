@@ -15,6 +15,10 @@ class OpponentIndicator {
 public:
     static constexpr float ARROW_SIZE = 90.0f;
     static constexpr float NAME_SIZE = 32.0f;
+    // How bright a hole's colour reads wherever its name is written (here over the town under a dark
+    // edge, on the HUD's dark plates, on the result card): at least 4.5:1 against those plates, the
+    // darker colours (navy, purple) lifted towards white.
+    static constexpr float NAME_MIN_LUMINANCE = 0.21f;
     static constexpr float NAME_WIDTH = 170.0f;
 
     // The root canvas above the match context's HUD anchor (which the HUD names when it wakes), or

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "world/resources/DataAssetJson.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -29,12 +30,18 @@ bool HasControlCharacter(std::string_view text) {
 
 } // namespace
 
-std::string ScriptablePlayerNameData::GetRandomName() const {
+std::string ScriptablePlayerNameData::GetRandomName(const std::vector<std::string>& taken) const {
     if (names.empty()) {
         Debug::LogError("Player names empty!!!");
         return "";
     }
-    return names[Random::Range(0, static_cast<int>(names.size()))];
+    std::vector<const std::string*> free;
+    for (const std::string& name : names)
+        if (std::find(taken.begin(), taken.end(), name) == taken.end())
+            free.push_back(&name);
+    if (free.empty())
+        return names[Random::Range(0, static_cast<int>(names.size()))];
+    return *free[Random::Range(0, static_cast<int>(free.size()))];
 }
 
 bool ScriptablePlayerNameData::Parse(std::string_view text, ScriptablePlayerNameData& out, std::string& error) {

@@ -13,8 +13,9 @@ public:
 
     std::vector<std::string> names;
 
-    // A uniformly drawn name; "" with an error line when there are no names.
-    std::string GetRandomName() const;
+    // A uniformly drawn name that is not in `taken` (any name when the list has no other left);
+    // "" with an error line when there are no names.
+    std::string GetRandomName(const std::vector<std::string>& taken = {}) const;
 
     // Reads {"names": [...]}. Each name is taken exactly as written, but for the line end it may carry
     // from the list it was cut from ("\r", "\n" or both); a name must then be 1 to MAX_NAME_LENGTH

@@ -1,7 +1,9 @@
 #include "GameProcess.h"
+#include "engine/prefs/PrefsStore.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <fstream>
@@ -72,6 +74,9 @@ TEST_F(CommandLineRun, OptionsThatWouldDoNothingAreRefused) {
          "--screenshot does nothing in a headless match"},
         {{"--headless", "--mode", "battle", "--demo"}, "--demo does nothing in a headless match"},
         {{"--data", ""}, "--data needs a value, not an empty one"},
+        {{"--config", (work / "missing.conf").string()},
+         "--config: " + (work / "missing.conf").string() + " does not exist"},
+        {{"--config", work.string()}, "--config: " + work.string() + " is a folder, not a file"},
     };
     for (const Case& c : cases) {
         Outcome run = RunGame(c.args, home);
@@ -102,6 +107,23 @@ TEST_F(CommandLineRun, FramesStopAHeadlessMatch) {
     EXPECT_EQ(demo.code, 0) << demo.err;
 }
 
+// --world with --matches: every match of the session is played on that world, and the world the player
+// chose in the shop is still the saved one afterwards.
+TEST_F(CommandLineRun, WorldChoosesTheLevelOfEveryMatchOfASession) {
+    std::string data = (work / "prefs.db").string(), report = (work / "r.json").string();
+    PrefsStore(data).SetInt("WORLD", 2);
+    Outcome run = RunGame({"--headless", "--matches", "2", "--mode", "battle", "--world", "pirate", "--seed", "3",
+                           "--data", data, "--report", report},
+                          home);
+    EXPECT_EQ(run.code, 0) << run.err;
+    nlohmann::json written = nlohmann::json::parse(Slurp(report), nullptr, false);
+    ASSERT_TRUE(written.is_object()) << Slurp(report);
+    ASSERT_EQ(written["matches"].size(), 2u);
+    for (const auto& match : written["matches"])
+        EXPECT_EQ(match["scene"], "Pirate") << match.dump();
+    EXPECT_EQ(PrefsStore(data).GetInt("WORLD"), 2) << "the saved choice is left as it was";
+}
+
 // A --data path that holds something other than this game's store is refused and left as it was.
 TEST_F(CommandLineRun, DataThatIsNotASaveFileIsRefusedAndLeftAlone) {
     std::string notes = folder.Write("work/notes.txt", "Buy milk\nCall Emil\n");
@@ -130,4 +152,80 @@ TEST_F(CommandLineRun, DataThatIsNotASaveFileIsRefusedAndLeftAlone) {
     EXPECT_TRUE(std::filesystem::exists(store));
     EXPECT_EQ(RunGame({"--headless", "--mode", "single", "--autoplay", "--frames", "5", "--data", store}, home).code,
               0);
+}
+
+// "--option=value" is "--option value"; a mistake is one line that says what and where to look.
+TEST_F(CommandLineRun, ValuesFollowAnEqualsSignAndAMistakeIsOneLine) {
+    std::string report = (work / "r.json").string();
+    Outcome run = RunGame({"--headless", "--mode=battle", "--autoplay", "--seed=3", "--frames=40",
+                           "--data=:memory:", "--report=" + report},
+                          home);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(Slurp(report).find("\"seed\": 3"), std::string::npos) << Slurp(report);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--sed=3"}, "sinkhole: unknown option '--sed'. Try --help.\n"},
+        {{"--seed=three"}, "sinkhole: --seed takes a whole number from 0 to 4294967295, not 'three'. Try --help.\n"},
+        {{"--seed="}, "sinkhole: --seed needs a value, not an empty one. Try --help.\n"},
+        {{"--headless=yes"}, "sinkhole: --headless takes no value. Try --help.\n"},
+        {{"--verbose", "--quiet"}, "sinkhole: --verbose and --quiet cannot be combined. Try --help.\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome bad = RunGame(c.args, home);
+        EXPECT_EQ(bad.code, 2);
+        EXPECT_EQ(bad.err, c.err);
+        EXPECT_EQ(bad.out, "");
+    }
+    Outcome help = RunGame({"--help"}, home);
+    EXPECT_NE(help.out.find("--scene NAME      window or screenshot: scene to open (default: Loading"),
+              std::string::npos)
+        << help.out;
+    Outcome version = RunGame({"--version"}, home);
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("sinkhole 1.", 0), 0u) << version.out;
+}
+
+// The console keeps to warnings and errors unless asked: the headless progress lines stand alone;
+// --verbose adds the game's info and debug lines, --quiet keeps errors only; every run leaves its
+// log file in the state folder, with info lines and up, the last five runs kept.
+TEST_F(CommandLineRun, TheLogKeepsToItsLevelAndEachRunLeavesAFile) {
+    std::vector<std::string> match{"--headless", "--mode", "single", "--autoplay",
+                                   "--frames",   "200",    "--data", ":memory:"};
+    auto with = [&](const char* option) {
+        std::vector<std::string> args = match;
+        if (option)
+            args.push_back(option);
+        return RunGame(args, home);
+    };
+    Outcome plain = with(nullptr);
+    EXPECT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("Spawn index"), std::string::npos) << "no debug lines on the console";
+    EXPECT_EQ(plain.err.find("[error]"), std::string::npos) << plain.err;
+    Outcome verbose = with("--verbose");
+    EXPECT_EQ(verbose.code, 0) << verbose.err;
+    EXPECT_NE(verbose.out.find("[debug] "), std::string::npos);
+    EXPECT_GT(verbose.out.size(), plain.out.size());
+
+    std::filesystem::path logs = home.parent_path() / "state" / "sinkhole" / "logs";
+    ASSERT_TRUE(std::filesystem::is_directory(logs));
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(logs))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 2u);
+    int withDebug = 0;
+    for (const auto& file : files) {
+        std::string text = Slurp(file);
+        EXPECT_NE(text.find(" [info] "), std::string::npos) << text.substr(0, 400);
+        withDebug += text.find("[debug] ") != std::string::npos;
+    }
+    EXPECT_EQ(withDebug, 1) << "debug lines only with --verbose";
+    for (int i = 0; i < 5; i++)
+        EXPECT_EQ(RunGame({"--demo", "--frames", "2", "--quiet"}, home).code, 0);
+    int kept = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(logs))
+        kept++;
+    EXPECT_EQ(kept, 5);
 }

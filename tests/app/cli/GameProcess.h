@@ -35,6 +35,8 @@ public:
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         // The config folder too: a developer's own sinkhole.conf must not change what the run does.
         setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        // And the state folder, beside the home so that a run's log files are seen apart from its data.
+        setenv("XDG_STATE_HOME", (home.parent_path() / "state").c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(SINKHOLE_BINARY)};
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));

@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
+#include "screens/upgrades/ScriptableUpgradeData.h"
+#include "services/save/DataGame.h"
 #include "services/session/SessionContext.h"
 #include "support/BossFixture.h"
 #include "world/pools/PoolingObstaclesBuild.h"
@@ -39,6 +41,22 @@ struct Building {
     std::string LevelText() const { return f.fortress->fortressUI->levelText->text; }
     std::string ProgressText() const { return f.fortress->fortressUI->progressText->text; }
 };
+
+// The robot in the arena and the fortress at level 3 (electric fire) with 300 damage a second in volleys
+// of five: fires the first volley and gives the damage each projectile in flight carries.
+std::vector<float> FirstVolley(BossFixture& f) {
+    f.gm->RobotArrive();
+    f.h.Step(1);
+    f.fortress->currentSize = 3;
+    SessionContext::Current().damagePerSecond = 300;
+    SessionContext::Current().weaponsPerShot = 5;
+    f.fortress->DealDame();
+    std::vector<float> damages;
+    for (auto& p : PoolingWeapon::instance->poolWeaponType[static_cast<size_t>(WeaponType::Electric)]->pooledObjects)
+        if (p->IsActiveSelf())
+            damages.push_back(p->GetComponent<Weapon>()->damage);
+    return damages;
+}
 } // namespace
 
 TEST(FortressBuild, EachThresholdRaisesOneLevelWithItsFireAndEverySecondLevelSwapsTheModel) {
@@ -166,20 +184,12 @@ TEST(FortressBuild, TheHolesScoreChoosesTheBuildModels) {
 
 TEST(FortressFire, VolleysOfTheLevelsKindCarryTheFireStrengthAndStopAtATenth) {
     BossFixture f;
-    f.gm->RobotArrive();
-    f.h.Step(1);
-    f.fortress->currentSize = 3;
-    SessionContext::Current().damagePerSecond = 300;
-    SessionContext::Current().weaponsPerShot = 5;
-    f.fortress->DealDame();
-    EXPECT_EQ(f.Flying(WeaponType::Electric), 5) << "the first volley leaves at once";
+    std::vector<float> damages = FirstVolley(f);
     EXPECT_EQ(f.Sounds("FireArm"), 1);
-    float each = f.fortress->damageFactor * 300.0f * 0.3f / 5.0f;
-    for (auto& p : PoolingWeapon::instance->poolWeaponType[3]->pooledObjects) {
-        if (p->IsActiveSelf()) {
-            EXPECT_FLOAT_EQ(p->GetComponent<Weapon>()->damage, each);
-        }
-    }
+    // No fortress power bought: 300 a second over 0.3 s, split over five projectiles.
+    ASSERT_EQ(damages.size(), 5u) << "the first volley leaves at once";
+    for (float damage : damages)
+        EXPECT_FLOAT_EQ(damage, 300.0f * 0.3f / 5.0f);
     f.fortress->StopDealDame();
 
     f.robot->curHealth = f.robot->GetMaxHealth() / 10.0f;
@@ -205,4 +215,21 @@ TEST(FortressCollapse, LightningChargesTheModelsAndTheirMaterialComesBack) {
         f.h.Step(1);
     }
     EXPECT_EQ(material->GetColor(), (Color{1.0f, 1.0f, 1.0f, 1.0f})) << "a shared material is given back";
+}
+
+// Fortress power bought to level 3 in an earlier session: the upgrade panel saved 1 + 0.1 x 3 (the
+// table's 0.1 a level), and every shot of this match's fortress carries 1.3 times the plain damage.
+TEST(FortressFire, TheBoughtFortressPowerRaisesTheDamageOfEveryShot) {
+    ASSERT_FLOAT_EQ(ScriptableUpgradeData::Default()->GetUpgradeFactor(UpgradeType::FortressPower), 0.1f)
+        << "the shipped table's step, which the expected damage below is worked out from";
+    BossFixture f([] {
+        DataGame::SetPower(3);
+        DataGame::SetPowerFactor(0.1f * 3);
+    });
+    std::vector<float> damages = FirstVolley(f);
+    // A volley of 300 a second over 0.3 s, split over its five projectiles, times 1.3.
+    ASSERT_EQ(damages.size(), 5u);
+    for (float damage : damages)
+        EXPECT_NEAR(damage, 1.3f * 300.0f * 0.3f / 5.0f, 1e-3f);
+    f.fortress->StopDealDame();
 }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 // The colour the robot's material shows: its skin texture's first pixel.
 uint32_t SkinColour(const Texture2D& texture) {
@@ -191,4 +194,21 @@ TEST(RobotApproach, TheRobotKicksWhereTheHoleStoodAndThePlayerLoses) {
     EXPECT_EQ(f.Sounds("Kick"), 1);
     // The fight camera has turned to look up at the robot.
     EXPECT_GT(f.gm->camController->GetCamera(2)->GetTransform()->Forward().y, 0.7f);
+}
+
+// The robot's 3 gems are a reward like any other: a balance near the largest int stops there, with one
+// line, instead of wrapping.
+TEST(RobotHits, TheDefeatPaysItsGemsWithinTheBalancesLimit) {
+    for (int before : {10, INT_MAX - 1, INT_MAX}) {
+        SCOPED_TRACE(before);
+        HitRobot r(2000, 120);
+        r.f.gm->StopPlaying();
+        DataGame::SetCurrentGem(before);
+        r.Hit(120.0f);
+        ASSERT_TRUE(r.f.robot->IsDefeated());
+        r.f.h.RunFor(1.1f);
+        long long expected = std::min<long long>(static_cast<long long>(before) + 3, INT_MAX);
+        EXPECT_EQ(DataGame::GetCurrentGem(), expected);
+        EXPECT_EQ(r.f.h.log.ContainsSubstring("The gems balance stops at 2147483647"), before > INT_MAX - 3);
+    }
 }

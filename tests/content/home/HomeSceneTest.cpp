@@ -1,6 +1,10 @@
 #include "HomeFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "screens/back/BackKey.h"
 #include "screens/home/HomeBackKey.h"
+#include "screens/settings/SettingManager.h"
+#include "screens/shop/ShopManager.h"
 #include "services/save/DataGame.h"
 #include "services/save/DataManager.h"
 
@@ -110,6 +114,22 @@ TEST_F(HomeScreen, EscClosesTheTopmostDialogAndOnTheBareScreenAsksToQuit) {
         Input::Queue(InputEvent::Key(KeyCode::Escape, false));
         Step(1);
     };
+    // The shop, and the settings opened over it: Esc takes them off in turn, top first.
+    Home()->OpenShop(true);
+    Settle();
+    GameObject* shop = ShopManager::instance->GetGameObject();
+    GameObject* settings = FindObjectOfType<SettingManager>(true)->dialog.Get();
+    settings->SetActive(true);
+    press();
+    EXPECT_FALSE(settings->IsActiveSelf()) << "the settings first";
+    EXPECT_TRUE(shop->IsActiveSelf());
+    EXPECT_FALSE(quit->IsActiveSelf());
+    press();
+    Settle();
+    EXPECT_FALSE(shop->IsActiveSelf()) << "then the shop";
+    EXPECT_TRUE(Shown(Home()->gameButtons)) << "the home screen is back";
+    EXPECT_FALSE(quit->IsActiveSelf());
+
     Home()->OpenNoInternet(true);
     Home()->OpenLoadingAds(true);
     press();
@@ -120,6 +140,10 @@ TEST_F(HomeScreen, EscClosesTheTopmostDialogAndOnTheBareScreenAsksToQuit) {
     EXPECT_FALSE(quit->IsActiveSelf());
     press();
     EXPECT_TRUE(quit->IsActiveSelf()) << "the bare home screen asks";
+    EXPECT_TRUE(BackKey::Press()) << "the one call a pad or a browser makes";
+    EXPECT_FALSE(quit->IsActiveSelf());
+    EXPECT_TRUE(BackKey::Press());
+    EXPECT_TRUE(quit->IsActiveSelf());
     press();
     EXPECT_FALSE(quit->IsActiveSelf()) << "a second Esc takes the question back";
     EXPECT_FALSE(h.engine.IsQuitRequested());

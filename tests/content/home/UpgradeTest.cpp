@@ -288,3 +288,36 @@ TEST_F(Upgrades, TheNextMatchStartsWithTheBoughtLevels) {
     EXPECT_GT(player->score, 0);
     EXPECT_NEAR(player->oriSpeed, player->speed * speedFactor, 0.01f);
 }
+
+// Coins exactly equal to the price buy the level, and nothing is left.
+TEST_F(Upgrades, ABalanceOfExactlyThePriceBuysTheLevel) {
+    Open(100);
+    ItemUpgrade* speed = Item(UpgradeType::Speed);
+    ASSERT_TRUE(speed->btnBuy->IsInteractable());
+    speed->btnBuy->onClick.Invoke();
+    EXPECT_EQ(DataGame::GetSpeed(), 1);
+    EXPECT_EQ(h.prefs.GetInt("COIN"), 0);
+}
+
+// With several prices, level n costs the n-th, and every level past the table the last one.
+TEST_F(Upgrades, EachLevelCostsItsOwnPriceAndLevelsPastTheTableTheLast) {
+    table = ScriptableUpgradeData({{"Size", UpgradeType::SizeUp, nullptr, 0.1f, {100, 150, 220}},
+                                   {"Speed", UpgradeType::Speed, nullptr, 0.05f, {80, 120}},
+                                   {"Fortress", UpgradeType::FortressPower, nullptr, 0.1f, {60, 90, 130, 180}}});
+    struct Case {
+        UpgradeType type;
+        int level, price;
+    };
+    for (Case c :
+         {Case{UpgradeType::SizeUp, 0, 100}, Case{UpgradeType::SizeUp, 1, 150}, Case{UpgradeType::SizeUp, 2, 220},
+          Case{UpgradeType::SizeUp, 5, 220}, Case{UpgradeType::Speed, 1, 120}, Case{UpgradeType::FortressPower, 2, 130},
+          Case{UpgradeType::FortressPower, 3, 180}}) {
+        SCOPED_TRACE(testing::Message() << UpgradeTypeName(c.type) << " at " << c.level);
+        Open(1000, c.type == UpgradeType::SizeUp ? c.level : 0, c.type == UpgradeType::Speed ? c.level : 0,
+             c.type == UpgradeType::FortressPower ? c.level : 0);
+        ItemUpgrade* item = Item(c.type);
+        EXPECT_EQ(item->textPrice->text, "<sprite=0> " + std::to_string(c.price));
+        item->btnBuy->onClick.Invoke();
+        EXPECT_EQ(h.prefs.GetInt("COIN"), 1000 - c.price) << "the purchase costs the price shown";
+    }
+}

@@ -5,6 +5,7 @@
 // picture must at least differ from a blank screen.
 #include "../match/MatchShotFixture.h"
 #include "content/services/ServiceScreens.h"
+#include "content/worlds/Worlds.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "screens/home/MainHome.h"
@@ -102,6 +103,26 @@ TEST_P(Gallery, ResultDialogs) {
     CanvasManager::instance->OpenWinGame(true);
     h->RunFor(0.6f);
     Shoot("result_battle");
+}
+
+// The harbour island with the hole steered to its north and its south shore: land to the beach, the
+// sea and the sky beyond.
+TEST_P(Gallery, PirateAtItsShores) {
+    if (!Boot(GetParam().width, GetParam().height))
+        GTEST_SKIP() << "no GL context";
+    h->prefs.SetInt("CURRENT_MODE", static_cast<int>(GameMode::Battle));
+    h->prefs.SetInt("WORLD", 1);
+    RegisterContent();
+    {
+        BuildScope scope;
+        Worlds::BuildLevel(1);
+    }
+    h->RunFor(1.0f);
+    for (float z : {80.0f, -80.0f}) {
+        StartAt({0.0f, 0.0f, z}); // out on the sea: the level sets it back on land
+        h->RunFor(2.0f);
+        Shoot(z > 0 ? "pirate_north" : "pirate_south");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Gallery, ::testing::ValuesIn(SHAPES),

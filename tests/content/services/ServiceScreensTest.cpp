@@ -3,6 +3,8 @@
 // (service_rewarded.png, service_interstitial.png, service_banner_home.png, service_dev_panel.png).
 #include "content/services/ServiceScreens.h"
 #include "content/Content.h"
+#include "engine/core/DeveloperMode.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/NetworkReachability.h"
@@ -226,7 +228,7 @@ TEST(CanvasScalerUI, AWideLayoutMatchesTheHeightAndATallOneTheWidth) {
     }
 }
 
-TEST(DevelopmentPanel, F2OpensAndClosesItAcrossSceneLoads) {
+TEST(DevelopmentPanel, F2OpensAndClosesItAcrossSceneLoadsInDeveloperModeOnly) {
     Harness h;
     InputSystem::Install(h.engine);
     ResetServices();
@@ -243,6 +245,9 @@ TEST(DevelopmentPanel, F2OpensAndClosesItAcrossSceneLoads) {
     };
     SceneManager::LoadScene(0);
     h.Step(1);
+    press();
+    EXPECT_FALSE(panel->panel->IsActiveSelf()) << "a player's F2 opens nothing";
+    DeveloperMode::Set(true);
     press();
     EXPECT_TRUE(panel->panel->IsActiveSelf());
     SceneManager::LoadScene(1);

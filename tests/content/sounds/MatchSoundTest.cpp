@@ -60,7 +60,11 @@ TEST(MatchSound, AMatchWithSoundOnIsHeardAndWithSoundOffIsSilent) {
     for (int on = 0; on < 2; on++) {
         HeardMatch m(on, on);
         ASSERT_TRUE(m.HasDevice());
-        size_t start = m.Play(SECOND / 2); // the match starts: its music and first swallows
+        m.Play(SECOND / 2); // the match starts: its music
+        // A loaded machine plays fewer frames a second: wait for the first swallow in frames, not time.
+        for (int guard = 0; guard < 3000 && MusicsManager::instance->Count("Eat") == 0; guard++)
+            m.h.engine.Frame(1.0f / 60.0f);
+        size_t start = m.disk.Bytes();
         size_t end = m.Play(2 * SECOND);
         m.Close();
         auto samples = m.disk.Samples(start, end);

@@ -189,3 +189,68 @@ TEST(Worlds, TheChosenSkinDressesThePlayersHoleAndTheChosenEffectPlaysOnASwallow
         EXPECT_EQ(effects->Plays(), 1);
     }
 }
+
+// On the harbour island the holes keep to the land: a hole pushed out over the open sea, in any
+// direction and at any size, comes back to the beach (or onto a dock), its whole opening on it.
+TEST(Worlds, PiratesHolesKeepToTheIslandAndItsDocks) {
+    WorldHarness w("Pirate");
+    auto* gm = GameManager::instance.Get();
+    ASSERT_NE(gm, nullptr);
+    w.h.Step(3);
+    std::vector<HoleController*> holes;
+    for (auto& hole : gm->holes)
+        if (hole)
+            holes.push_back(hole.Get());
+    if (PlayerController* player = gm->player.Get(); player && holes.empty())
+        holes.push_back(player);
+    ASSERT_FALSE(holes.empty());
+    HoleController* hole = holes.front();
+    auto onLand = [](Vector3 p, float r) {
+        if (glm::length(Vector2{p.x, p.z}) + r <= PirateLayout::LAND_RADIUS + 0.01f)
+            return true;
+        for (const PlayArea::Land& piece : PirateLayout::Land())
+            if (piece.radius <= 0.0f && p.x - r >= piece.min.x - 0.01f && p.x + r <= piece.max.x + 0.01f &&
+                p.z - r >= piece.min.y - 0.01f && p.z + r <= piece.max.y + 0.01f)
+                return true;
+        return false;
+    };
+    for (float scale : {1.0f, 3.0f}) {
+        hole->GetTransform()->SetLocalScale(hole->GetTransform()->GetLocalScale() * scale);
+        for (int i = 0; i < 16; i++) {
+            float a = glm::radians(22.5f * static_cast<float>(i));
+            // Out on the sea, still inside the level's square.
+            hole->GetTransform()->SetPosition({85.0f * std::sin(a), 0.0f, 85.0f * std::cos(a)});
+            w.h.Step(2);
+            Vector3 at = hole->GetTransform()->GetPosition();
+            EXPECT_TRUE(onLand(at, hole->OpeningRadius()))
+                << "direction " << i * 22.5f << " size x" << scale << ": the hole at (" << at.x << ", " << at.z
+                << "), opening " << hole->OpeningRadius();
+        }
+    }
+}
+
+// Past the shallows the island's ground is open sea of one colour: no light line of floats crosses it
+// (seen from a hole at the shore, the sea fills the top of the screen like a sky).
+TEST(Worlds, PiratesSeaIsOneColourPastTheShallows) {
+    std::shared_ptr<Mesh> ground = PirateLayout::Ground();
+    ASSERT_EQ(ground->colors.size(), ground->positions.size());
+    Color sea{0.0f};
+    float farthest = 0.0f;
+    for (size_t i = 0; i < ground->positions.size(); i++)
+        if (float r = glm::length(Vector2{ground->positions[i].x, ground->positions[i].z}); r > farthest) {
+            farthest = r;
+            sea = ground->colors[i];
+        }
+    int strays = 0;
+    for (size_t i = 0; i < ground->positions.size(); i++) {
+        Vector3 p = ground->positions[i];
+        float r = glm::length(Vector2{p.x, p.z});
+        bool onDock = false;
+        for (const PlayArea::Land& piece : PirateLayout::Land())
+            onDock = onDock || (piece.radius <= 0.0f && p.x >= piece.min.x - 0.5f && p.x <= piece.max.x + 0.5f &&
+                                p.z >= piece.min.y - 0.5f && p.z <= piece.max.y + 0.5f);
+        if (r > PirateLayout::ISLAND_RADIUS + 10.0f && !onDock && glm::length(ground->colors[i] - sea) > 0.01f)
+            strays++;
+    }
+    EXPECT_EQ(strays, 0) << "vertices of another colour out on the sea";
+}

@@ -1,6 +1,7 @@
 #include "Outlines.h"
 
 #include "engine/physics/FilledShape.h"
+#include "engine/physics/OutlineNesting.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,25 @@
 // ground thinner than anything else, and outlines far from the origin. Each is checked against an
 // area worked out independently, and sampled for cover.
 namespace {
-// The region the triangles must cover, worked out directly from the rule: a path winds +1 when it
-// reaches into an even number of larger paths and -1 when into an odd number, and ground is where
-// the windings add up to more than zero.
+// The region the triangles must cover, worked out directly: a path winds +1 when it is ground and -1
+// when it is an opening, and ground is where the windings add up to more than zero. Which paths are
+// openings is the nesting rule's, whose own cases are below with their areas worked out by hand; this
+// checks the cover.
 struct Region {
     std::vector<Path2D> paths;
     std::vector<int> winding;
 
     explicit Region(std::vector<Path2D> outlines) : paths(std::move(outlines)), winding(paths.size()) {
-        for (size_t i = 0; i < paths.size(); i++) {
-            int depth = 0;
-            for (size_t j = 0; j < paths.size(); j++)
-                if (std::abs(SignedArea(paths[j])) > std::abs(SignedArea(paths[i])) &&
-                    std::any_of(paths[i].begin(), paths[i].end(), [&](Vector2 p) { return PointInPath(paths[j], p); }))
-                    depth++;
-            winding[i] = (depth % 2 == 0) == (SignedArea(paths[i]) > 0.0f) ? 1 : -1;
+        std::vector<const Path2D*> all;
+        double largest = 1.0;
+        for (const Path2D& p : paths) {
+            all.push_back(&p);
+            for (Vector2 v : p)
+                largest = std::max({largest, double(std::abs(v.x)), double(std::abs(v.y))});
         }
+        std::vector<int> depth = NestingDepths(all, 1e-6 * largest);
+        for (size_t i = 0; i < paths.size(); i++)
+            winding[i] = (depth[i] % 2 == 0) == (SignedArea(paths[i]) > 0.0f) ? 1 : -1;
     }
 
     // Each edge crossing the line at height y: where, and how the winding changes passing it
@@ -342,4 +346,72 @@ TEST(FilledShape, MeshKeepsEveryOutlinePoint) {
                           mesh->vertices.end())
                     << v.x << ", " << v.y;
     }
+}
+
+namespace {
+Path2D Rotated(const Path2D& path, float degrees) {
+    float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+    Path2D out;
+    for (Vector2 v : path)
+        out.emplace_back(c * v.x - s * v.y, s * v.x + c * v.y);
+    return out;
+}
+Path2D Reversed(Path2D path) {
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+double MeshArea(const CollisionMesh& mesh) {
+    double area = 0.0;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        glm::dvec3 a = mesh.vertices[mesh.indices[i]], b = mesh.vertices[mesh.indices[i + 1]],
+                   c = mesh.vertices[mesh.indices[i + 2]];
+        area += 0.5 * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    }
+    return area;
+}
+} // namespace
+
+// Which outline is an opening, judged by what holds it whole: openings that touch a larger one at a
+// point or along an edge, or overlap it, stay openings; an island held by an opening is ground and an
+// opening held by that island an opening again, touching or not; a copy of the outline cuts it all
+// away and a copy of an opening is the same opening; an outline of no area gives nothing. Every case
+// gives the same area turned to any angle. Areas worked out by hand from the rectangles' sides.
+TEST(FilledShape, NestingIsJudgedByWholeOutlinesAtAnyAngle) {
+    const Path2D ground = Square(5); // 100
+    const Path2D big = Rectangle({-4, -4}, {0, 0});
+    struct Case {
+        const char* what;
+        std::vector<Path2D> paths;
+        double area;
+    };
+    std::vector<Case> cases = {
+        {"a smaller opening touching a larger at a corner", {ground, big, Rectangle({0, 0}, {2, 2})}, 100 - 16 - 4},
+        {"a smaller opening sharing part of a larger's edge", {ground, big, Rectangle({0, -2}, {2, 0})}, 80},
+        {"a smaller opening overlapping a larger",
+         {ground, Rectangle({-4, -4}, {1, 1}), Rectangle({0, 0}, {2, 2})},
+         100 - (25 + 4 - 1)},
+        {"island in an opening, opening in the island", {ground, Square(3), Square(2), Square(1)}, 100 - 36 + 16 - 4},
+        {"island sharing two edges with the opening around it",
+         {ground, Square(3), Rectangle({-3, -3}, {0, 0})},
+         100 - 36 + 9},
+        {"island touching the opening around it at a corner",
+         {ground, Square(3), Rectangle({-3, -3}, {-1, -2})},
+         100 - 36 + 2},
+        {"an opening the same as the outline", {ground, ground}, 0},
+        {"an opening the same as the outline, wound the other way", {ground, Reversed(ground)}, 0},
+        {"the same opening twice", {ground, big, big}, 84},
+        {"an outline of no area", {{{-5, 0}, {5, 0}, {5, 1e-6f}, {-5, 1e-6f}}}, 0},
+    };
+    for (const Case& c : cases)
+        for (float degrees : {0.0f, 15.0f, 30.0f, 45.0f, 90.0f, 137.0f, 270.0f}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", turned " << degrees);
+            std::vector<Path2D> turned;
+            for (const Path2D& p : c.paths)
+                turned.push_back(Rotated(p, degrees));
+            auto mesh = BuildFilledMesh(turned);
+            EXPECT_NEAR(MeshArea(*mesh), c.area, 1e-3);
+            if (c.area == 0.0) {
+                EXPECT_EQ(mesh->TriangleCount(), 0);
+            }
+        }
 }

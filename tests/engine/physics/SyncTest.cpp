@@ -284,3 +284,47 @@ TEST_F(PhysicsTest, OnlyBodiesThatAreDynamicNowHaveTheirPoseWrittenBack) {
     world->FixedStep(0.02f); // nothing left to write back
     EXPECT_EQ(world->GetColliderCount(), 0);
 }
+
+// A ray cast between two steps tests what moved since the last sync where it is now, without
+// pushing it into Bullet: the hits (which, how far, where and facing what) are those a ray cast
+// right after a sync finds.
+TEST_F(PhysicsTest, ARayBetweenStepsFindsWhatASyncedRayFinds) {
+    struct Case {
+        const char* name;
+        BodyKind kind;
+        std::function<void(Transform*)> change;
+    };
+    for (const Case& c : {Case{"kinematic moved and turned", BodyKind::Kinematic,
+                               [](Transform* t) {
+                                   t->SetPositionAndRotation({0.3f, 0.2f, 0.1f}, Quat::Euler({0.0f, 30.0f, 20.0f}));
+                               }},
+                          Case{"static moved", BodyKind::Static,
+                               [](Transform* t) {
+                                   t->SetPosition({0.2f, 0.5f, 0});
+                               }},
+                          Case{"kinematic grown", BodyKind::Kinematic,
+                               [](Transform* t) {
+                                   t->SetLocalScale({2.0f, 3.0f, 2.0f});
+                               }},
+                          Case{"unmoved", BodyKind::Kinematic, [](Transform*) {}}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1}, c.kind);
+        GameObject* wall = Box("Wall", {0, -2, 0}, {4, 1, 4}, BodyKind::Static);
+        world->FixedStep(0.02f);
+        c.change(box->GetTransform());
+        auto cast = [] { return Physics::RaycastAll({0.45f, 5, 0.2f}, {0, -1, -0.1f}, 20.0f); };
+        std::vector<RaycastHit> between = cast();
+        world->Sync();
+        std::vector<RaycastHit> synced = cast();
+        ASSERT_EQ(between.size(), synced.size());
+        ASSERT_EQ(synced.size(), 2u) << "the box and the wall under it";
+        for (size_t i = 0; i < synced.size(); i++) {
+            EXPECT_EQ(between[i].collider, synced[i].collider);
+            EXPECT_NEAR(between[i].distance, synced[i].distance, 1e-5f);
+            EXPECT_NEAR(glm::length(between[i].point - synced[i].point), 0.0f, 1e-5f);
+            EXPECT_NEAR(glm::length(between[i].normal - synced[i].normal), 0.0f, 1e-5f);
+        }
+        Object::DestroyImmediate(box);
+        Object::DestroyImmediate(wall);
+    }
+}

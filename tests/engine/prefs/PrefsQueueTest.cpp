@@ -65,6 +65,28 @@ TEST_F(PrefsFileTest, ATableOfAnotherShapeBesideTheValuesIsStillNotOurs) {
     EXPECT_EQ(store.GetInt("COIN"), 250) << "the values are carried over";
 }
 
+// A file with this game's mark whose values table has another shape (here a column more, which every
+// write would leave empty against its NOT NULL) is not in order: it is set aside like a damaged store,
+// and what is written this session reads back (found by the store fuzzer: the write was lost).
+TEST_F(PrefsFileTest, AValuesTableOfAnotherShapeIsNotOursAndWritesStillKeep) {
+    std::string path = (dir / "prefs.db").string();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA application_id = 1397442636; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
+                           "extra INTEGER NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    LogCapture log;
+    PrefsStore store(path);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("its tables are not those of this game's saved data"), std::string::npos)
+        << log.Errors()[0];
+    store.SetInt("COIN", 41);
+    EXPECT_EQ(store.GetInt("COIN"), 41);
+}
+
 // A second copy of the game finds the file in use and plays on in memory with what it holds, the
 // waiting queue included.
 TEST_F(PrefsFileTest, AStoreReadIntoMemoryKeepsItsQueue) {

@@ -1,6 +1,7 @@
 #include "PrefsTestDir.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/DurableQueue.h"
 #include "engine/prefs/PrefsSalvage.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -102,6 +103,9 @@ protected:
         }
         EXPECT_EQ(log.Errors().size(), 1u) << testing::PrintToString(log.Errors());
         std::string line = log.Errors().empty() ? "" : log.Errors()[0];
+        // One line for the player; what the check found goes to a line of its own for whoever digs.
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_LT(line.size(), 400u) << line;
         std::smatch match;
         EXPECT_TRUE(
             std::regex_search(line, match, std::regex(R"(: (\d+) saved values were kept and (about )?(\d+) lost)")))
@@ -142,6 +146,36 @@ TEST_F(PrefsSalvageTest, TwoDamagedPagesLoseOnlyTheirOwnValues) {
     EXPECT_EQ(OpenAndCount(lost, lost * 0.5), ROWS - lost);
 }
 
+// Cells pointing off their pages in the middle of the table: the file opens, but the check of its
+// pages finds one fault per cell. The player gets one line; the faults go to a line of their own.
+TEST_F(PrefsSalvageTest, ManyFaultsInTheMiddlePagesGiveOneLineForThePlayer) {
+    std::vector<PageInfo> leaves;
+    for (const PageInfo& p : TablePages(path))
+        if (p.type == "leaf")
+            leaves.push_back(p);
+    ASSERT_GE(leaves.size(), 8u);
+    std::string bytes = ReadBytes(path);
+    int lost = 0;
+    for (size_t k = 3; k < 6; k++) {
+        // The cell pointers follow the page's 8-byte header.
+        for (size_t i = 8; i < 16; i++)
+            bytes[(leaves[k].page - 1) * PAGE + i] ^= 0x5a;
+        lost += leaves[k].cells;
+    }
+    WriteBytes(path, bytes);
+    LogCapture log;
+    OpenAndCount(lost, lost);
+    std::vector<std::string> details;
+    for (const std::string& m : log.Messages())
+        if (m.starts_with("Saved data check: "))
+            details.push_back(m);
+    ASSERT_EQ(details.size(), 1u) << testing::PrintToString(log.Messages());
+    EXPECT_NE(details[0].find("out of range"), std::string::npos) << details[0];
+    EXPECT_EQ(details[0].find('\n'), std::string::npos) << details[0];
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("faults in its pages"), std::string::npos) << log.Errors()[0];
+}
+
 // Half the file cut off: the values of the first half are kept.
 TEST_F(PrefsSalvageTest, AFileCutInHalfKeepsTheFirstHalf) {
     std::string bytes = ReadBytes(path);
@@ -165,4 +199,33 @@ TEST(PrefsSalvage, PagesOfOtherDataGiveNothing) {
         noise[i] = static_cast<char>((i * 2654435761u) >> 13);
     for (std::string_view bytes : {std::string_view(), std::string_view("SQLite format 3"), std::string_view(noise)})
         EXPECT_TRUE(SalvagePrefsPages(bytes).rows.empty());
+}
+
+// Rows that parse but whose key the game could never have written (bytes that are not UTF-8, a control
+// character, a key past any the game makes) are not kept: they count as lost. The pages of the queue
+// kept beside the values are no values and are not counted as lost.
+TEST_F(PrefsSalvageTest, OnlyKeysOfTheStoresOwnShapeAreKeptAndTheCountsAddUp) {
+    {
+        PrefsStore store(path);
+        DurableQueue queue(store, "analytics_outbox", 1000);
+        for (int i = 0; i < 200; i++)
+            queue.Push(fmt::format("{{\"id\": \"{:032}\", \"kind\": \"event\"}}", i));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    for (const char* key : {"CAST(x'ff41' AS TEXT)", "CAST(x'c0af' AS TEXT)", "'A' || char(1)", "'A' || char(127)",
+                            "printf('%.300c', 'K')", "''"})
+        ASSERT_EQ(sqlite3_exec(db, fmt::format("INSERT INTO prefs VALUES ({}, 0, 5)", key).c_str(), nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK)
+            << key << ": " << sqlite3_errmsg(db);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('Ünïcode_KEY', 0, 5)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    SalvageResult salvaged = SalvagePrefsPages(ReadBytes(path));
+    EXPECT_EQ(salvaged.rows.size(), static_cast<size_t>(ROWS) + 1);
+    for (const SalvagedRow& row : salvaged.rows)
+        EXPECT_TRUE(row.key.starts_with("KEY_") || row.key == "Ünïcode_KEY") << row.key;
+    EXPECT_EQ(salvaged.lost, 6);
+    EXPECT_FALSE(salvaged.lostEstimated) << "the queue's pages are not lost values";
 }

@@ -1,6 +1,7 @@
 // The development aid that bakes a group of meshes into one: the baked mesh draws what its parts drew.
 #include "PixelStats.h"
 #include "RenderFixture.h"
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -42,6 +43,7 @@ TEST_F(CombineShot, KeyCBakesThePartsIntoOneMeshThatDrawsTheSamePicture) {
                               b->GetTransform()->GetPosition()) /
                              3.0f;
 
+    DeveloperMode::Set(true);
     Input::Queue(InputEvent::Key(KeyCode::C, true));
     h->Step(1);
     Input::Queue(InputEvent::Key(KeyCode::C, false));

@@ -123,6 +123,30 @@ TEST_F(RenderFixture, SeeThroughMaterialBlendsWithWhatIsBehind) {
     }
 }
 
+// A single-layer veil blends once per pixel, however many of its surfaces stand in a row: three panes
+// one behind the other veil the wall as much as one does, while plain see-through panes add up.
+TEST_F(RenderFixture, ASingleLayerVeilBlendsOnceWhateverStandsInARow) {
+    for (bool single : {false, true}) {
+        SCOPED_TRACE(single);
+        if (!Open())
+            GTEST_SKIP() << "no GL context";
+        AddCamera({0, 0, -10}, {0, 0, 0}, SKY);
+        GameObject* wall = AddBox({0, 0, 4}, {20, 20, 1}, Colors::Hex(0xff0000));
+        wall->GetComponent<MeshRenderer>()->GetSharedMaterial()->shader = ShaderKind::Unlit;
+        auto veil = std::make_shared<Material>("Veil", Color{0, 0, 1, 0.3f}, RenderMode::Transparent);
+        veil->shader = ShaderKind::Unlit;
+        veil->singleLayer = single;
+        for (float z : {-1.0f, 0.0f, 1.0f}) {
+            GameObject* pane = AddBox({0, 0, z}, {3, 3, 0.2f}, Colors::white, RenderMode::Transparent);
+            pane->GetComponent<MeshRenderer>()->SetSharedMaterial(veil);
+        }
+        Color centre = Mean(Capture(), 0.45f, 0.45f, 0.55f, 0.55f);
+        float once = 1.0f - 0.3f, thrice = 0.7f * 0.7f * 0.7f;
+        EXPECT_NEAR(centre.x, single ? once : thrice, 0.05f);
+        TearDown();
+    }
+}
+
 // "_MainTex" and its offset: a two-texel texture shifted by half its width swaps its halves.
 TEST_F(RenderFixture, MainTextureOffsetScrollsTheTexture) {
     if (!Open(200, 200))

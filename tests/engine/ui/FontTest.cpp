@@ -27,7 +27,8 @@ TEST(UiFont, AFontThatCannotBeReadFallsBackToBuiltInLettersThatStillDraw) {
     for (const Case& c : cases) {
         UiTestScene s;
         std::shared_ptr<Font> font = Font::LoadOrFallback(c.path);
-        EXPECT_EQ(s.h.log.Errors(), std::vector<std::string>{c.error});
+        EXPECT_EQ(s.h.log.AtLevel(LogLevel::Warning), std::vector<std::string>{c.error});
+        EXPECT_TRUE(s.h.log.Errors().empty()) << "the game draws on: no error";
         EXPECT_EQ(font->Face().Name(), "built-in");
         Text* t = UiFactory::CreateText(s.canvas, "Label", "Score: 12 \xE2\x82\xAC", 40,
                                         {AnchorPreset::Center, {0, 0}, {600, 80}});

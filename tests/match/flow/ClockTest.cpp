@@ -120,7 +120,8 @@ TEST(MatchClock, BattleRunsBothHalvesThenTimeOutThenTheResult) {
     EXPECT_TRUE(m.gm->isTimeOut);
     EXPECT_FALSE(m.gm->isPlay);
     EXPECT_EQ(m.h.log.Count("Time Out"), 2);
-    EXPECT_EQ(AdManager::Instance()->interstitialRequests, std::vector<std::string>{"EndGame"});
+    // The match-end interstitial waits for the way home, after the payout.
+    EXPECT_TRUE(AdManager::Instance()->interstitialRequests.empty());
 }
 
 TEST(MatchClock, BattleHalfTimeLabelStartsAt50) {

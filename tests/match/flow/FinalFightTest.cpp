@@ -121,3 +121,20 @@ TEST(FinalFight, ARobotAboveATenthWhenTheClockRanOutCannotBeBroughtDown) {
     EXPECT_GE(f.robot->GetHealth(), atStart - full / 10.0f - 0.01f) << "the whole budget deals a tenth at most";
     EXPECT_FALSE(f.robot->IsDefeated());
 }
+
+// The fortress's fire takes the robot across a tenth of its health while the clock runs, which makes it
+// immune; the final approach clears that, so the player's weapons bring it down further.
+TEST(FinalFight, TheImmunityTheFortressLeftEndsWhenTheFinalApproachBegins) {
+    BossFixture f;
+    ASSERT_TRUE(f.ToRobotPhase());
+    f.fortress->StopDealDame();
+    float full = f.robot->GetMaxHealth();
+    f.robot->curHealth = full / 10.0f + 5.0f;
+    f.robot->TakeDamage(10.0f, WeaponType::Electric, Vector3{0.0f}, Quat::Identity());
+    ASSERT_TRUE(f.robot->isImmune) << "the fortress's last volley crossed the tenth";
+    float before = f.robot->GetHealth();
+    ASSERT_TRUE(f.OpenFinalFight(0));
+    f.Press(0);
+    f.h.RunFor(2.0f);
+    EXPECT_LT(f.robot->GetHealth(), before) << "the player's shots hurt the robot again";
+}

@@ -1,5 +1,8 @@
 #include "MatchFixture.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "support/levels/TestLevel.h"
 #include "world/hole/HoleController.h"
+#include "world/hole/ScriptableHoleData.h"
 #include "world/opponents/HoleOpponentController.h"
 #include "world/player/PlayerController.h"
 
@@ -106,4 +109,33 @@ TEST(MatchHoles, CheckHolesInSingleModeDoesNothing) {
         nine.holes[i]->GetGameObject()->SetActive(false);
     m.gm->CheckHoles();
     EXPECT_EQ(static_cast<HoleOpponentController*>(nine.holes[1])->GetIntelligent(), HoleIntelligence::Normal);
+}
+
+// During the half-time break no hole eats another, even one still growing when the break starts: a
+// hole of size 10 growing to 12 (ten points reach the table's third level: x 1.0 then x 1.2) beside
+// one of 6 whose centre is 5 away takes it in only while play goes on.
+TEST(MatchHoles, DuringTheHalfTimeBreakNoHoleEatsAnotherEvenOneStillGrowing) {
+    for (bool atBreak : {false, true}) {
+        SCOPED_TRACE(atBreak ? "at the break" : "in play");
+        MatchFixture m;
+        PhysicsWorld::Install(m.h.engine);
+        TestLevel::ConfigurePhysics();
+        TestLevel level;
+        level.BuildGround();
+        m.Build(GameMode::Battle);
+        ScriptableHoleData table;
+        table.holeLevels = {{0, 1.0f}, {10, 1.2f}, {25, 1.25f}};
+        HoleController* big = level.AddHole({0, 0, 0}, 10 * HoleController::SIZE_SCALE, &table, "Big");
+        HoleController* small = level.AddHole({5, 0, 0}, 6 * HoleController::SIZE_SCALE, &table, "Small");
+        m.h.RunFor(0.2f);
+        ASSERT_FALSE(small->isDead) << "not wholly inside yet";
+        big->EatObstacles(10); // ten points: the table's third level, 10 x 1.0 x 1.2
+        // Battle's 90 seconds break at 45: the first tick, at once, reaches it.
+        m.Continue(atBreak ? 46 : 80);
+        ASSERT_EQ(m.gm->isBreak, atBreak);
+        m.h.RunFor(1.5f);
+        ASSERT_NEAR(big->GetSize(), 12.0f, 0.05f) << "the growth went on";
+        EXPECT_EQ(small->isDead, !atBreak);
+        EXPECT_EQ(big->GetKill(), atBreak ? 0 : 1);
+    }
 }

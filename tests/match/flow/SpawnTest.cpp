@@ -102,15 +102,18 @@ TEST(MatchSpawn, BattleListsTheGroupsHolesInChildOrder) {
     EXPECT_EQ(PoolingWeapon::instance.Get(), nullptr) << "no fortress and no pools in Battle";
 }
 
-TEST(MatchSpawn, AnUnknownSavedModeSpawnsNothingAndNeverStartsTheClock) {
+TEST(MatchSpawn, AnUnknownSavedModeIsToldAndTheMatchPlaysSingleMode) {
     SpawnMatch m;
     m.BuildLevel(5, 2);
     m.h.RunFor(3.0f);
-    EXPECT_EQ(m.gm->player.Get(), nullptr);
-    EXPECT_TRUE(m.gm->holes.empty());
-    EXPECT_FALSE(m.canvas->GetTutorMove()) << "no opening routine";
-    EXPECT_FALSE(m.gm->isPlay);
-    EXPECT_EQ(MusicsManager::Get()->Count("BackgroundMusicOff"), 1) << "the music still stops";
+    EXPECT_EQ(m.h.log.Count("Saved value \"CURRENT_MODE\" is 5, not a game mode from 0 to 1; 0 is used and saved "
+                            "instead."),
+              1)
+        << "told once, then the value is sound";
+    EXPECT_EQ(m.h.prefs.GetInt("CURRENT_MODE", -1), 0);
+    EXPECT_NE(m.gm->player.Get(), nullptr) << "a playable match instead of an empty level";
+    EXPECT_TRUE(m.gm->holes.empty()) << "Single: no rivals";
+    EXPECT_NE(PoolingWeapon::instance.Get(), nullptr) << "Single's fortress pools";
 }
 
 TEST(MatchSpawn, TheMatchKeepsTheScreenAwakeAt60FramesWithVSyncAndReservesTweens) {

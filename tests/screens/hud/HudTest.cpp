@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "screens/hud/MatchBackKey.h"
 #include "engine/core/Random.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -84,7 +85,8 @@ TEST(HudLeaderboard, SingleModeLeavesTheBoardsAndTheMusicAlone) {
     EXPECT_EQ(static_cast<int>(MusicsManager::Get()->played.size()), played);
 }
 
-TEST(HudTimeOut, CancelRequestsTheEndGameAdAndFillsTheFinalBoard) {
+// The end-of-match interstitial waits for the way home: the outcome and the payout play in sight.
+TEST(HudTimeOut, CancelFillsTheFinalBoardAndTheEndGameAdWaitsForTheWayHome) {
     BoardFixture m;
     m.BuildBoard({30, 10, 20, 5, 1, 0, 7, 8, 9});
     m.canvas->OpenTimeOut(true);
@@ -92,13 +94,18 @@ TEST(HudTimeOut, CancelRequestsTheEndGameAdAndFillsTheFinalBoard) {
     m.canvas->dialogs.btnTimeOutCancel->onClick.Invoke();
     EXPECT_FALSE(m.canvas->dialogs.dialogTimeOut->IsActiveSelf());
     EXPECT_TRUE(m.canvas->dialogs.winGameBattleController->dialogBattleWin->IsActiveSelf());
-    EXPECT_EQ(AdManager::Instance()->interstitialRequests, std::vector<std::string>{"EndGame"});
+    EXPECT_TRUE(AdManager::Instance()->interstitialRequests.empty()) << "not over the outcome";
     EXPECT_EQ(m.canvas->leaderboard.holeNamesFinal[0]->text, "<color=#cc5f00>You</color>");
     EXPECT_EQ(m.canvas->leaderboard.holePointsFinal[0]->text, "30");
     EXPECT_EQ(m.canvas->leaderboard.holeNamesFinal[1]->text, "<color=#ffb800>Bot2</color>");
     EXPECT_EQ(m.canvas->leaderboard.holePointsFinal[8]->text, "0");
     EXPECT_EQ(m.FramedRow(m.canvas->leaderboard.rankFramesFinal), 0);
     EXPECT_FALSE(m.gm->isPlay);
+    m.canvas->dialogs.winGameBattleController->btnNoThanks->onClick.Invoke();
+    m.h.RunFor(2.9f);
+    EXPECT_TRUE(AdManager::Instance()->interstitialRequests.empty()) << "nor over the payout";
+    m.h.RunFor(0.2f);
+    EXPECT_EQ(AdManager::Instance()->interstitialRequests, std::vector<std::string>{"EndGame"});
 }
 
 TEST(HudResult, TheClockRunningOutPlaysTheWinMusicAndAnEatenPlayerTheLose) {
@@ -227,6 +234,10 @@ TEST(HudReturn, TheLoadingBarFollowsThePhysicsStepsToHome) {
     SceneManager::asyncLoadSeconds = 100.0f; // a slow load, so the bar can be read on the way
     m.Build(GameMode::Battle);
     m.canvas->sceneLoading.btnReturn->onClick.Invoke();
+    EXPECT_FALSE(m.h.log.Contains("LOAD SCENE Gameplay")) << "Home asks first";
+    MatchBackKey* back = m.canvas->GetComponent<MatchBackKey>();
+    ASSERT_TRUE(back && back->IsPauseOpen());
+    back->btnHome->onClick.Invoke();
     EXPECT_TRUE(m.h.log.Contains("LOAD SCENE Gameplay"));
     EXPECT_TRUE(m.canvas->sceneLoading.loading->IsActiveSelf());
     EXPECT_FALSE(m.gm->isPlay);

@@ -129,6 +129,30 @@ TEST(ResultBonus, NothingIsPaidTwice) {
     EXPECT_EQ(AdManager::Instance()->rewardedRequests.size(), 1u);
 }
 
+// "No, thanks" pressed twice, or the plain reward taken again by any later call, pays it once: a
+// Battle win pays first place's 1000, a Single one 500 for each saved robot level (2 here).
+TEST(ResultBonus, ThePlainRewardIsPaidOnceHoweverOftenItIsTaken) {
+    {
+        ResultFixture m;
+        m.EndBattle({50, 10}, 0, 5);
+        m.Battle()->btnNoThanks->onClick.Invoke();
+        m.Battle()->btnNoThanks->onClick.Invoke();
+        m.Battle()->GetReward();
+        m.h.RunFor(0.5f);
+        EXPECT_EQ(m.Coins(), 5 + 1000);
+        EXPECT_EQ(m.Battle()->payout.amount, 1000);
+    }
+    {
+        ResultFixture m;
+        m.EndSingle(0, 800, 2, 40);
+        m.Single()->btnNoThanks->onClick.Invoke();
+        m.Single()->btnNoThanks->onClick.Invoke();
+        m.Single()->GetReward();
+        m.h.RunFor(0.5f);
+        EXPECT_EQ(m.Coins(), 40 + 1000);
+    }
+}
+
 // A finger presses the bonus button as the needle swings, at the frame rates a phone may run at:
 // the coins paid are the figure the button showed at that moment, and the needle stops there.
 TEST(ResultBonus, ThePayoutIsTheFigureTheButtonShowedWhenPressed) {

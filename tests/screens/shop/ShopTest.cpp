@@ -367,3 +367,32 @@ TEST(ShopPopIn, AnItemCanBeChosenWhileItPops) {
     EXPECT_TRUE(Shop::Shown(item->tick));
     EXPECT_EQ(f.HomeSkin(), "8(Clone)");
 }
+
+// An item bought once is owned: asked to sell it again, the shop takes nothing, whichever currency
+// it sells for (hole 5 for 300 coins, effect 2 for 25 gems).
+TEST(ShopItems, AnOwnedItemIsNotSoldAgain) {
+    struct Case {
+        Tab tab;
+        int id;
+        bool coins;
+        int price;
+    };
+    for (Case c : {Case{Tab::Hole, 5, true, 300}, Case{Tab::Effect, 2, false, 25}}) {
+        SCOPED_TRACE(c.id);
+        Shop f(c.coins ? 1000 : 0, c.coins ? 0 : 1000);
+        f.Build();
+        f.OpenTab(c.tab);
+        ItemShop* item = f.Item(c.tab, c.id);
+        ASSERT_NE(item, nullptr);
+        auto buy = [&] { c.coins ? item->BuyItem() : item->BuyItemGem(); };
+        buy();
+        f.h.Step(100);
+        ASSERT_TRUE(item->IsOwned());
+        const char* key = c.coins ? "COIN" : "GEM";
+        ASSERT_EQ(f.h.prefs.GetInt(key), 1000 - c.price);
+        buy();
+        f.h.Step(100);
+        EXPECT_EQ(f.h.prefs.GetInt(key), 1000 - c.price) << "the balance stays as it was";
+        EXPECT_EQ(MusicsManager::Get()->Count("Purchased"), 1);
+    }
+}

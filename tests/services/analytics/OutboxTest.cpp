@@ -1,5 +1,6 @@
 #include "AnalyticsFixture.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/prefs/DurableQueue.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/HeldPort.h"
 #include "support/LoopbackServer.h"
@@ -227,6 +228,32 @@ TEST_F(OutboxFiles, WithoutACollectorRecordsBecomeJsonLinesBesideTheSavedState) 
     }
     EXPECT_EQ(names, Numbered(2));
     EXPECT_EQ(ids.size(), 2u) << "every record has an id of its own";
+}
+
+// Payloads a damaged or edited file holds in the outbox's table: each line of the file is still one
+// record, and what is no record is left out with one line (found by the outbox fuzzer: payloads were
+// written as they stood, so an empty one or one holding a line break broke the file into non-records).
+TEST_F(OutboxFiles, PayloadsThatAreNoRecordsAreLeftOutOfTheLinesFile) {
+    {
+        DurableQueue queue(PlayerPrefs::Current(), EventOutbox::TABLE, 100);
+        for (const char* payload : {R"({"name":"kept"})", "", "not json", "{\"name\":\"a\"}\n{\"name\":\"b\"}", "[1,2]",
+                                    R"({"name":"line\nbreak"})"})
+            queue.Push(payload);
+    }
+    EventOutbox outbox(OutboxSettings{});
+    outbox.StartSending();
+    ASSERT_TRUE(outbox.WaitUntilEmpty(20.0));
+    outbox.StopSending();
+    MainThreadDispatcher::Drain();
+    std::ifstream in(dir / "analytics.jsonl");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        auto record = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(record.is_object()) << line;
+        names.push_back(record["name"]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"kept", "line\nbreak"}));
+    EXPECT_TRUE(h.log.ContainsSubstring("4 queued record(s) are not JSON objects and are left out"));
 }
 
 // A kill between writing a batch to the file and letting it go from the queue, or in the middle of the

@@ -1,8 +1,10 @@
 #include "content/settings/SettingsDialog.h"
 #include "AudioFixture.h"
 #include "content/sounds/GameAudio.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/settings/PlaySoundOnClick.h"
 #include "screens/settings/SettingManager.h"
@@ -52,6 +54,14 @@ TEST(SettingsDialog, OpeningShowsOnlyTheButtonsThatChangeSomething) {
     s->btnSoundOn->onClick.Invoke();
     EXPECT_EQ(PlayerPrefs::GetInt("SOUND", 0), 1);
     EXPECT_EQ(rig.manager->soundOn, 1.0f);
+
+    Text* version = nullptr;
+    for (Text* t : s->GetGameObject()->GetComponentsInChildren<Text>())
+        if (t->GetGameObject()->name == "Version")
+            version = t;
+    ASSERT_NE(version, nullptr) << "the dialog names the build a player runs";
+    EXPECT_EQ(version->text, "Version " + std::string(GameVersion()));
+    EXPECT_TRUE(version->GetGameObject()->IsActiveInHierarchy());
 
     s->CloseSetting();
     EXPECT_FALSE(s->GetGameObject()->IsActiveInHierarchy());

@@ -3,10 +3,12 @@
 #include "support/Harness.h"
 #include "support/LoopbackServer.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 // A remote-configuration server whose answer each test sets. A held answer is sent only once the
@@ -14,11 +16,13 @@ namespace {
 struct ConfigServer {
     ConfigServer() : server([this](httplib::Server& s) { s.Get("/config", Handle()); }) {}
     ~ConfigServer() { LetGo(); }
-    void Answer(std::string newBody, int newStatus = 200, bool newHeld = false) {
+    // A held answer waits for LetGo, or `holdSeconds` when that is given.
+    void Answer(std::string newBody, int newStatus = 200, bool newHeld = false, double newHoldSeconds = 0.0) {
         std::lock_guard lock(mutex);
         body = std::move(newBody);
         status = newStatus;
         held = newHeld;
+        holdSeconds = newHoldSeconds;
     }
     void LetGo() {
         {
@@ -36,6 +40,7 @@ struct ConfigServer {
     std::string body = "{}";
     int status = 200;
     bool held = false;
+    double holdSeconds = 0.0;
     int requests = 0;
     LoopbackServer server; // last: it stops before the state its handler uses goes
 
@@ -44,7 +49,10 @@ private:
         return [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex);
             requests++;
-            released.wait(lock, [this] { return !held; });
+            if (holdSeconds > 0.0)
+                released.wait_for(lock, std::chrono::duration<double>(holdSeconds), [this] { return !held; });
+            else
+                released.wait(lock, [this] { return !held; });
             res.status = status;
             res.set_content(body, "application/json");
         };
@@ -114,6 +122,24 @@ TEST(RemoteConfig, ANonNumericTextGivesTheIntegerDefaultButReadsAsText) {
     EXPECT_TRUE(f.h.log.ContainsSubstring(", key cappingtimeinter, exception: "));
 }
 
+// Typed JSON holding a number no int can hold is refused whole with one line, whatever type is asked
+// for: cutting 1e308 to an int is undefined (found by the remote-values fuzzer).
+TEST(RemoteConfig, TypedJsonWithANumberPastAnIntIsRefused) {
+    RemoteFixture f;
+    f.config.Answer(R"({"big":"1e308","list":"[1, 3e9]","fine":"[1, 2.5]"})");
+    f.Fetch();
+    int big = 5;
+    EXPECT_FALSE(MerrowRemoteConfig::GetJsonConfig("big", big));
+    EXPECT_EQ(big, 0);
+    std::vector<int> list{9};
+    EXPECT_FALSE(MerrowRemoteConfig::GetJsonConfig("list", list));
+    EXPECT_TRUE(list.empty());
+    std::vector<double> fine;
+    EXPECT_TRUE(MerrowRemoteConfig::GetJsonConfig("fine", fine));
+    EXPECT_EQ(fine, (std::vector<double>{1.0, 2.5}));
+    EXPECT_EQ(f.h.log.Errors().size(), 2u);
+}
+
 TEST(RemoteConfig, BadAnswersChangeNothingAndLogOneLine) {
     struct Case {
         const char* what;
@@ -129,6 +155,8 @@ TEST(RemoteConfig, BadAnswersChangeNothingAndLogOneLine) {
                           Case{"not an object", "[1,2]", 200, false, "the answer is not a JSON object"},
                           Case{"wrong type", R"({"cappingtimeinter":"99","isturnonads":[false]})", 200, false,
                                "the value of \"isturnonads\" is neither"},
+                          Case{"null", R"({"cappingtimeinter":"99","isturnonads":null})", 200, false,
+                               "the value of \"isturnonads\" is neither"},
                           Case{"oversized", big, 200, false, "the answer is larger than 1024 bytes"}}) {
         SCOPED_TRACE(c.what);
         // The good first fetch must come back within the timeout even on a busy machine; only the held
@@ -142,13 +170,36 @@ TEST(RemoteConfig, BadAnswersChangeNothingAndLogOneLine) {
         f.Fetch(true);
         EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), 20) << "the previous values stay";
         EXPECT_TRUE(MerrowRemoteConfig::GetBoolConfig("isturnonads", false));
-        auto errors = f.h.log.Errors();
+        // A service that answers badly is worth a warning; the game plays on with the values it has.
+        EXPECT_TRUE(f.h.log.Errors().empty());
+        auto errors = f.h.log.AtLevel(LogLevel::Warning);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("from http://127.0.0.1:"), std::string::npos);
         EXPECT_EQ(errors[0].find("/config"), std::string::npos) << "only the origin of the address is logged";
         EXPECT_TRUE(f.h.log.Contains("Fetch encountered an error."));
         EXPECT_TRUE(f.h.log.Contains("Fetch failed for unknown reason"));
+    }
+}
+
+// The configured time-out, not the usual five seconds, decides how long a slow answer is waited for:
+// one that takes six seconds is read with twenty allowed, one that takes four is given up with one
+// allowed. (Each case leaves its time-out seconds of slack either way; a fault that waits five seconds
+// instead fails both.)
+TEST(RemoteConfig, ASlowAnswerIsWaitedForExactlyAsLongAsTheConfiguredTimeOut) {
+    ASSERT_EQ(HttpRemoteConfigService::Settings{}.timeoutSeconds, 5.0);
+    struct Case {
+        double timeout, answerAfter;
+        bool read;
+    };
+    for (Case c : {Case{20.0, 6.0, true}, Case{1.0, 4.0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.timeout << " s allowed, answer after " << c.answerAfter << " s");
+        RemoteFixture f(c.timeout);
+        f.config.Answer(R"({"cappingtimeinter":"42"})", 200, true, c.answerAfter);
+        f.Fetch();
+        EXPECT_EQ(MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15), c.read ? 42 : 15);
+        EXPECT_TRUE(f.h.log.Errors().empty());
+        EXPECT_EQ(f.h.log.AtLevel(LogLevel::Warning).size(), c.read ? 0u : 1u) << "a given-up fetch is one warning";
     }
 }
 
@@ -192,6 +243,8 @@ TEST(RemoteConfig, NumbersParseWithTheInvariantRules) {
     EXPECT_EQ(MerrowRemoteConfig::ParseInt(""), std::nullopt);
     EXPECT_EQ(MerrowRemoteConfig::ParseFloat("1.5"), 1.5f);
     EXPECT_EQ(MerrowRemoteConfig::ParseFloat("1,5"), std::nullopt);
+    for (const char* notANumber : {"nan", "-nan", "inf", "-Infinity", "1e39"})
+        EXPECT_EQ(MerrowRemoteConfig::ParseFloat(notANumber), std::nullopt) << notANumber;
     EXPECT_TRUE(IRemoteConfigService::BooleanValue("TRUE"));
     EXPECT_TRUE(IRemoteConfigService::BooleanValue("1"));
     EXPECT_FALSE(IRemoteConfigService::BooleanValue("0"));

@@ -100,13 +100,13 @@ TEST(DataGame, UpgradeLevelsStopAtTheirLimit) {
         EXPECT_EQ(h.prefs.GetInt(c.key, -7), 4) << c.key;
         c.set(c.limit + 1);
         EXPECT_EQ(c.get(), 4) << c.key;
-        EXPECT_EQ(h.log.Errors(), std::vector<std::string>{refused}) << c.key;
+        EXPECT_EQ(h.log.AtLevel(LogLevel::Warning), std::vector<std::string>{refused}) << c.key;
         c.set(c.limit);
         EXPECT_EQ(c.get(), c.limit) << c.key;
         // A purchase at the limit is refused as well, instead of storing a level past it.
         c.set(-1);
         EXPECT_EQ(c.get(), c.limit) << c.key;
-        EXPECT_EQ(h.log.Errors(), (std::vector<std::string>{refused, refused})) << c.key;
+        EXPECT_EQ(h.log.AtLevel(LogLevel::Warning), (std::vector<std::string>{refused, refused})) << c.key;
         c.set(0);
         EXPECT_EQ(c.get(), 0) << c.key;
     }
@@ -242,17 +242,17 @@ TEST(DataGame, SelectionsBalancesAndModeUseTheirKeys) {
     DataGame::SetCurrentCoin(-50); // balances are not clamped
     DataGame::SetCurrentGem(1200);
     DataGame::SetCurrentHole(4);
-    DataGame::SetCurrentEffect(5);
+    DataGame::SetCurrentEffect(2);
     DataGame::SetCurrentWorld(2);
     EXPECT_EQ(h.log.Messages(), std::vector<std::string>{"<color=4f252f> Set world 2</color>"});
     const std::pair<const char*, int> stored[] = {{"CURRENT_MODE", 1}, {"COIN", -50}, {"GEM", 1200},
-                                                  {"HOLE", 4},         {"EFFECT", 5}, {"WORLD", 2}};
+                                                  {"HOLE", 4},         {"EFFECT", 2}, {"WORLD", 2}};
     for (auto [key, value] : stored)
         EXPECT_EQ(h.prefs.GetInt(key, -999), value) << key;
     EXPECT_EQ(DataGame::GetMode(), GameMode::Battle);
     EXPECT_EQ(DataGame::GetCurrentCoin(), -50);
     EXPECT_EQ(DataGame::GetCurrentGem(), 1200);
     EXPECT_EQ(DataGame::GetCurrentHole(), 4);
-    EXPECT_EQ(DataGame::GetCurrentEffect(), 5);
+    EXPECT_EQ(DataGame::GetCurrentEffect(), 2);
     EXPECT_EQ(DataGame::GetCurrentWorld(), 2);
 }

@@ -55,24 +55,45 @@ TEST_F(ConfigFile, SettingsAreReadAndTheCommandLineOverridesThem) {
     EXPECT_TRUE(h.log.Errors().empty());
 }
 
-TEST_F(ConfigFile, AMalformedFileIsReportedWithItsLineAndTheDefaultsAreUsed) {
+// A line the game cannot use costs that line only: a warning names the file, the line and the key,
+// and every other line of the file still counts.
+TEST_F(ConfigFile, ABadLineIsAWarningAndTheRestOfTheFileIsUsed) {
     struct Case {
-        const char* text;
+        const char* bad;
         const char* reason;
     };
-    for (Case c : {Case{"collector = https://a/b\nthis line has no equals\n", ":2: expected key = value"},
-                   Case{"colector = https://a/b\n", ":1: unknown key 'colector'"},
-                   Case{"\n\nremote_config = ftp://x\n", ":3: remote_config must be an http:// or https:// address"},
-                   Case{"remote_config_timeout = soon\n", ":1: remote_config_timeout takes seconds"}}) {
+    for (Case c : {Case{"this line has no equals", ":2: expected key = value"},
+                   Case{"colector = https://a/b", ":2: unknown key 'colector'"},
+                   Case{"remote_config = ftp://x", ":2: remote_config must be an http:// or https:// address"},
+                   Case{"remote_config_timeout = soon", ":2: remote_config_timeout takes seconds"},
+                   Case{"developer = maybe", ":2: developer takes true or false"}}) {
         h.log.Clear();
-        auto path = Write(c.text);
+        auto path = Write(std::string("collector = https://collect.example/batch\n") + c.bad +
+                          "\napp_open_ids = unit/9\nvsync = off\n");
         GameConfig config = GameConfig::Load(path);
-        EXPECT_EQ(config.collector, "");
-        EXPECT_EQ(config.remoteConfig, "");
-        EXPECT_EQ(config.appOpenIds, GameConfig{}.appOpenIds);
-        ASSERT_EQ(h.log.Errors().size(), 1u) << c.text;
-        EXPECT_EQ(h.log.Errors()[0].rfind(path.string() + c.reason, 0), 0u) << h.log.Errors()[0];
+        EXPECT_EQ(config.collector, "https://collect.example/batch") << c.bad;
+        EXPECT_EQ(config.appOpenIds, std::vector<std::string>{"unit/9"}) << "the lines after the bad one count";
+        EXPECT_FALSE(config.vsync);
+        EXPECT_TRUE(h.log.Errors().empty());
+        auto warnings = h.log.AtLevel(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << c.bad;
+        EXPECT_EQ(warnings[0].rfind(path.string() + c.reason, 0), 0u) << warnings[0];
     }
+}
+
+// '#' starts a comment at the start of a line or after a space or tab, so a note may follow a
+// value; a '#' inside a word belongs to the value.
+TEST_F(ConfigFile, CommentsFollowWhitespace) {
+    auto path = Write("# services\n"
+                      "collector = https://collect.example/batch # the studio's collector\n"
+                      "remote_config = https://rc.example/v1#fragment\n"
+                      "developer = true\t# for the test rig\n"
+                      "   # an indented note\n");
+    GameConfig config = GameConfig::Load(path);
+    EXPECT_EQ(config.collector, "https://collect.example/batch");
+    EXPECT_EQ(config.remoteConfig, "https://rc.example/v1#fragment");
+    EXPECT_TRUE(config.developer);
+    EXPECT_TRUE(h.log.AtLevel(LogLevel::Warning).empty());
 }
 
 TEST_F(ConfigFile, AMissingFileIsNoErrorAndBadOverridesAreRefused) {

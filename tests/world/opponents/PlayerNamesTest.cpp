@@ -137,3 +137,18 @@ TEST(OpponentNames, ReadNameSplitsItsTextIntoLinesKeepingEmptyOnes) {
     EXPECT_EQ(second->namesList, first->namesList);
     EXPECT_EQ(idle->namesList, std::vector<std::string>{"kept"});
 }
+
+// Rivals of one match never share a name: a draw skips the names already taken, and only when the
+// list has no other left does a name come again (with no error: a short list is not a fault).
+TEST(OpponentNames, ADrawSkipsTheNamesAlreadyTaken) {
+    Harness h;
+    ScriptablePlayerNameData data;
+    data.names = {"Ann", "Bo", "Cy", "Bo"};
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(data.GetRandomName({"Bo", "Ann"}), "Cy");
+    std::set<std::string> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(data.GetRandomName({"Ann", "Bo", "Cy"}));
+    EXPECT_EQ(drawn, (std::set<std::string>{"Ann", "Bo", "Cy"}));
+    EXPECT_FALSE(h.log.Contains("Player names empty!!!"));
+}

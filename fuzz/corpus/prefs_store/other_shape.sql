@@ -1,0 +1,3 @@
+PRAGMA application_id = 1397442636;
+CREATE TABLE prefs (key TEXT, type TEXT, value BLOB);
+CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;

@@ -1,0 +1,3 @@
+PRAGMA application_id = 1397442636;
+CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;
+INSERT INTO prefs VALUES ('COIN', 0, 250), ('NAME', 2, 'Player'), ('SOUND', 1, 0.5);

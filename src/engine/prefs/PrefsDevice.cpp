@@ -1,0 +1,3 @@
+#include "engine/prefs/PrefsDevice.h"
+
+void PersistWrites() {}
