@@ -90,6 +90,22 @@ const std::vector<const Collider*>& PhysicsWorld::StaleColliders() {
         if (PoseStale(c))
             stale.push_back(c);
     std::sort(stale.begin(), stale.end());
+    // Where each is and a sphere round it that holds its whole shape, for every ray until the next change.
+    std::vector<Impl::StaleReach>& reach = impl->staleReach;
+    reach.clear();
+    for (const Collider* c : stale) {
+        Impl::StaleReach r;
+        r.shapeStale = ShapeStale(c);
+        const Transform* t = c->GetTransform();
+        r.at = ToBt(t->GetPosition());
+        if (!r.shapeStale) {
+            btVector3 center;
+            btScalar radius = 0.0f;
+            c->shape->getBoundingSphere(center, radius);
+            r.hold = glm::length((c->center + c->GetShapeOffset()) * AbsScale(t)) + center.length() + radius;
+        }
+        reach.push_back(r);
+    }
     return stale;
 }
 
@@ -122,8 +138,8 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     // collider whose shape must be rebuilt first makes the query sync.
     const std::vector<const Collider*>* stale = &StaleColliders();
     bool shapesCurrent = !structureDirty;
-    for (const Collider* c : *stale)
-        shapesCurrent = shapesCurrent && !((LayerBit(c) & layerMask) && ShapeStale(c));
+    for (size_t i = 0; i < stale->size(); i++)
+        shapesCurrent = shapesCurrent && !((LayerBit((*stale)[i]) & layerMask) && impl->staleReach[i].shapeStale);
     static const std::vector<const Collider*> none;
     if (!shapesCurrent) {
         SyncForQuery();
@@ -142,21 +158,17 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     btVector3 inverse(ray[0] == 0.0f ? BT_LARGE_FLOAT : 1.0f / ray[0], ray[1] == 0.0f ? BT_LARGE_FLOAT : 1.0f / ray[1],
                       ray[2] == 0.0f ? BT_LARGE_FLOAT : 1.0f / ray[2]);
     unsigned int signs[3] = {inverse[0] < 0.0f, inverse[1] < 0.0f, inverse[2] < 0.0f};
-    for (const Collider* c : *stale) {
+    for (size_t i = 0; i < stale->size(); i++) {
+        const Collider* c = (*stale)[i];
         if (!(LayerBit(c) & layerMask))
             continue;
-        // First a sphere round the object's origin that holds the whole shape, then the broad
-        // phase's own test on the box where the shape is now, then the shape.
-        btVector3 sphereCenter;
-        btScalar sphereRadius = 0.0f;
-        c->shape->getBoundingSphere(sphereCenter, sphereRadius);
-        const Transform* t = c->GetTransform();
-        Vector3 scale = AbsScale(t);
-        float hold = glm::length((c->center + c->GetShapeOffset()) * scale) + sphereCenter.length() + sphereRadius;
-        btVector3 at = ToBt(t->GetPosition());
-        btScalar along = btClamped((at - from).dot(ray) / ray.length2(), btScalar(0), btScalar(1));
-        if ((at - (from + ray * along)).length2() > hold * hold)
+        // First the sphere that holds the whole shape, then the broad phase's own test on the box
+        // where the shape is now, then the shape.
+        const Impl::StaleReach& r = impl->staleReach[i];
+        btScalar along = btClamped((r.at - from).dot(ray) / ray.length2(), btScalar(0), btScalar(1));
+        if ((r.at - (from + ray * along)).length2() > r.hold * r.hold)
             continue;
+        Vector3 scale = AbsScale(c->GetTransform());
         btTransform pose = PoseOf(c, scale);
         btVector3 bounds[2];
         c->shape->getAabb(pose, bounds[0], bounds[1]);

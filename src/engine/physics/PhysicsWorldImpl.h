@@ -118,6 +118,12 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> moved; // dynamic bodies written back this step
     // The colliders that moved since the last sync, sorted, as of a count of Transform changes and syncs.
     std::vector<const Collider*> stale;
+    struct StaleReach {
+        btVector3 at{0, 0, 0}; // the object's origin now
+        float hold = 0.0f;     // a sphere there of this radius holds the whole shape
+        bool shapeStale = false;
+    };
+    std::vector<StaleReach> staleReach; // one for each of `stale`
     uint64_t staleForChanges = UINT64_MAX, staleForSyncs = 0;
     uint64_t syncs = 0;
     Collision collision; // reused for every collision hook

@@ -2,9 +2,8 @@
 
 #include "bossfight/fortress/FortressProgressUI.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "match/flow/GameManager.h"
 #include "screens/currency/CurrencyCounter.h"
@@ -25,16 +24,6 @@ void CanvasManager::Awake() {
     }
 }
 
-void CanvasManager::Start() {
-    // Tall phones scale by width, everything squarer by height, so the HUD always fits.
-    if (auto* scaler = GetComponent<CanvasScaler>()) {
-        auto* rt = GetComponent<RectTransform>();
-        Vector2 size =
-            rt ? rt->GetSize() : Vector2{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
-        scaler->matchWidthOrHeight = size.x > 0.0f && size.y / size.x < 2.0f ? 1.0f : 0.0f;
-    }
-}
-
 void CanvasManager::OnDestroy() {
     if (instance.Get() == this)
         instance.Reset();
@@ -42,6 +31,7 @@ void CanvasManager::OnDestroy() {
 }
 
 void CanvasManager::Update() {
+    tutorials.Update(Time::unscaledDeltaTime);
     if (initialised)
         development.Update();
 }

@@ -15,6 +15,9 @@ class OpponentIndicator {
 public:
     static constexpr float ARROW_SIZE = 90.0f;
     static constexpr float NAME_SIZE = 32.0f;
+    // The HUD's top bar in its units (Home, the clock, the robot's countdown): the arrows keep below it,
+    // with room for an arrow and its name.
+    static constexpr float TOP_BAR = 290.0f + ARROW_SIZE;
     // How bright a hole's colour reads wherever its name is written (here over the town under a dark
     // edge, on the HUD's dark plates, on the result card): at least 4.5:1 against those plates, the
     // darker colours (navy, purple) lifted towards white.
