@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsPath.h"
 
 #include "engine/core/UserFolder.h"
+#include "engine/platform/WallClock.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +17,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::s
 }
 
 std::string TimestampSuffix() {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = std::chrono::system_clock::to_time_t(WallClock::Now());
     std::tm local{};
     localtime_r(&now, &local);
     char text[32];

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Background.h"
+#include "engine/platform/WallClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/util/MainThreadDispatcher.h"
 
@@ -19,7 +20,7 @@ std::unique_ptr<EventOutbox>& Slot() {
 
 int64_t NowMilliseconds() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(WallClock::Now().time_since_epoch()).count();
 }
 
 // How much of the end of the JSON-lines file is read for the batch that was out at a kill.

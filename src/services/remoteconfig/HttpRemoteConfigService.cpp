@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Background.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/WallClock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,7 +83,7 @@ TaskStatus HttpRemoteConfigService::Fetch(double cacheExpirationSeconds) {
             info.LastFetchStatus = LastFetchStatus::Success;
             return TaskStatus::Completed;
         }
-        if (info.ThrottledEndTime > std::chrono::system_clock::now()) {
+        if (info.ThrottledEndTime > WallClock::Now()) {
             info.LastFetchStatus = LastFetchStatus::Failure;
             info.LastFetchFailureReason = FetchFailureReason::Throttled;
             return TaskStatus::Faulted;
@@ -119,7 +120,7 @@ TaskStatus HttpRemoteConfigService::Fetch(double cacheExpirationSeconds) {
         info.LastFetchStatus = LastFetchStatus::Failure;
         info.LastFetchFailureReason = throttled ? FetchFailureReason::Throttled : FetchFailureReason::Error;
         if (throttled)
-            info.ThrottledEndTime = std::chrono::system_clock::now() + std::chrono::seconds(60);
+            info.ThrottledEndTime = WallClock::Now() + std::chrono::seconds(60);
         return TaskStatus::Faulted;
     }
     fetched = std::move(*values);
@@ -127,7 +128,7 @@ TaskStatus HttpRemoteConfigService::Fetch(double cacheExpirationSeconds) {
     fetchedActivated = false;
     lastGoodFetch = now;
     info.LastFetchStatus = LastFetchStatus::Success;
-    info.FetchTime = std::chrono::system_clock::now();
+    info.FetchTime = WallClock::Now();
     return TaskStatus::Completed;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "screens/hud/MatchBackKey.h"
+#include "world/state/MatchContext.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

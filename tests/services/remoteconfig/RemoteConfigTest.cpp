@@ -1,3 +1,4 @@
+#include "engine/platform/WallClock.h"
 #include "services/remoteconfig/HttpRemoteConfigService.h"
 #include "services/remoteconfig/MerrowRemoteConfig.h"
 #include "support/Harness.h"
@@ -249,4 +250,20 @@ TEST(RemoteConfig, NumbersParseWithTheInvariantRules) {
     EXPECT_TRUE(IRemoteConfigService::BooleanValue("1"));
     EXPECT_FALSE(IRemoteConfigService::BooleanValue("0"));
     EXPECT_FALSE(IRemoteConfigService::BooleanValue("nope"));
+}
+
+TEST(RemoteConfig, TheThrottleEndsOnTheWallClock) {
+    RemoteFixture f;
+    WallClock::Set(std::chrono::system_clock::from_time_t(1767225600)); // 2026-01-01 00:00 UTC
+    f.config.Answer("{}", 429);
+    f.Fetch();
+    int before = f.config.Requests();
+    WallClock::Advance(std::chrono::seconds(59));
+    f.Fetch(true);
+    EXPECT_EQ(f.config.Requests(), before) << "still throttled a second before its end";
+    WallClock::Advance(std::chrono::seconds(2));
+    f.config.Answer(R"({"isturnonads":"false"})");
+    f.Fetch(true);
+    EXPECT_EQ(f.config.Requests(), before + 1) << "the throttle is over once the clock has passed its end";
+    WallClock::Set(std::nullopt);
 }
