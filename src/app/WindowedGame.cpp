@@ -1,5 +1,6 @@
 #include "app/WindowedGame.h"
 
+#include "app/PageStatus.h"
 #include "app/ServicesBoot.h"
 #include "app/WindowSettings.h"
 #include "content/Content.h"
@@ -72,6 +73,7 @@ struct Session {
         last = start;
         Gamepads::MovePointer(dt);
         engine.Frame(dt);
+        PublishPageStatus();
         // A frame left out for looking like the last one did not wait for the display.
         return {true, window.SwapWaits() && !renderer->SkippedLastFrame()};
     }
@@ -137,8 +139,12 @@ int RunWindowed(const CommandLine& cl) {
     if (scene < 0)
         return 2;
     SceneManager::LoadScene(scene);
-    if (shot)
-        return Screenshot(engine, *renderer, cl);
+    if (shot) {
+        // The services stop here too, while the saved state the outbox writes to is still open.
+        int code = Screenshot(engine, *renderer, cl);
+        StopServices();
+        return code;
+    }
     Application::targetFrameRate = 60;
     Screen::sleepTimeout = Screen::NEVER_SLEEP;
     Gamepads::Start();

@@ -1,6 +1,5 @@
 #include "play/MatchRunner.h"
 
-#include "bossfight/fortress/BuildFortress.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ComponentRoster.h"
 #include "engine/core/Engine.h"
@@ -17,6 +16,7 @@
 #include "screens/results/WinGameBattleController.h"
 #include "screens/results/WinGameSingleController.h"
 #include "services/save/DataGame.h"
+#include "services/session/SessionContext.h"
 #include "world/hole/HoleController.h"
 #include "world/hole/Obstacle.h"
 
@@ -147,10 +147,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     if (ShopWorldOf(options.world) >= 0)
         DataGame::SetCurrentWorld(ShopWorldOf(options.world));
 
-    // The fortress's fire starts from its first values, as in
-    // a program that has just started.
-    BuildFortress::DAMEPERSEC = BuildFortress::START_DAMEPERSEC;
-    BuildFortress::WEAPONPERTIME = BuildFortress::START_WEAPONPERTIME;
+    // Each match starts from a fresh session, as in a program that has just started.
+    SessionContext::Reset();
     DataGame::SetMode(options.mode);
     report.result.coinsBefore = DataGame::GetCurrentCoin();
     report.result.gemsBefore = DataGame::GetCurrentGem();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,5 +21,23 @@ std::vector<std::string> UpwardIncludes(const std::filesystem::path& srcRoot);
 std::vector<std::string> UpwardLinks(const std::filesystem::path& srcRoot);
 // Folders under src/ that are not in the order, so their place is undecided.
 std::vector<std::string> UnplacedFolders(const std::filesystem::path& srcRoot);
+
+// The engine's modules (the folders of src/engine), each with the engine modules it links, directly
+// or through another; read from their CMake files.
+std::map<std::string, std::set<std::string>> EngineModuleLinks(const std::filesystem::path& srcRoot);
+// One include of an engine module that its module does not link:
+// "src/engine/ui/Sprite.h:4 includes engine/render/Mesh.h".
+std::vector<std::string> UnlinkedEngineIncludes(const std::filesystem::path& srcRoot);
+
+// Every static that can change: class statics, function statics and file-scope variables that are
+// neither const nor constexpr, as "src/engine/core/Time.h deltaTime". The `instance` handles are
+// left out: they name the one live component of a kind and go with it.
+std::vector<std::string> MutableStatics(const std::filesystem::path& srcRoot);
+// The "file name" keys of an allow-list: one a line, "file name: reason", # comments; a line
+// without a reason is returned as "!" + the line.
+std::vector<std::string> ListedStatics(const std::filesystem::path& allowList);
+
+// Where libcurl is used outside engine/platform: an include of <curl/...> or a link of CURL::libcurl.
+std::vector<std::string> CurlOutsidePlatform(const std::filesystem::path& srcRoot);
 
 } // namespace LayerRules

@@ -1,9 +1,12 @@
 #include "LayerRules.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,4 +100,90 @@ TEST(LayerRules, TargetsMapToTheirLayers) {
         EXPECT_EQ(LayerRules::LayerOfTarget(c.target), c.layer) << c.target;
     EXPECT_LT(LayerRules::Rank("world"), LayerRules::Rank("match"));
     EXPECT_EQ(LayerRules::Rank("support"), -1);
+}
+
+TEST(Layers, EveryEngineModuleIncludesOnlyTheModulesItLinks) {
+    std::vector<std::string> found = LayerRules::UnlinkedEngineIncludes(SOURCE);
+    EXPECT_TRUE(found.empty()) << "engine includes of modules not linked:" << Lines(found);
+}
+
+TEST(Layers, EveryMutableStaticIsListedWithItsReason) {
+    const fs::path allowList = fs::path(SINKHOLE_SOURCE_DIR) / "tests" / "architecture" / "MutableStatics.txt";
+    std::vector<std::string> found = LayerRules::MutableStatics(SOURCE);
+    std::vector<std::string> listed = LayerRules::ListedStatics(allowList);
+    std::vector<std::string> unlisted, gone, unreasoned;
+    std::set_difference(found.begin(), found.end(), listed.begin(), listed.end(), std::back_inserter(unlisted));
+    for (const std::string& entry : listed)
+        if (entry[0] == '!')
+            unreasoned.push_back(entry.substr(1));
+        else if (!std::binary_search(found.begin(), found.end(), entry))
+            gone.push_back(entry);
+    EXPECT_TRUE(unlisted.empty()) << "new mutable statics: give each an owner, or list it with its reason in "
+                                     "tests/architecture/MutableStatics.txt:"
+                                  << Lines(unlisted);
+    EXPECT_TRUE(gone.empty()) << "listed statics that no longer exist:" << Lines(gone);
+    EXPECT_TRUE(unreasoned.empty()) << "listed without a reason:" << Lines(unreasoned);
+}
+
+TEST(Layers, OnlyThePlatformModuleUsesLibcurl) {
+    std::vector<std::string> found = LayerRules::CurlOutsidePlatform(SOURCE);
+    EXPECT_TRUE(found.empty()) << "HTTP goes through engine/platform/HttpClient:" << Lines(found);
+}
+
+TEST(LayerRules, AnEngineIncludeOfAModuleNotLinkedIsFound) {
+    ScratchTree tree;
+    tree.Write("engine/core/CMakeLists.txt", "sinkhole_module(engine_core fmt::fmt)\n");
+    tree.Write("engine/render/CMakeLists.txt", "sinkhole_module(engine_render engine_core)\n");
+    tree.Write("engine/camera/CMakeLists.txt", "sinkhole_module(engine_camera engine_render)\n");
+    tree.Write("engine/ui/CMakeLists.txt", "sinkhole_module(engine_ui engine_core)\n");
+    tree.Write("engine/ui/Sprite.h", "#include \"engine/core/Math.h\"\n#include \"engine/render/Mesh.h\"\n");
+    // Through render, camera links core as well.
+    tree.Write("engine/camera/Cam.cpp", "#include \"engine/core/Math.h\"\n#include \"engine/ui/Canvas.h\"\n");
+    EXPECT_EQ(LayerRules::EngineModuleLinks(tree.root)["camera"], (std::set<std::string>{"core", "render"}));
+    EXPECT_EQ(LayerRules::UnlinkedEngineIncludes(tree.root),
+              (std::vector<std::string>{"src/engine/camera/Cam.cpp:2 includes engine/ui/Canvas.h",
+                                        "src/engine/ui/Sprite.h:2 includes engine/render/Mesh.h"}));
+}
+
+TEST(LayerRules, MutableStaticsAreFoundAndConstantsAndFunctionsAreNot) {
+    ScratchTree tree;
+    tree.Write("world/state/Clock.h", "class Clock {\n"
+                                      "public:\n"
+                                      "    static inline Ref<Clock> instance;\n"
+                                      "    static inline int CURRENT_TIME = 0; // the robot reads it\n"
+                                      "    static constexpr int START = 3;\n"
+                                      "    static inline const std::string NAME = \"x\";\n"
+                                      "    static int Seconds(int a = 0);\n"
+                                      "    static std::vector<int> pending;\n"
+                                      "    // static int commented = 1;\n"
+                                      "};\n");
+    tree.Write("world/state/Clock.cpp", "#include \"world/state/Clock.h\"\n"
+                                        "namespace {\n"
+                                        "int ticks = 0;\n"
+                                        "const int LIMIT = 9;\n"
+                                        "}\n"
+                                        "int Clock::Seconds(int a) {\n"
+                                        "    static int placedFrame = -1;\n"
+                                        "    static const char* const label = \"static int fake = 1;\";\n"
+                                        "    int local = a;\n"
+                                        "    return local + placedFrame;\n"
+                                        "}\n");
+    EXPECT_EQ(LayerRules::MutableStatics(tree.root),
+              (std::vector<std::string>{"src/world/state/Clock.cpp placedFrame", "src/world/state/Clock.cpp ticks",
+                                        "src/world/state/Clock.h CURRENT_TIME", "src/world/state/Clock.h pending"}));
+    tree.Write("list.txt", "# file name: reason\nsrc/world/state/Clock.h CURRENT_TIME: the robot reads it\n"
+                           "src/world/state/Clock.cpp ticks\n");
+    EXPECT_EQ(LayerRules::ListedStatics(tree.root / "list.txt"),
+              (std::vector<std::string>{"!src/world/state/Clock.cpp ticks", "src/world/state/Clock.h CURRENT_TIME"}));
+}
+
+TEST(LayerRules, LibcurlOutsideThePlatformModuleIsFound) {
+    ScratchTree tree;
+    tree.Write("engine/platform/HttpClient.cpp", "#include <curl/curl.h>\n");
+    tree.Write("engine/platform/CMakeLists.txt", "sinkhole_module(engine_platform engine_core CURL::libcurl)\n");
+    tree.Write("services/remoteconfig/Fetch.cpp", "#include <vector>\n#include <curl/curl.h>\n");
+    tree.Write("services/CMakeLists.txt", "sinkhole_module(game_services engine CURL::libcurl)\n");
+    EXPECT_EQ(LayerRules::CurlOutsidePlatform(tree.root),
+              (std::vector<std::string>{"src/services/CMakeLists.txt:1 links libcurl",
+                                        "src/services/remoteconfig/Fetch.cpp:2 includes libcurl"}));
 }

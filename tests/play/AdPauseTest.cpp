@@ -1,6 +1,7 @@
 // A full-screen ad costs the player no time: under an interstitial or a rewarded video the clock,
 // every hole and the town stand still, and the match runs on where it was when the ad goes.
 #include "CityMatch.h"
+#include "services/session/SessionContext.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/LocalAdNetwork.h"
 
@@ -33,7 +34,7 @@ TEST(AdPause, TheClockAndEveryHoleStandStillUnderAnInterstitialAndARewardedVideo
     };
     for (const Case& c : cases) {
         CityMatch m(GameMode::Battle);
-        AdManager::LastTimeShowed = AdManager::Clock::time_point::min();
+        SessionContext::Current().lastAdShown = AdManager::Clock::time_point::min();
         LocalAdNetwork* net = LocalAdNetwork::Instance();
         net->AttachView(); // drawn on screen, as in a window: it stays until the player closes it
         m.StartClock(Vector2{0.0f, 1.0f});

@@ -39,8 +39,6 @@ struct BossFixture {
         TweenSystem::Install(h.engine);
         CameraSystem::Install(h.engine);
         Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
-        BuildFortress::DAMEPERSEC = BuildFortress::START_DAMEPERSEC;
-        BuildFortress::WEAPONPERTIME = BuildFortress::START_WEAPONPERTIME;
         h.prefs.SetInt("CURRENT_MODE", static_cast<int>(GameMode::Single));
         if (saved)
             saved();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "services/session/SessionContext.h"
 
 #include <cstdlib>
 
@@ -12,6 +13,8 @@ Harness::Harness(float frameTime)
     engine.fixedFrameTime = frameTime;
     Debug::SetConsoleEnabled(std::getenv("SINKHOLE_TEST_LOG") != nullptr);
     Random::InitState(1);
+    // What carries over between matches starts as in a program that has just started.
+    SessionContext::Reset();
 }
 
 Harness::~Harness() {

@@ -8,7 +8,8 @@
 
 #include <string>
 
-// Boots the runtime headless for one test: a fresh engine with a fixed frame time, the log captured
+// Boots the runtime headless for one test: a fresh engine with a fixed frame time, a fresh session
+// (SessionContext), the log captured
 // (and kept off the console unless SINKHOLE_TEST_LOG is set), an empty player-preferences store in memory
 // made current (closed again at the end), and frame stepping.
 class Harness {

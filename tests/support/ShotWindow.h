@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/core/OverlayBatch.h"
 #include "engine/core/Screen.h"
-#include "engine/render/OverlayBatch.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEventPump.h"

@@ -81,3 +81,23 @@ test("a page without storage still plays, in memory, and says so", async () => {
   assert.ok(notice.shown && /not be saved/.test(notice.text), JSON.stringify(notice));
   await context.close();
 });
+
+// Taps where a finger would: the app-open card's Continue, then PLAY; the match's scene and the
+// player's hole are read from window.sinkholeState, which the program writes after each frame.
+test("a tap on Play reaches a match", async () => {
+  const page = await phonePage(browser);
+  await page.goto(server.url + "index.html");
+  await waitFrames(page, 60);
+  const home = await page.evaluate(() => window.sinkholeState);
+  assert.equal(home.player, false, JSON.stringify(home));
+  await page.touchscreen.tap(180, 510); // Continue on the app-open card
+  await new Promise((r) => setTimeout(r, 1500));
+  await page.touchscreen.tap(180, 512); // PLAY
+  await page.waitForFunction(() => window.sinkholeState && window.sinkholeState.player, { timeout: 600000, polling: 250 });
+  const match = await page.evaluate(() => window.sinkholeState);
+  assert.notEqual(match.scene, home.scene, "the match is a scene of its own");
+  const frames = await page.evaluate(() => window.sinkholeStats.frames);
+  await waitFrames(page, frames + 20, 600000);
+  await page.screenshot({ path: path.join(shots, "match_360x640x2.png") });
+  await page.close();
+});

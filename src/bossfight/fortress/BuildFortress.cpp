@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
+#include "services/session/SessionContext.h"
 #include "world/cameras/CustomTarget.h"
 #include "world/player/PlayerController.h"
 #include "world/pools/PoolingObstaclesBuild.h"
@@ -152,11 +153,11 @@ void BuildFortress::HandOver(int amount) {
                     model->SetActive(i == shown);
             UpgradeFortress();
         }
-        DAMEPERSEC = damages[currentSize];
+        SessionContext::Current().damagePerSecond = damages[currentSize];
         if (ui)
             ui->SetLevel(currentSize + 1, false);
         currentSize++;
-        WEAPONPERTIME++;
+        SessionContext::Current().weaponsPerShot++;
     }
     ShowProgress();
 }
@@ -212,7 +213,7 @@ void BuildFortress::StopDealDame() {
 }
 
 float BuildFortress::GetDamagePerTime() const {
-    return damageFactor * static_cast<float>(DAMEPERSEC) * TIMEPERSHOT;
+    return damageFactor * static_cast<float>(SessionContext::Current().damagePerSecond) * TIMEPERSHOT;
 }
 
 Routine BuildFortress::dealDame() {
@@ -221,7 +222,7 @@ Routine BuildFortress::dealDame() {
         if (!(target->GetHealth() > target->GetMaxHealth() / 10.0f))
             co_return;
         MusicsManager::Get()->PlayFireArm(true);
-        for (int i = 0; i < WEAPONPERTIME; i++) {
+        for (int i = 0; i < SessionContext::Current().weaponsPerShot; i++) {
             Vector3 r = target->GetTransform()->GetPosition();
             float ax = Random::Range(-10.0f, 10.0f);
             float ay = Random::Range(15.0f, 30.0f);
@@ -233,7 +234,7 @@ Routine BuildFortress::dealDame() {
             if (!shot)
                 continue;
             if (auto* weapon = shot->GetComponent<Weapon>())
-                weapon->SetDamage(GetDamagePerTime() / static_cast<float>(WEAPONPERTIME));
+                weapon->SetDamage(GetDamagePerTime() / static_cast<float>(SessionContext::Current().weaponsPerShot));
             float sx = Random::Range(-10.0f, 10.0f);
             float sz = Random::Range(-10.0f, 10.0f);
             Transform* t = shot->GetTransform();

@@ -23,10 +23,6 @@ class BuildFortress : public Component {
 public:
     static inline FortressSignals signals;
     // Shared by every fortress of a program run: a later match starts where the last one left them.
-    static constexpr int START_DAMEPERSEC = 100;
-    static constexpr int START_WEAPONPERTIME = 2;
-    static inline int DAMEPERSEC = START_DAMEPERSEC;
-    static inline int WEAPONPERTIME = START_WEAPONPERTIME;
     static constexpr float TIMEPERSHOT = 0.3f;
     static constexpr int LEVEL_COUNT = 8;
 

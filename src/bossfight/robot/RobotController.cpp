@@ -17,6 +17,7 @@
 #include "services/save/UpgradeReset.h"
 #include "world/cameras/CameraShake.h"
 #include "world/player/PlayerController.h"
+#include "world/state/MatchContext.h"
 #include "world/state/MatchState.h"
 
 namespace {
@@ -194,7 +195,7 @@ void RobotController::TakeDamage(float damage, WeaponType type, const Vector3& p
         float tenth = health / 10.0f;
         // Landing exactly on the tenth counts as crossing it: the fortress's fire stops there, and
         // the shots still in flight must not finish the robot off before the final fight.
-        if (before > tenth && curHealth <= tenth && MatchState::CURRENT_TIME > 0)
+        if (before > tenth && curHealth <= tenth && MatchContext::Current().clockSeconds > 0)
             isImmune = true;
     } else {
         curHealth = 0.0f;

@@ -40,6 +40,10 @@ void Item(GameObject& root) {
         UiFactory::CreateImage(T(badge), "Icon", SpriteId::Star, At(AnchorPreset::Center, {0, 0}, {96, 96}), BLUE);
     item->txtName = UiFactory::CreateText(T(card), "Name", "", 46, At(AnchorPreset::Top, {0, -185}, {300, 60}), INK,
                                           TextAnchor::MiddleCenter, true);
+    // "Fortress + 3" on one line, above the level pips: the name shrinks rather than wrapping onto them.
+    item->txtName->wrap = false;
+    item->txtName->bestFit = true;
+    item->txtName->minFontSize = 28.0f;
     RectTransform* pips = UiFactory::CreateRect(T(card), "Levels", At(AnchorPreset::Top, {0, -250}, {280, 30}));
     for (int i = 0; i < PIPS; i++) {
         Image* slot = UiFactory::CreatePanel(T(pips), fmt::format("Pip{}", i),

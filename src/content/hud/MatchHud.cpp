@@ -143,12 +143,12 @@ CanvasManager* BuildMatchHud() {
     hud->status.textTimeCount =
         UiFactory::CreateText(T(clock), "TextTime", "0:00", 72, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true);
     // The countdown to the robot says what it counts (Single only).
-    Image* robotClock = UiFactory::CreatePanel(c, "RobotClock", At(AnchorPreset::Top, {0, -195}, {360, 64}), BACKING);
+    Image* robotClock = UiFactory::CreatePanel(c, "RobotClock", At(AnchorPreset::Top, {0, -210}, {360, 64}), BACKING);
     hud->status.robotClock = robotClock->GetGameObject();
     UiFactory::CreateText(T(robotClock), "Caption", "Robot in", 36, At(AnchorPreset::Center, {-55, 0}, {200, 60}),
                           Vector4{1.0f}, TextAnchor::MiddleRight, true);
     hud->status.robotTime =
-        UiFactory::CreateText(T(robotClock), "RobotTime", "", 44, At(AnchorPreset::Center, {105, 0}, {120, 60}), ORANGE,
+        UiFactory::CreateText(T(robotClock), "RobotTime", "", 44, At(AnchorPreset::Center, {120, 0}, {110, 60}), ORANGE,
                               TextAnchor::MiddleLeft, true);
     hud->status.robotClock->SetActive(false);
     // A development aid: F3 shows it.
@@ -163,7 +163,7 @@ CanvasManager* BuildMatchHud() {
     hud->sceneLoading.btnReplay->GetGameObject()->SetActive(false);
 
     auto* halfTime =
-        Readable(UiFactory::CreateText(c, "HalfTimeCount", "", 52, At(AnchorPreset::Top, {0, -310}, {600, 130}), GOLD,
+        Readable(UiFactory::CreateText(c, "HalfTimeCount", "", 52, At(AnchorPreset::Top, {0, -600}, {600, 130}), GOLD,
                                        TextAnchor::MiddleCenter, true));
     hud->status.halfTimeCount = halfTime->GetGameObject()->AddComponent<HalfTimeCount>();
     hud->status.halfTimeCount->textTime = halfTime;
@@ -171,7 +171,7 @@ CanvasManager* BuildMatchHud() {
 
     // Live leaderboard (Battle).
     Image* board =
-        UiFactory::CreatePanel(c, "LeaderBoard", At(AnchorPreset::TopRight, {-20, -170}, {430, 360}), BACKING);
+        UiFactory::CreatePanel(c, "LeaderBoard", At(AnchorPreset::TopRight, {-20, -215}, {430, 360}), BACKING);
     hud->leaderboard.leaderBoardParent = board->GetGameObject();
     hud->leaderboard.leaderBoard = UiFactory::CreateRect(T(board), "Rows", Fill())->GetTransform();
     for (int i = 0; i < LIVE_LEADERBOARD_ROWS; i++)
@@ -246,9 +246,9 @@ CanvasManager* BuildMatchHud() {
     Image* card = Dialog(c, "DialogHalfTime", "Half time", root);
     hud->dialogs.dialogHalfTime = root;
     UiFactory::CreateText(T(card), "Text", "Watch a video for a bigger hole?", 46,
-                          At(AnchorPreset::Center, {0, 90}, {780, 160}));
+                          At(AnchorPreset::Center, {0, 105}, {780, 120}));
     hud->rewards.btnBigger = UiFactory::CreateButton(T(card), "BtnBigger", "Bigger hole",
-                                                     At(AnchorPreset::Bottom, {0, 290}, {560, 150}), GREEN);
+                                                     At(AnchorPreset::Bottom, {0, 270}, {560, 150}), GREEN);
     hud->dialogs.btnHalfTimeCancel = UiFactory::CreateButton(T(card), "BtnCancel", "No, thanks",
                                                              At(AnchorPreset::Bottom, {0, 110}, {420, 120}), GREY);
 
@@ -256,9 +256,9 @@ CanvasManager* BuildMatchHud() {
     card = Dialog(c, "DialogTimeOut", "Time's up!", root);
     hud->dialogs.dialogTimeOut = root;
     UiFactory::CreateText(T(card), "Text", "Watch a video for 30 more seconds?", 46,
-                          At(AnchorPreset::Center, {0, 90}, {780, 160}));
+                          At(AnchorPreset::Center, {0, 105}, {780, 120}));
     hud->rewards.btnAddTime = UiFactory::CreateButton(T(card), "BtnAddTime", "+30 seconds",
-                                                      At(AnchorPreset::Bottom, {0, 290}, {560, 150}), GREEN);
+                                                      At(AnchorPreset::Bottom, {0, 270}, {560, 150}), GREEN);
     hud->dialogs.btnTimeOutCancel = UiFactory::CreateButton(T(card), "BtnCancel", "No, thanks",
                                                             At(AnchorPreset::Bottom, {0, 110}, {420, 120}), GREY);
 

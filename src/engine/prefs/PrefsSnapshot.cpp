@@ -59,7 +59,7 @@ int CheckPages(sqlite3* db, std::string& summary) {
         shown += (i ? "; " : "") + faults[i];
     if (faults.size() > SHOWN)
         shown += fmt::format("; and {} more", faults.size() - SHOWN);
-    Debug::Log(fmt::format("Saved data check: {}", shown));
+    Debug::LogDebug(fmt::format("Saved data check: {}", shown));
     return SQLITE_CORRUPT;
 }
 

@@ -156,7 +156,8 @@ struct PrefsStore::Connection {
         // The mark alone is not enough: the values table must be there in the shape this game gives it (a
         // column more or a constraint would refuse every write), and beside it nothing but the
         // queues kept in the store's file (with SQLite's counter table their sequence numbers need).
-        std::string queueSchema = "'" + DurableQueue::Schema("' || name || '") + "'";
+        // Formatted rather than added up: GCC 12's -Wrestrict misreads "'" + std::string&& at -O3.
+        std::string queueSchema = fmt::format("'{}'", DurableQueue::Schema("' || name || '"));
         std::string shape =
             fmt::format("SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'"
                         " AND sql = '{}') = 1"
@@ -471,7 +472,7 @@ void PrefsStore::ReportUnreadable(std::string_view key, sqlite3_stmt* row, std::
     // key is written again.
     if (!_unreadable.insert(std::string(key)).second)
         return;
-    Debug::LogError(
+    Debug::LogWarning(
         fmt::format("Saved value \"{}\" is {}, not {}; {} is used instead.", key, Described(row), wanted, used));
 }
 

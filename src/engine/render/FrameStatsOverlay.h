@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/OverlayBatch.h"
 #include "engine/render/FrameStats.h"
-#include "engine/render/OverlayBatch.h"
 
 #include <string>
 

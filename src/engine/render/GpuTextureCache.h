@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/OverlayBatch.h"
+#include "engine/core/OverlayBatch.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/OverlayBatch.h"
 #include "engine/render/Color.h"
-#include "engine/render/OverlayBatch.h"
 
 #include <map>
 #include <memory>

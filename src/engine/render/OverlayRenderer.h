@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/OverlayBatch.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/GpuTextureCache.h"
-#include "engine/render/OverlayBatch.h"
 #include "engine/render/ShaderProgram.h"
 
 // Draws 2D overlay batches (the UI, the statistics panel) over the scene, in screen pixels.

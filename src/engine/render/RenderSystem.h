@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/OverlayBatch.h"
 #include "engine/render/Color.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/FrameStatsOverlay.h"
-#include "engine/render/OverlayBatch.h"
 #include "engine/render/PassProfiler.h"
 #include "engine/render/RenderQuality.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/OverlayBatch.h"
+#include "engine/core/OverlayBatch.h"
 
 // The frame is drawn into this offscreen buffer (multisampled when asked), then resolved and copied to
 // the window. Reading pixels back therefore never depends on the window being visible. The scene may be

@@ -171,6 +171,9 @@ void Window::ToggleFullscreen() {
         return;
     fullscreen = !fullscreen;
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back to the size it had before, which not every window manager (or none) restores.
+    if (!fullscreen && windowedWidth > 0 && windowedHeight > 0)
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
     RefreshSize();
 }
 

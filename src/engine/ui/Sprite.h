@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/OverlayBatch.h"
+#include "engine/core/OverlayBatch.h"
 
 #include <memory>
 #include <string>

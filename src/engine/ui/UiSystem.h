@@ -2,8 +2,8 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/OverlayBatch.h"
 #include "engine/core/Ref.h"
-#include "engine/render/OverlayBatch.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Rect.h"
 

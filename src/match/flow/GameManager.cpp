@@ -15,6 +15,7 @@
 #include "world/opponents/HoleOpponentController.h"
 #include "world/player/PlayerController.h"
 #include "world/resources/HoleGameResources.h"
+#include "world/state/MatchContext.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -184,7 +185,7 @@ bool GameManager::Tick() {
         return false;
     }
     curTime--;
-    CURRENT_TIME = curTime;
+    MatchContext::Current().clockSeconds = curTime;
     events.clockTicked.Emit(curTime);
 
     float half = static_cast<float>(time) * 0.5f;
@@ -211,7 +212,7 @@ bool GameManager::Tick() {
         }
         if (isRobot) {
             if (RobotWornDown()) {
-                CURRENT_TIME = 0;
+                MatchContext::Current().clockSeconds = 0;
                 FightPlayer();
                 return false;
             }

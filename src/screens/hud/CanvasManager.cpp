@@ -2,17 +2,16 @@
 
 #include "bossfight/fortress/FortressProgressUI.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "match/flow/GameManager.h"
 #include "screens/currency/CurrencyCounter.h"
 #include "screens/hud/HudWidgets.h"
 #include "screens/results/WinGameController.h"
 #include "services/ads/AdManager.h"
-#include "world/opponents/OpponentIndicator.h"
 #include "world/player/PlayerController.h"
+#include "world/state/MatchContext.h"
 
 CanvasManager::CanvasManager() = default;
 CanvasManager::~CanvasManager() = default;
@@ -20,18 +19,8 @@ CanvasManager::~CanvasManager() = default;
 void CanvasManager::Awake() {
     if (!instance) {
         instance = this;
-        OpponentIndicator::hudAnchor = GetTransform();
+        MatchContext::Current().hudAnchor = GetTransform();
         ListenToMatch();
-    }
-}
-
-void CanvasManager::Start() {
-    // Tall phones scale by width, everything squarer by height, so the HUD always fits.
-    if (auto* scaler = GetComponent<CanvasScaler>()) {
-        auto* rt = GetComponent<RectTransform>();
-        Vector2 size =
-            rt ? rt->GetSize() : Vector2{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
-        scaler->matchWidthOrHeight = size.x > 0.0f && size.y / size.x < 2.0f ? 1.0f : 0.0f;
     }
 }
 
@@ -42,6 +31,7 @@ void CanvasManager::OnDestroy() {
 }
 
 void CanvasManager::Update() {
+    tutorials.Update(Time::unscaledDeltaTime);
     if (initialised)
         development.Update();
 }

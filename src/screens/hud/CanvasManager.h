@@ -42,7 +42,6 @@ public:
     ~CanvasManager() override;
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;

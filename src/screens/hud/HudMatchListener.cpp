@@ -11,6 +11,12 @@ void CanvasManager::ListenToMatch() {
 
     keep(match.spawned.Connect([this](GameMode mode) {
         status.ShowRobotClock(mode == GameMode::Single);
+        // Before the first move the clocks already say what they will count down from.
+        if (GameManager* gm = GameManager::instance.Get()) {
+            SetTextTime(static_cast<float>(gm->time));
+            if (mode == GameMode::Single)
+                SetRobotTime(static_cast<float>(gm->time - gm->robotTime));
+        }
         if (mode == GameMode::Single) {
             OpenLeaderBoard(false);
             ShowFortressUI(true);

@@ -71,6 +71,11 @@ void TutorialUpgrade::NextUpgrade() {
     targetHand = target;
 }
 
+void TutorialUpgrade::FollowPanel(bool panelShown) {
+    Show(guildHand, panelShown && isTutor);
+    Show(tutorPanel, panelShown && isTutor);
+}
+
 void TutorialUpgrade::StopTutor() {
     isTutor = false;
     Debug::Log("STOP TUTOR");

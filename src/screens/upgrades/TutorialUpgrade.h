@@ -20,6 +20,9 @@ public:
 
     void CheckTutor(int totalPrice);
     void NextUpgrade();
+    // The hand and its banner point at the upgrade panel: they leave with it (in Battle, behind the
+    // shop) and come back with it while the tutorial runs.
+    void FollowPanel(bool panelShown);
     void FixedUpdate() override;
     ItemUpgrade* Target() const { return targetHand.Get(); }
 

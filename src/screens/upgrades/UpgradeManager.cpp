@@ -76,6 +76,8 @@ void UpgradeManager::OpenUpgrade(bool isOpen) {
     if (isOpen == shown)
         return;
     shown = isOpen;
+    if (TutorialUpgrade* t = tutorial.Get())
+        t->FollowPanel(isOpen);
     GameObject* go = GetGameObject();
     Transform* t = GetTransform();
     Tween::Kill(t);

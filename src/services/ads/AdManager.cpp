@@ -9,6 +9,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/remoteconfig/MerrowRemoteConfig.h"
 #include "services/save/DataManager.h"
+#include "services/session/SessionContext.h"
 #include "services/startup/AppConfig.h"
 
 #include <fmt/format.h>
@@ -106,7 +107,8 @@ void AdManager::ShowInterstitial(const std::string& placementName) {
     if (!MayShowAds())
         return;
     int capping = MerrowRemoteConfig::GetIntConfig("cappingtimeinter", 15);
-    if (LastTimeShowed != Clock::time_point::min() && Now() - LastTimeShowed < std::chrono::seconds(capping))
+    Clock::time_point last = SessionContext::Current().lastAdShown;
+    if (last != Clock::time_point::min() && Now() - last < std::chrono::seconds(capping))
         return;
     EnsureInit();
     AdmobAppOpenService::Instance()->CanShow = false;
@@ -147,7 +149,8 @@ void AdManager::ReLoadBanner(bool isLoad) {
 }
 
 void AdManager::SetLastTimeShowed() {
-    LastTimeShowed = Now();
+    // The close of the last full-screen ad carries over to the next match.
+    SessionContext::Current().lastAdShown = Now();
     AdmobAppOpenService::Instance()->CanShow = true;
 }
 

@@ -23,8 +23,6 @@ public:
     using Clock = std::chrono::system_clock;
 
     std::string AppKey;
-    // The last close of an interstitial or rewarded video; the first interstitial is never held back.
-    static inline Clock::time_point LastTimeShowed = Clock::time_point::min();
     // A full-screen ad (rewarded video, interstitial, app-open ad) came on screen in front of the
     // player (true) or went.
     Signal<bool> fullScreenChanged;

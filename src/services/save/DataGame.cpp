@@ -23,7 +23,7 @@ int Checked(std::string_view key, int fallback, int low, int high, std::string_v
     int value = PlayerPrefs::GetInt(key, fallback);
     if (value >= low && value <= high)
         return value;
-    Debug::LogError(fmt::format("Saved value \"{}\" is {}, not {} from {} to {}; {} is used and saved instead.", key,
+    Debug::LogWarning(fmt::format("Saved value \"{}\" is {}, not {} from {} to {}; {} is used and saved instead.", key,
                                 value, what, low, high, fallback));
     PlayerPrefs::SetInt(key, fallback);
     return fallback;
@@ -34,7 +34,7 @@ float CheckedFactor(std::string_view key) {
     float value = PlayerPrefs::GetFloat(key, 1.0f);
     if (std::isfinite(value) && value >= 1.0f && value <= 101.0f)
         return value;
-    Debug::LogError(
+    Debug::LogWarning(
         fmt::format("Saved value \"{}\" is {}, not a factor from 1 to 101; 1 is used and saved instead.", key, value));
     PlayerPrefs::SetFloat(key, 1.0f);
     return 1.0f;

@@ -1,6 +1,7 @@
 #include "services/util/DateUtils.h"
 
 #include "engine/platform/WallClock.h"
+#include "services/session/SessionContext.h"
 
 #include <chrono>
 
@@ -10,9 +11,9 @@ int64_t DateUtils::DeviceSeconds() {
 }
 
 void DateUtils::SetDeltaTime(int64_t serverCurrentTime) {
-    DELTA_TIME = serverCurrentTime - DeviceSeconds();
+    SessionContext::Current().serverClockOffset = serverCurrentTime - DeviceSeconds();
 }
 
 int64_t DateUtils::CurrentTime() {
-    return DeviceSeconds() + DELTA_TIME;
+    return DeviceSeconds() + SessionContext::Current().serverClockOffset;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "world/cameras/CustomIndicator.h"
 #include "world/cameras/CustomTarget.h"
+#include "world/state/MatchContext.h"
 #include "world/state/MatchState.h"
 
 #include <algorithm>
@@ -18,9 +19,22 @@
 
 void CustomOffscreenIndicator::Awake() {
     cam = Camera::Main();
+    FitScreen();
+}
+
+void CustomOffscreenIndicator::FitScreen() {
     float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
     screenCentre = Vector3{w / 2.0f, h / 2.0f, 0.0f};
     screenBounds = Vector3{w / 2.0f * screenBoundOffset, h / 2.0f * screenBoundOffset, 0.0f};
+    if (topBar <= 0.0f)
+        return;
+    Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();
+    float top = std::min(screenCentre.y + screenBounds.y, h - topBar * (canvas ? canvas->GetScaleFactor() : 1.0f));
+    float bottom = screenCentre.y - screenBounds.y;
+    if (top <= bottom)
+        return;
+    screenCentre.y = (top + bottom) / 2.0f;
+    screenBounds.y = (top - bottom) / 2.0f;
 }
 
 Vector3 CustomOffscreenIndicator::GetScreenPosition(const Camera* camera, const Vector3& worldPosition) {
@@ -98,6 +112,7 @@ void CustomOffscreenIndicator::LateUpdate() {
         reportedMissing = true;
         return;
     }
+    FitScreen();
     MatchState* match = MatchState::instance.Get();
     widget->SetCanvas(match && match->isMove ? 1.0f : 0.0f);
     Vector3 screen = GetScreenPosition(cam.Get(), target->GetTransform()->GetPosition());
@@ -105,11 +120,11 @@ void CustomOffscreenIndicator::LateUpdate() {
     GetArrowIndicatorPositionAndAngle(screen, angle, screenCentre, screenBounds);
     // Arrows placed earlier in this frame are kept clear of, so that several rivals off the same
     // side each get their own place (and their names stay readable).
-    static std::vector<Vector3> placed;
-    static int placedFrame = -1;
-    if (placedFrame != Time::frameCount) {
+    MatchContext& context = MatchContext::Current();
+    std::vector<Vector3>& placed = context.markersPlaced;
+    if (context.markersFrame != Time::frameCount) {
         placed.clear();
-        placedFrame = Time::frameCount;
+        context.markersFrame = Time::frameCount;
     }
     // The spacing is in the HUD's own units; the arrows stand in screen pixels.
     Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();

@@ -23,12 +23,16 @@ public:
     float screenBoundOffset = 0.9f;
     // Arrows nearer each other than this (the HUD's units, both ways) are moved apart along the edge.
     float spacing = 0.0f;
+    // The HUD's top bar (its units, from the top of the screen): the rectangle's top edge stays below it.
+    float topBar = 0.0f;
     static constexpr int MAX_SPREAD_STEPS = 8;
     Vector3 screenCentre{0.0f};
     Vector3 screenBounds{0.0f};
 
     void Awake() override;
     void LateUpdate() override;
+    // The rectangle for the screen as it is now (a window resized or turned lays it out again).
+    void FitScreen();
 
     // The camera's projection of a world point: pixels, z = depth in front of the camera.
     static Vector3 GetScreenPosition(const Camera* camera, const Vector3& worldPosition);

@@ -11,9 +11,10 @@
 #include "world/cameras/CustomOffscreenIndicator.h"
 #include "world/cameras/CustomTarget.h"
 #include "world/opponents/HoleOpponentController.h"
+#include "world/state/MatchContext.h"
 
 Transform* OpponentIndicator::HudCanvas() {
-    Transform* hud = hudAnchor.Get();
+    Transform* hud = MatchContext::Current().hudAnchor.Get();
     Canvas* canvas = hud ? hud->GetGameObject()->GetComponentInParent<Canvas>() : nullptr;
     while (canvas && !canvas->IsRoot()) {
         Transform* up = canvas->GetTransform()->GetParent();
@@ -43,6 +44,7 @@ CustomOffscreenIndicator* OpponentIndicator::Create(HoleOpponentController& hole
     auto* pointer = widget->AddComponent<CustomOffscreenIndicator>();
     // Room for the arrow with the name under it, and for the name's width along the top and bottom.
     pointer->spacing = NAME_WIDTH + 10.0f;
+    pointer->topBar = TOP_BAR;
     pointer->target = target;
     pointer->indicator = indicator;
     return pointer;

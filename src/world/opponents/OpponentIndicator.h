@@ -15,16 +15,17 @@ class OpponentIndicator {
 public:
     static constexpr float ARROW_SIZE = 90.0f;
     static constexpr float NAME_SIZE = 32.0f;
+    // The HUD's top bar in its units (Home, the clock, the robot's countdown): the arrows keep below it,
+    // with room for an arrow and its name.
+    static constexpr float TOP_BAR = 290.0f + ARROW_SIZE;
     // How bright a hole's colour reads wherever its name is written (here over the town under a dark
     // edge, on the HUD's dark plates, on the result card): at least 4.5:1 against those plates, the
     // darker colours (navy, purple) lifted towards white.
     static constexpr float NAME_MIN_LUMINANCE = 0.21f;
     static constexpr float NAME_WIDTH = 170.0f;
 
-    // An object of the HUD, which it names when it wakes; the arrows go on the root canvas above it.
-    static inline Ref<Transform> hudAnchor;
-
-    // The HUD's root canvas, or none when the scene has no HUD (then opponents go without arrows).
+    // The root canvas above the match context's HUD anchor (which the HUD names when it wakes), or
+    // none when the scene has no HUD (then opponents go without arrows).
     static Transform* HudCanvas();
     static CustomOffscreenIndicator* Create(HoleOpponentController& hole, Transform* canvas);
     static void Paint(CustomOffscreenIndicator& indicator, const Vector4& colour, const std::string& name);

@@ -17,8 +17,6 @@ class VirtualCamera;
 class MatchState : public Component {
 public:
     static inline Ref<MatchState> instance;
-    // Seconds left on the running clock, mirrored at every tick; the robot reads it.
-    static inline int CURRENT_TIME = 0;
 
     GameMode gameMode = GameMode::Single;
     bool isPlay = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "screens/upgrades/ScriptableUpgradeData.h"
 #include "services/save/DataGame.h"
+#include "services/session/SessionContext.h"
 #include "support/BossFixture.h"
 #include "world/pools/PoolingObstaclesBuild.h"
 
@@ -47,8 +48,8 @@ std::vector<float> FirstVolley(BossFixture& f) {
     f.gm->RobotArrive();
     f.h.Step(1);
     f.fortress->currentSize = 3;
-    BuildFortress::DAMEPERSEC = 300;
-    BuildFortress::WEAPONPERTIME = 5;
+    SessionContext::Current().damagePerSecond = 300;
+    SessionContext::Current().weaponsPerShot = 5;
     f.fortress->DealDame();
     std::vector<float> damages;
     for (auto& p : PoolingWeapon::instance->poolWeaponType[static_cast<size_t>(WeaponType::Electric)]->pooledObjects)
@@ -83,8 +84,8 @@ TEST(FortressBuild, EachThresholdRaisesOneLevelWithItsFireAndEverySecondLevelSwa
         if (fortress.GetCurrentSize() != level) {
             EXPECT_EQ(fortress.GetCurrentSize(), level + 1) << "one level per step";
             level = fortress.GetCurrentSize();
-            seen.push_back({level, fortress.GetPoint(), b.ActiveStage(), BuildFortress::DAMEPERSEC,
-                            BuildFortress::WEAPONPERTIME, effects});
+            seen.push_back({level, fortress.GetPoint(), b.ActiveStage(), SessionContext::Current().damagePerSecond,
+                            SessionContext::Current().weaponsPerShot, effects});
             if (level == 7) {
                 EXPECT_EQ(b.LevelText(), "Fortress level 7");
                 EXPECT_EQ(b.ProgressText(), fmt::format("{} / 1000", fortress.GetPoint() - 1000));

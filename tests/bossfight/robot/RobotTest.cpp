@@ -7,6 +7,7 @@
 #include "services/save/DataGame.h"
 #include "support/BossFixture.h"
 #include "world/cameras/CameraController.h"
+#include "world/state/MatchContext.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST(RobotHits, CrossingATenthWhileTheClockRunsMakesTheRobotImmuneToSmallerHits)
                    Case{10, 500, 20, false}}) {
         SCOPED_TRACE(testing::Message() << "clock " << c.clock << ", " << c.before << " hit by " << c.hit);
         HitRobot r(2000, c.before);
-        MatchState::CURRENT_TIME = c.clock;
+        MatchContext::Current().clockSeconds = c.clock;
         r.Hit(c.hit);
         EXPECT_FLOAT_EQ(r.f.robot->GetHealth(), c.before - c.hit);
         EXPECT_EQ(r.f.robot->isImmune, c.immune);

@@ -28,7 +28,6 @@ struct Launch : HomeFixture {
         AnalyticsPlatform::Reset();
         EventOutbox::Open(OutboxSettings{});
         AppConfig::Reset();
-        AdManager::LastTimeShowed = AdManager::Clock::time_point::min();
         ApplicationStart::OnStartBeforeSceneLoad();
         SceneManager::LoadScene(0);
     }

@@ -321,3 +321,25 @@ TEST_F(Upgrades, EachLevelCostsItsOwnPriceAndLevelsPastTheTableTheLast) {
         EXPECT_EQ(h.prefs.GetInt("COIN"), 1000 - c.price) << "the purchase costs the price shown";
     }
 }
+
+// The tutorial's hand points at the panel: turning the carousel to Battle (no panel) takes it and its
+// banner away, turning back to Single brings them back while the tutorial runs.
+TEST_F(Upgrades, TheTutorialsHandLeavesWithThePanelInBattle) {
+    h.prefs.SetInt("TUTOR_UPGRADE", 1);
+    h.prefs.SetInt("TUTOR_UPGRADE_COUNT", 0);
+    h.prefs.SetInt("COIN", 5000);
+    OpenHome();
+    Settle();
+    TutorialUpgrade* tutor = Panel()->tutorial.Get();
+    ASSERT_TRUE(tutor->isTutor);
+    ASSERT_TRUE(tutor->guildHand->IsActiveSelf());
+    Home()->btnRight->onClick.Invoke(); // to Battle
+    Settle();
+    EXPECT_FALSE(Shown(Panel()->GetGameObject()));
+    EXPECT_FALSE(tutor->guildHand->IsActiveSelf()) << "the hand points at a hidden panel";
+    EXPECT_FALSE(tutor->tutorPanel->IsActiveSelf());
+    Home()->btnLeft->onClick.Invoke(); // back to Single
+    Settle();
+    EXPECT_TRUE(tutor->guildHand->IsActiveSelf());
+    EXPECT_TRUE(tutor->tutorPanel->IsActiveSelf());
+}

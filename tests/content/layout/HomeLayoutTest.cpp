@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "screens/shop/ShopManager.h"
 #include "services/ads/LocalAdNetwork.h"
+#include "services/save/DataGame.h"
 
 using namespace LayoutAudit;
 
@@ -136,3 +137,17 @@ TEST_P(ShopAtSize, ScrollsAboveTheBannerAndShowsTheBalance) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopAtSize, ::testing::ValuesIn(SIZES), [](const ::testing::TestParamInfo<Size>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });
+
+// Bought levels lengthen the upgrade names ("Fortress + 12"): they stay on one line above the pips.
+TEST_F(HomeLayout, UpgradeNamesWithTheirLevelsFitAboveThePips) {
+    DataGame::SetSizeUp(3);
+    DataGame::SetSpeed(7);
+    DataGame::SetPower(12);
+    Open({360, 640});
+    Check("360x640 with levels");
+    for (UpgradeType type : {UpgradeType::SizeUp, UpgradeType::Speed, UpgradeType::FortressPower}) {
+        Text* name = Item(type)->txtName.Get();
+        EXPECT_NE(name->text.find(" + "), std::string::npos) << name->text;
+        EXPECT_EQ(name->Layout().lineCount, 1) << name->text;
+    }
+}

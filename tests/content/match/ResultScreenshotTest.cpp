@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/path/SplinePathFollower.h"
 #include "engine/ui/Button.h"
+#include "screens/hud/MatchBackKey.h"
 #include "screens/results/WinGameBattleController.h"
 #include "screens/results/WinGameSingleController.h"
 #include "world/ambience/CharacterController.h"
@@ -51,6 +52,20 @@ protected:
         EXPECT_GT(Difference(with, later, 0.3f, meterTop, 0.7f, meterBottom), 0.5f) << "the needle swings";
         EXPECT_LT(Difference(with, later, 0.3f, 0.08f, 0.7f, 0.16f), 0.5f) << "the title holds still";
     }
+
+    void CheckPause(const char* file, int width) {
+        for (Autopilot* pilot : h->engine.FindObjectsOfType<Autopilot>())
+            pilot->SetEnabled(false);
+        ASSERT_TRUE(BackKey::Press());
+        MatchBackKey* back = CanvasManager::instance->GetComponent<MatchBackKey>();
+        ASSERT_TRUE(back->IsPauseOpen());
+        h->RunFor(0.3f);
+        Texture2D first = Capture();
+        ASSERT_EQ(first.width, width);
+        EXPECT_TRUE(WritePng(first, file));
+        h->RunFor(1.0f);
+        EXPECT_LT(Difference(first, Capture(), 0.0f, 0.0f, 1.0f, 1.0f), 0.5f) << "nothing moves under the pause";
+    }
 };
 
 } // namespace
@@ -96,4 +111,18 @@ TEST_F(ResultShot, TheHudCounterCountsThePayoutUp) {
     Pair(with, without);
     EXPECT_TRUE(WritePng(with, "hud_counters.png"));
     EXPECT_GT(Difference(with, without, 0.70f, 0.01f, 0.98f, 0.05f), 20.0f) << "the coin counter at the top right";
+}
+
+// Esc in play: the pause dialog over the frozen town, upright and on its side (pause.png,
+// pause_landscape.png); the match stands still behind it.
+TEST_F(ResultShot, ThePauseDialogHoldsTheMatchStill) {
+    if (!Play(GameMode::Battle, 6.0f, true, W, H))
+        GTEST_SKIP() << "no GL context";
+    CheckPause("pause.png", W);
+}
+
+TEST_F(ResultShot, ThePauseDialogOnItsSide) {
+    if (!Play(GameMode::Battle, 6.0f, true, H, W))
+        GTEST_SKIP() << "no GL context";
+    CheckPause("pause_landscape.png", H);
 }

@@ -55,7 +55,6 @@ void ResetServices() {
     UserLogServer::Reset();
     AnalyticsPlatform::Reset();
     EventOutbox::Open(OutboxSettings{});
-    AdManager::LastTimeShowed = AdManager::Clock::time_point::min();
 }
 
 // A button by name, shown or not (the panel starts closed).

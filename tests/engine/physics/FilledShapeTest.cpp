@@ -397,6 +397,10 @@ TEST(FilledShape, NestingIsJudgedByWholeOutlinesAtAnyAngle) {
         {"island touching the opening around it at a corner",
          {ground, Square(3), Rectangle({-3, -3}, {-1, -2})},
          100 - 36 + 2},
+        // The island's top edge runs through the notch's corners, over the notch: it leaves the opening.
+        {"an outline leaving the opening through its corners is no island in it",
+         {ground, {{-3, -3}, {3, -3}, {3, 3}, {1, 3}, {1, 1}, {-1, 1}, {-1, 3}, {-3, 3}}, Rectangle({-3, 1}, {3, 3})},
+         100 - 32 - 4},
         {"an opening the same as the outline", {ground, ground}, 0},
         {"an opening the same as the outline, wound the other way", {ground, Reversed(ground)}, 0},
         {"the same opening twice", {ground, big, big}, 84},

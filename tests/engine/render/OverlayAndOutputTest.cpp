@@ -1,6 +1,6 @@
 #include "PixelStats.h"
 #include "RenderFixture.h"
-#include "engine/render/OverlayBatch.h"
+#include "engine/core/OverlayBatch.h"
 #include "engine/render/PngFile.h"
 #include "support/TempFolder.h"
 

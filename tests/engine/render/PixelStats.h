@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/OverlayBatch.h"
 #include "engine/render/Color.h"
-#include "engine/render/OverlayBatch.h"
 
 #include <glm/glm.hpp>
 

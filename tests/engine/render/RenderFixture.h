@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/OverlayBatch.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
-#include "engine/render/OverlayBatch.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"

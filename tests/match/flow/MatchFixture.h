@@ -11,6 +11,7 @@
 #include "screens/results/WinGameBattleController.h"
 #include "screens/results/WinGameSingleController.h"
 #include "support/Harness.h"
+#include "world/state/MatchContext.h"
 
 #include <vector>
 
@@ -44,22 +45,22 @@ struct MatchFixture {
     // Starts the clock and returns its value after the first tick, which runs at once.
     int Continue(int seconds) {
         gm->ContinuePlaying(seconds);
-        return GameManager::CURRENT_TIME;
+        return MatchContext::Current().clockSeconds;
     }
 
     // Runs until `count` more ticks have happened (or the clock has stopped, or `maxSeconds` have
     // passed) and returns the values they showed. `onTick` sees the match after each one.
     template <class F> std::vector<int> Ticks(int count, F&& onTick, float maxSeconds = 400.0f) {
         std::vector<int> values;
-        int last = GameManager::CURRENT_TIME;
+        int last = MatchContext::Current().clockSeconds;
         double end = Time::time + maxSeconds;
         while (static_cast<int>(values.size()) < count && Time::time < end && gm->startTimeCountIE.IsRunning()) {
             h.Step(1);
-            if (GameManager::CURRENT_TIME != last) {
-                values.push_back(GameManager::CURRENT_TIME);
+            if (MatchContext::Current().clockSeconds != last) {
+                values.push_back(MatchContext::Current().clockSeconds);
                 onTick();
             }
-            last = GameManager::CURRENT_TIME;
+            last = MatchContext::Current().clockSeconds;
         }
         return values;
     }
@@ -70,12 +71,12 @@ struct MatchFixture {
     std::vector<int> RunClock() { return Ticks(1000); }
     // Ticks that happen within the next `seconds` (for checking that the clock stands still).
     int TicksWithin(float seconds) {
-        int last = GameManager::CURRENT_TIME, changes = 0;
+        int last = MatchContext::Current().clockSeconds, changes = 0;
         double end = Time::time + seconds;
         while (Time::time < end) {
             h.Step(1);
-            changes += GameManager::CURRENT_TIME != last;
-            last = GameManager::CURRENT_TIME;
+            changes += MatchContext::Current().clockSeconds != last;
+            last = MatchContext::Current().clockSeconds;
         }
         return changes;
     }

@@ -2,6 +2,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "support/BossFixture.h"
 #include "world/cameras/CameraController.h"
+#include "world/state/MatchContext.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(RobotPhase, TheClockHandsOverIntroducesTheRobotAndRunsAgainUnderTheFortress
     EXPECT_NEAR(Time::time - gameAt, 2.0, 0.05);
     EXPECT_FALSE(CameraOn(f, 2)) << "back to the match camera";
     EXPECT_TRUE(f.gm->startTimeCountIE.IsRunning());
-    EXPECT_EQ(GameManager::CURRENT_TIME, f.gm->robotTime - 1) << "the clock runs 30 seconds again";
+    EXPECT_EQ(MatchContext::Current().clockSeconds, f.gm->robotTime - 1) << "the clock runs 30 seconds again";
     EXPECT_TRUE(f.fortress->dealDameIE.IsRunning()) << "the robot walks in under fire";
 
     // Worn down to a tenth: the next tick opens the final fight.
@@ -66,7 +67,7 @@ TEST(RobotPhase, WhenTheClockRunsOutFirstTheFinalFightOpensAtZero) {
     ASSERT_TRUE(f.ToRobotPhase());
     f.robot->health = f.robot->curHealth = 1.0e6f;
     ASSERT_TRUE(f.h.RunUntil([&] { return !f.gm->startTimeCountIE.IsRunning(); }, 40.0f));
-    EXPECT_EQ(GameManager::CURRENT_TIME, 0);
+    EXPECT_EQ(MatchContext::Current().clockSeconds, 0);
     EXPECT_EQ(f.gm->curTime, 0);
     EXPECT_FALSE(f.fortress->dealDameIE.IsRunning()) << "the fight's opening stops the fortress";
     ASSERT_TRUE(f.h.RunUntil([&] { return Time::timeScale == 0.0f; }, 8.0f));

@@ -5,8 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlInput.h"
 #include "screens/hud/MatchBackKey.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,4 +102,30 @@ TEST(HudBack, APauseKeepsTheMatchsOwnTimeScale) {
     EXPECT_EQ(Time::timeScale, 0.0f) << "the pause holds";
     back->OpenPause(false);
     EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
+// A gamepad's B is back: the button as SDL reports it pauses the match and closes the dialog, as Esc.
+TEST(HudBack, APadsBButtonGoesBackAsEscDoes) {
+    MatchFixture m;
+    InputSystem::Install(m.h.engine);
+    m.Build(GameMode::Battle);
+    MatchBackKey* back = m.canvas->GetComponent<MatchBackKey>();
+    ASSERT_NE(back, nullptr);
+    m.Continue(GameManager::BATTLE_TIME);
+    auto pressB = [&] {
+        for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+            FeedSdlEvent(e, 720, 1280);
+            m.h.Step(1);
+        }
+    };
+    pressB();
+    ASSERT_TRUE(back->IsPauseOpen());
+    EXPECT_TRUE(m.gm->IsPaused());
+    pressB();
+    EXPECT_FALSE(back->IsPauseOpen());
+    EXPECT_FALSE(m.gm->IsPaused());
+    Input::Reset();
 }

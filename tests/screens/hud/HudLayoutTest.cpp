@@ -1,7 +1,15 @@
+#include "../../content/layout/LayoutAudit.h"
 #include "HudFixture.h"
+#include "bossfight/fortress/FortressProgressUI.h"
+#include "content/sounds/MatchAudio.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "world/cameras/CustomIndicator.h"
+#include "world/cameras/CustomOffscreenIndicator.h"
+#include "world/opponents/OpponentIndicator.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +64,115 @@ TEST(HudLayout, DialogsCentredAndButtonsReachableInPortraitAndLandscape) {
         Rect clock = ScreenRectOf(m.canvas->status.textTimeCount.Get());
         EXPECT_TRUE(Inside(clock, w, h));
         EXPECT_GE(clock.height, 30.0f) << "the clock reads at a glance";
+    }
+    Screen::width = 720;
+    Screen::height = 1280;
+}
+
+// The HUD on phones upright and on their side: the top bar's pieces (Home, the clock and the robot's
+// countdown, the fortress panel or the live board, the half-time countdown, the Sound button) stand
+// apart; both clocks show their first figure before the first move; every dialog's words fit and
+// stay clear of its buttons; the Sound button stays under the dialogs' dimming.
+TEST(HudLayout, TheTopBarTheDialogsAndTheSoundButtonAtEverySize) {
+    using namespace LayoutAudit;
+    struct Case {
+        int width, height;
+    };
+    for (GameMode mode : {GameMode::Single, GameMode::Battle})
+        for (Case c : {Case{360, 640}, Case{720, 1280}, Case{1000, 560}, Case{1920, 1080}}) {
+            Screen::width = c.width;
+            Screen::height = c.height;
+            MatchFixture m;
+            UiSystem::Install(m.h.engine);
+            m.Build(mode);
+            BuildMatchAudio(m.canvas);
+            m.h.Step(2);
+            std::string where = std::string(mode == GameMode::Single ? "Single " : "Battle ") +
+                                std::to_string(c.width) + "x" + std::to_string(c.height);
+            HudStatus& status = m.canvas->status;
+            // Before the first move.
+            EXPECT_EQ(status.textTimeCount->text, mode == GameMode::Single ? "2:00" : "1:30") << where;
+            if (mode == GameMode::Single) {
+                EXPECT_EQ(status.robotTime->text, "90") << where;
+                Rect caption = ScreenRect(status.robotClock->GetTransform()->Find("Caption")->GetGameObject());
+                Rect figure = ScreenRect(status.robotTime->GetGameObject());
+                float caption_right = caption.x + caption.width;
+                EXPECT_GE(figure.x - caption_right, 0.004f * Screen::height)
+                    << where << ": \"Robot in\" runs into its figure";
+            }
+            status.ShowHalfTimeCount(true, 3.0f);
+            GameObject* sound = m.canvas->GetTransform()->Find("BtnSetting")->GetGameObject();
+            std::vector<GameObject*> bar{m.canvas->sceneLoading.btnReturn->GetGameObject(), status.clock.Get(),
+                                         status.halfTimeCount->GetGameObject(), sound};
+            if (mode == GameMode::Single) {
+                bar.push_back(status.robotClock.Get());
+                bar.push_back(status.fortressUI->GetGameObject());
+            } else {
+                bar.push_back(m.canvas->leaderboard.leaderBoardParent.Get());
+            }
+            for (size_t i = 0; i < bar.size(); i++) {
+                EXPECT_TRUE(Shown(bar[i])) << where << ": " << PathOf(bar[i]);
+                EXPECT_TRUE(OnScreen(ScreenRect(bar[i]))) << where << ": " << PathOf(bar[i]);
+                for (size_t j = i + 1; j < bar.size(); j++)
+                    EXPECT_FALSE(Overlap(ScreenRect(bar[i]), ScreenRect(bar[j])))
+                        << where << ": " << PathOf(bar[i]) << " over " << PathOf(bar[j]);
+            }
+            TextsFit(m.canvas->GetGameObject(), where);
+            for (GameObject* dialog : {m.canvas->dialogs.dialogHalfTime.Get(), m.canvas->dialogs.dialogTimeOut.Get()}) {
+                dialog->SetActive(true);
+                m.h.Step(1);
+                TextsFit(dialog, where + " " + dialog->name);
+                ButtonsOnScreenAndApart(dialog, where + " " + dialog->name);
+                for (Text* text : ShownUnder<Text>(dialog))
+                    for (Button* button : ShownUnder<Button>(dialog)) {
+                        if (IsUnder(text->GetGameObject(), button->GetGameObject()))
+                            continue;
+                        EXPECT_FALSE(Overlap(ScreenRect(text->GetGameObject()), ScreenRect(button->GetGameObject())))
+                            << where << ": \"" << text->text << "\" under " << PathOf(button->GetGameObject());
+                    }
+                EXPECT_LT(sound->GetTransform()->GetSiblingIndex(), dialog->GetTransform()->GetSiblingIndex())
+                    << where << ": the Sound button over " << dialog->name << "'s dimming";
+                dialog->SetActive(false);
+            }
+        }
+    Screen::width = 720;
+    Screen::height = 1280;
+}
+
+// Rivals far up the screen: their arrows line the top of the field, below Home, the clock and the
+// robot's countdown, upright and on its side (and after the window turns).
+TEST(HudLayout, RivalArrowsKeepBelowTheTopBar) {
+    using namespace LayoutAudit;
+    Screen::width = 720;
+    Screen::height = 1280;
+    BoardFixture m;
+    UiSystem::Install(m.h.engine);
+    m.BuildBoard({9, 8, 7, 6, 5, 4, 3, 2, 1});
+    GameObject* camera = m.h.Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 50, 0});
+    camera->GetTransform()->SetEulerAngles({90, 0, 0}); // straight down: +Z is up the screen
+    m.gm->isMove = true;
+    std::vector<CustomOffscreenIndicator*> arrows;
+    for (size_t i = 1; i < m.holes.size(); i++) {
+        auto* rival = static_cast<HoleOpponentController*>(m.holes[i]);
+        rival->GetTransform()->SetPosition({-40.0f + 10.0f * static_cast<float>(i), 0.0f, 400.0f});
+        arrows.push_back(OpponentIndicator::Create(*rival, m.canvas->GetTransform()));
+        OpponentIndicator::Paint(*arrows.back(), Vector4{1.0f}, rival->playerName);
+    }
+    for (Vector2 size : {Vector2{720, 1280}, Vector2{1280, 720}, Vector2{360, 640}}) {
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
+        m.h.Step(2);
+        std::string where = std::to_string(Screen::width) + "x" + std::to_string(Screen::height);
+        for (CustomOffscreenIndicator* arrow : arrows) {
+            Rect r = ScreenRect(arrow->indicator->arrow->GetGameObject());
+            EXPECT_TRUE(OnScreen(r)) << where;
+            for (GameObject* bar : {m.canvas->sceneLoading.btnReturn->GetGameObject(), m.canvas->status.clock.Get()})
+                EXPECT_FALSE(Overlap(r, ScreenRect(bar))) << where << ": an arrow " << Describe(r) << " over "
+                                                          << PathOf(bar) << " " << Describe(ScreenRect(bar));
+        }
     }
     Screen::width = 720;
     Screen::height = 1280;

@@ -34,7 +34,6 @@ struct AdsFixture {
         now = AdManager::Clock::now();
         AdManager::Now = &Now;
         AdmobOpenApp::Now = &Now;
-        AdManager::LastTimeShowed = AdManager::Clock::time_point::min();
         ServiceRunner::Instance();
         net = LocalAdNetwork::Instance();
     }

@@ -254,6 +254,16 @@ TEST_F(OutboxFiles, PayloadsThatAreNoRecordsAreLeftOutOfTheLinesFile) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"kept", "line\nbreak"}));
     EXPECT_TRUE(h.log.ContainsSubstring("4 queued record(s) are not JSON objects and are left out"));
+    // A single one is told as well.
+    {
+        DurableQueue queue(PlayerPrefs::Current(), EventOutbox::TABLE, 100);
+        queue.Push("{");
+    }
+    outbox.StartSending();
+    ASSERT_TRUE(outbox.WaitUntilEmpty(20.0));
+    outbox.StopSending();
+    MainThreadDispatcher::Drain();
+    EXPECT_TRUE(h.log.ContainsSubstring("1 queued record(s) are not JSON objects and are left out"));
 }
 
 // A kill between writing a batch to the file and letting it go from the queue, or in the middle of the

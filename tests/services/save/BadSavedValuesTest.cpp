@@ -82,7 +82,8 @@ TEST(BadSavedValues, EachIsToldOnceWithItsKeyItsValueAndWhatIsUsed) {
         PlayerPrefs::Open(path);
         EXPECT_DOUBLE_EQ(c.read(), c.used);
         EXPECT_DOUBLE_EQ(c.read(), c.used) << "read again";
-        EXPECT_EQ(h.log.Errors(), std::vector<std::string>{c.line});
+        EXPECT_EQ(h.log.AtLevel(LogLevel::Warning), std::vector<std::string>{c.line});
+        EXPECT_TRUE(h.log.Errors().empty()) << "play goes on with a sound value: a warning";
         EXPECT_EQ(PlayerPrefs::GetInt("COIN"), c.key == std::string("COIN") ? 0 : 120) << "nothing else changes";
     }
 }
@@ -96,7 +97,7 @@ TEST(BadSavedValues, AValueThatIsWrittenAgainIsRepairedAndSaysSo) {
     DataGame::SetCurrentWorld(2);
     EXPECT_TRUE(h.log.Contains("Saved value \"WORLD\" is repaired: it now holds 2."));
     EXPECT_EQ(DataGame::GetCurrentWorld(), 2);
-    EXPECT_EQ(h.log.Errors().size(), 1u);
+    EXPECT_EQ(h.log.AtLevel(LogLevel::Warning).size(), 1u);
 
     // A choice put right on reading is saved: the next launch meets a sound value and says nothing.
     PlayerPrefs::SetInt("SIZE_UP", 40);
@@ -105,5 +106,5 @@ TEST(BadSavedValues, AValueThatIsWrittenAgainIsRepairedAndSaysSo) {
     h.log.Clear();
     EXPECT_EQ(DataGame::GetSizeUp(), 0);
     EXPECT_EQ(DataGame::GetCurrentWorld(), 2);
-    EXPECT_TRUE(h.log.Errors().empty()) << h.log.Errors()[0];
+    EXPECT_TRUE(h.log.AtLevel(LogLevel::Warning).empty()) << h.log.AtLevel(LogLevel::Warning)[0];
 }

@@ -39,7 +39,6 @@ TEST(ServicesEndToEnd, StartUpReleasesAnalyticsToTheCollectorAndAppliesTheRemote
     UserLogServer::Reset();
     AnalyticsPlatform::Reset();
     AppConfig::Reset();
-    AdManager::LastTimeShowed = AdManager::Clock::time_point::min();
     Network::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
     OutboxSettings outbox;
     outbox.collectorUrl = servers.Url("/collect");

@@ -58,5 +58,4 @@ TEST(DateUtils, TheClockFollowsTheLastServerTime) {
     EXPECT_NEAR(static_cast<double>(DateUtils::CurrentTime() - DateUtils::DeviceSeconds()), 3600.0, 1.0);
     DateUtils::SetDeltaTime(DateUtils::DeviceSeconds());
     EXPECT_NEAR(static_cast<double>(DateUtils::CurrentTime() - DateUtils::DeviceSeconds()), 0.0, 1.0);
-    DateUtils::DELTA_TIME = 0;
 }

@@ -1,0 +1,3 @@
+#include "app/PageStatus.h"
+
+void PublishPageStatus() {}
