@@ -1,9 +1,10 @@
 // A full-screen ad costs the player no time: under an interstitial or a rewarded video the clock,
 // every hole and the town stand still, and the match runs on where it was when the ad goes.
 #include "CityMatch.h"
-#include "services/session/SessionContext.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/LocalAdNetwork.h"
+#include "services/session/SessionContext.h"
+#include "world/state/MatchContext.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ struct Still {
     std::vector<int> scores;
 };
 Still Take(CityMatch& m) {
-    Still s{GameManager::CURRENT_TIME, {}, {}};
+    Still s{MatchContext::Current().clockSeconds, {}, {}};
     for (HoleController* hole : m.Holes()) {
         s.places.push_back(hole->GetTransform()->GetPosition());
         s.scores.push_back(hole->score);
@@ -60,8 +61,9 @@ TEST(AdPause, TheClockAndEveryHoleStandStillUnderAnInterstitialAndARewardedVideo
         EXPECT_FALSE(m.gm->IsPaused());
         m.Push(Vector2{1.0f, 0.0f});
         m.h.RunFor(2.2f);
-        EXPECT_LT(GameManager::CURRENT_TIME, before.clock) << c.name << ": the clock runs on from where it stood";
-        EXPECT_GE(GameManager::CURRENT_TIME, before.clock - 3) << c.name;
+        EXPECT_LT(MatchContext::Current().clockSeconds, before.clock)
+            << c.name << ": the clock runs on from where it stood";
+        EXPECT_GE(MatchContext::Current().clockSeconds, before.clock - 3) << c.name;
         Still after = Take(m);
         float moved = 0.0f;
         for (size_t i = 0; i < before.places.size() && i < after.places.size(); i++)

@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "screens/hud/MatchBackKey.h"
+#include "world/state/MatchContext.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -36,14 +37,14 @@ TEST(HudBack, EscPausesTheMatchAndClosesEachDialogInTurn) {
     ASSERT_TRUE(back->IsPauseOpen());
     EXPECT_TRUE(m.gm->IsPaused());
     EXPECT_EQ(Time::timeScale, 0.0f);
-    int clock = GameManager::CURRENT_TIME;
+    int clock = MatchContext::Current().clockSeconds;
     m.h.Step(150); // three seconds of frames
-    EXPECT_EQ(GameManager::CURRENT_TIME, clock) << "the clock stands still";
+    EXPECT_EQ(MatchContext::Current().clockSeconds, clock) << "the clock stands still";
     Esc(m.h);
     EXPECT_FALSE(back->IsPauseOpen());
     EXPECT_FALSE(m.gm->IsPaused());
     EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_EQ(GameManager::CURRENT_TIME, clock);
+    EXPECT_EQ(MatchContext::Current().clockSeconds, clock);
     EXPECT_GT(m.TicksWithin(2.5f), 0) << "and runs on";
 
     // The Home button asks first: the same dialog; its Resume closes it.
