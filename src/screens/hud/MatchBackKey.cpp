@@ -20,7 +20,7 @@ void MatchBackKey::Awake() {
     if (Button* b = btnResume.Get())
         b->onClick.AddListener([this] { OpenPause(false); });
     if (Button* b = btnHome.Get())
-        b->onClick.AddListener([this] {
+        b->onClick.AddListener([] {
             if (CanvasManager* canvas = CanvasManager::instance.Get())
                 canvas->LoadScene(static_cast<int>(SceneIndex::Gameplay));
         });
