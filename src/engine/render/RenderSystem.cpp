@@ -115,7 +115,7 @@ void RenderSystem::Render() {
     target->Bind();
     scene->Render(target->SceneWidth(), target->SceneHeight(), stats, profiler);
     profiler.Begin(RenderPass::ScaleUp, stats);
-    target->BeginOverlay();
+    target->BeginOverlay(captureRequested);
     profiler.Begin(RenderPass::Overlay, stats);
     overlay->Draw(batch, width, height, scene->Textures(), stats);
     profiler.Begin(RenderPass::Present, stats);
