@@ -70,6 +70,7 @@ struct CityRun {
             engine->AddSystem<WindowEventPump>(&window);
             renderer = engine->AddSystem<RenderSystem>(&window);
             renderer->present = false;
+            renderer->finishEachPass = true;
             if (samples >= 0) {
                 renderer->msaaSamples = samples;
                 renderer->sceneScale = 1.0f;
@@ -103,6 +104,34 @@ double ProcessCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The frames' figures per pass, reported per frame under the passes' initials: ss still shadows, ms
+// moving shadows, op opaque, st see-through, sc the scene's scale-up, ov overlay, pr present. On a
+// software rasteriser each pass is finished before it is timed, so its CPU time includes the
+// rasterising it caused.
+struct PassTotals {
+    PassStats passes[RENDER_PASS_COUNT];
+    int frames = 0;
+    void Add(const FrameStats& s) {
+        frames++;
+        for (int p = 0; p < RENDER_PASS_COUNT; p++) {
+            passes[p].drawCalls += s.passes[p].drawCalls;
+            passes[p].triangles += s.passes[p].triangles;
+            passes[p].cpuMs += s.passes[p].cpuMs;
+            passes[p].gpuMs += s.passes[p].gpuMs;
+        }
+    }
+    void Report(benchmark::State& state, double n) const {
+        const char* initials[RENDER_PASS_COUNT] = {"ss", "ms", "op", "st", "sc", "ov", "pr"};
+        for (int p = 0; p < RENDER_PASS_COUNT; p++) {
+            std::string k = initials[p];
+            state.counters[k + "_draws"] = passes[p].drawCalls / n;
+            state.counters[k + "_tris"] = passes[p].triangles / n;
+            state.counters[k + "_cpu_ms"] = passes[p].cpuMs / n;
+            state.counters[k + "_gpu_ms"] = passes[p].gpuMs / n;
+        }
+    }
+};
+
 void RunFrames(benchmark::State& state, bool draw) {
     CityRun run;
     int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
@@ -113,7 +142,7 @@ void RunFrames(benchmark::State& state, bool draw) {
     }
     const char* shots = std::getenv("BENCH_SCREENSHOTS");
     double simulation = 0.0, rendering = 0.0, preparing = 0.0, draws = 0.0, triangles = 0.0;
-    PassStats passes[RENDER_PASS_COUNT];
+    PassTotals passes;
     int eaten = 0;
     int64_t left = state.max_iterations;
     using Clock = std::chrono::steady_clock;
@@ -130,12 +159,7 @@ void RunFrames(benchmark::State& state, bool draw) {
             preparing += s.prepareMs;
             draws += s.drawCalls;
             triangles += s.triangles;
-            for (int p = 0; p < RENDER_PASS_COUNT; p++) {
-                passes[p].drawCalls += s.passes[p].drawCalls;
-                passes[p].triangles += s.passes[p].triangles;
-                passes[p].cpuMs += s.passes[p].cpuMs;
-                passes[p].gpuMs += s.passes[p].gpuMs;
-            }
+            passes.Add(s);
         }
     }
     for (HoleController* h : run.holes.level.holes)
@@ -150,16 +174,7 @@ void RunFrames(benchmark::State& state, bool draw) {
         state.counters["prepare_ms"] = preparing / n;
         state.counters["draw_calls"] = draws / n;
         state.counters["triangles"] = triangles / n;
-        // Per pass, named by their initials: ss still shadows, ms moving shadows, op opaque, st see-through,
-        // ov overlay.
-        const char* initials[RENDER_PASS_COUNT] = {"ss", "ms", "op", "st", "ov"};
-        for (int p = 0; p < RENDER_PASS_COUNT; p++) {
-            std::string k = initials[p];
-            state.counters[k + "_draws"] = passes[p].drawCalls / n;
-            state.counters[k + "_tris"] = passes[p].triangles / n;
-            state.counters[k + "_cpu_ms"] = passes[p].cpuMs / n;
-            state.counters[k + "_gpu_ms"] = passes[p].gpuMs / n;
-        }
+        passes.Report(state, n);
     }
     state.counters["points_eaten"] = eaten;
 }
@@ -190,6 +205,7 @@ void BM_HomeScreenIdle(benchmark::State& state) {
     renderer->AddOverlaySource(ui);
     bool paced = state.range(0) != 0;
     renderer->skipUnchangedFrames = paced; // the loop as it was drew every frame
+    renderer->finishEachPass = true;
     if (state.range(1) >= 0)
         renderer->msaaSamples = static_cast<int>(state.range(1));
     RegisterContent();
@@ -204,10 +220,13 @@ void BM_HomeScreenIdle(benchmark::State& state) {
     }
     double cpu = ProcessCpuSeconds();
     Clock::time_point start = Clock::now();
+    PassTotals passes;
     for (auto _ : state) {
         Clock::time_point now = Clock::now();
         engine.Frame(std::chrono::duration<float>(now - last).count());
         last = now;
+        if (!renderer->SkippedLastFrame())
+            passes.Add(renderer->Stats());
         if (!paced)
             continue;
         bool swapped = window.SwapWaits() && !renderer->SkippedLastFrame();
@@ -218,6 +237,10 @@ void BM_HomeScreenIdle(benchmark::State& state) {
     state.counters["cores"] = (ProcessCpuSeconds() - cpu) / wall;
     state.counters["fps"] = static_cast<double>(state.iterations()) / wall;
     state.counters["render_ms"] = renderer->Stats().renderMs;
+    // Per frame drawn.
+    state.counters["drawn"] = passes.frames;
+    if (passes.frames > 0)
+        passes.Report(state, passes.frames);
 }
 } // namespace
 
@@ -231,6 +254,7 @@ BENCHMARK(BM_CityNineHolesDrawn)
     ->ArgNames({"w", "h", "msaa"})
     ->Args({1280, 720, 4})
     ->Args({1280, 720, 0})
+    ->Args({1280, 720, -1})
     ->Args({720, 1280, 4})
     ->Args({720, 1280, 0})
     ->Args({720, 1280, -1});

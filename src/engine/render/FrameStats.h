@@ -6,9 +6,11 @@ enum class RenderPass {
     MovingShadows, // the shadows of what moves, each frame
     Opaque,        // the solid scene and the pits under hole openings
     SeeThrough,    // blended surfaces, far to near, then particles
+    ScaleUp,       // a scene drawn smaller than the frame, scaled up into it
     Overlay,       // the UI and the statistics panel
+    Present,       // samples resolved and the frame copied to the window
 };
-inline constexpr int RENDER_PASS_COUNT = 5;
+inline constexpr int RENDER_PASS_COUNT = 7;
 const char* RenderPassName(RenderPass pass);
 
 // What one pass cost: draws and triangles submitted, the CPU time to submit them, and the GPU time they

@@ -12,8 +12,12 @@ const char* RenderPassName(RenderPass pass) {
         return "opaque";
     case RenderPass::SeeThrough:
         return "see-through";
+    case RenderPass::ScaleUp:
+        return "scale-up";
     case RenderPass::Overlay:
         return "overlay";
+    case RenderPass::Present:
+        return "present";
     }
     return "pass";
 }
@@ -79,6 +83,8 @@ void PassProfiler::End(FrameStats& stats) {
     if (!open)
         return;
     open = false;
+    if (finishPasses)
+        glFinish();
     stats.Pass(openPass).cpuMs += std::chrono::duration<double, std::milli>(Clock::now() - openedAt).count();
     if (queryOpen)
         glEndQuery(GL_TIME_ELAPSED);

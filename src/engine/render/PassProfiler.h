@@ -16,6 +16,10 @@ public:
     // Off: CPU times only. A software rasteriser has no GPU to time, and its timer queries make it
     // draw the frame in pieces.
     bool gpuTiming = true;
+    // On: each pass waits for the GL work it submitted, so that its CPU time includes the rasterising
+    // it caused. A software rasteriser defers that work to whatever first needs the pixels, which would
+    // charge the whole scene to the pass after it. Costs the overlap of submitting and drawing.
+    bool finishPasses = false;
     // Collects finished GPU times into `stats` and starts a frame.
     void BeginFrame(FrameStats& stats);
     void Begin(RenderPass pass, FrameStats& stats);

@@ -110,14 +110,17 @@ void RenderSystem::Render() {
     skipped = SameAsLastFrame(width, height);
     if (skipped)
         return;
+    profiler.finishPasses = software && (finishEachPass || statsOverlay.visible);
     profiler.BeginFrame(stats);
     target->Bind();
     scene->Render(target->SceneWidth(), target->SceneHeight(), stats, profiler);
+    profiler.Begin(RenderPass::ScaleUp, stats);
+    target->BeginOverlay(captureRequested);
     profiler.Begin(RenderPass::Overlay, stats);
-    target->BeginOverlay();
     overlay->Draw(batch, width, height, scene->Textures(), stats);
-    profiler.End(stats);
+    profiler.Begin(RenderPass::Present, stats);
     target->Present();
+    profiler.End(stats);
     if (captureRequested)
         ReadBack();
     if (present)

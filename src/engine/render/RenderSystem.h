@@ -60,6 +60,9 @@ public:
     // must pace itself.
     bool SkippedLastFrame() const { return skipped; }
     bool skipUnchangedFrames = true;
+    // On a software rasteriser, each pass's GL work is finished before its time is taken, so the per-pass
+    // figures say where the rasterising goes (on by itself while the statistics panel shows).
+    bool finishEachPass = false;
     // Whether the GL renderer is a software rasteriser, and the quality drawn with.
     bool IsSoftwareRenderer() const { return software; }
     const RenderQuality& Quality() const { return quality; }

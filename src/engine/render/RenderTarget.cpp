@@ -67,17 +67,30 @@ void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
 }
 
-void RenderTarget::BeginOverlay() const {
+void RenderTarget::BeginOverlay(bool readBack) {
+    inWindow = false;
     if (!scaled)
         return;
+    if (windowSamples < 0) {
+        // A copy that scales may not go into a multisampled buffer.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &windowSamples);
+    }
+    // Read-backs come from the offscreen buffer, which does not depend on the window being visible.
+    inWindow = !readBack && windowSamples == 0;
+    unsigned into = inWindow ? 0 : resolveFbo;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
     glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, width, height);
 }
 
 void RenderTarget::Present() const {
+    if (inWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     unsigned source = drawFbo;
     if (scaled) {
         source = resolveFbo; // the scene was scaled into it and the overlay drawn there

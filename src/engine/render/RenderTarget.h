@@ -18,10 +18,12 @@ public:
     // Binds the scene's buffer; its size is SceneWidth x SceneHeight.
     void Bind() const;
     // After the scene: binds the full-size buffer the overlay goes into (scaling the scene up into it).
-    void BeginOverlay() const;
+    // A scaled scene is scaled straight into the window when the frame need not be read back and the
+    // window's buffer takes a scaling copy: that saves copying the whole frame once more to present it.
+    void BeginOverlay(bool readBack);
     int SceneWidth() const { return sceneWidth; }
     int SceneHeight() const { return sceneHeight; }
-    // Resolves the samples and copies the frame to the window's framebuffer.
+    // Resolves the samples and copies the frame to the window's framebuffer (unless it is already there).
     void Present() const;
     // The resolved frame, top row first.
     Texture2D Read() const;
@@ -36,4 +38,6 @@ private:
     int sceneWidth = 0, sceneHeight = 0;
     float scale = 1.0f;
     bool scaled = false;
+    int windowSamples = -1; // of the window's own buffer; -1 not asked yet
+    bool inWindow = false;  // this frame's overlay went straight into the window
 };

@@ -1,12 +1,14 @@
 #include "PixelStats.h"
 #include "RenderFixture.h"
 #include "engine/core/OverlayBatch.h"
+#include "engine/render/GL.h"
 #include "engine/render/PngFile.h"
 #include "support/TempFolder.h"
 
 #include <SDL2/SDL.h>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 const Color SKY = Colors::Hex(0x204080);
@@ -54,6 +56,47 @@ TEST_F(RenderFixture, OverlayDrawsOverTheSceneFromTheTopLeft) {
 
     renderer->RemoveOverlaySource(&source);
     EXPECT_TRUE(Near(PixelStats::At(Capture(), 5, 5), SKY));
+}
+
+// A scene drawn smaller than the frame is scaled up under the overlay; a frame not read back goes
+// straight into the window, and the window shows the same picture as a read-back.
+TEST_F(RenderFixture, AScaledSceneReachesTheWindowUnderTheOverlay) {
+    if (!Open(200, 100))
+        GTEST_SKIP() << "no GL context";
+    renderer->msaaSamples = 0;
+    renderer->sceneScale = 0.5f;
+    renderer->skipUnchangedFrames = false;
+    AddCamera({0, 0, -5}, {0, 0, 0}, SKY);
+    AddBox({0, 0, 0}, {1, 1, 1}, Colors::Hex(0xd0d0d0));
+    AddSun();
+    RectSource source;
+    source.color = {1, 0, 1, 1};
+    renderer->AddOverlaySource(&source);
+    Texture2D captured = Capture();
+    ASSERT_EQ(captured.width, 200);
+    source.color = {0, 1, 0, 1};
+    h->Step(1); // not read back
+    std::vector<uint8_t> rows(200 * 100 * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 200, 100, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    int differing = 0;
+    for (int y = 0; y < 100; y++)
+        for (int x = 0; x < 200; x++)
+            for (int c = 0; c < 3 && (x >= 40 || y >= 30); c++) {
+                int shown = rows[((99 - y) * 200 + x) * 4 + c];
+                int read = captured.rgba[(y * 200 + x) * 4 + c];
+                differing += std::abs(shown - read) > 2;
+            }
+    EXPECT_EQ(differing, 0) << "the scene as read back";
+    const uint8_t* changed = &rows[(99 - 5) * 200 * 4 + 5 * 4];
+    EXPECT_LT(changed[0], 10);
+    EXPECT_GT(changed[1], 245) << "the overlay as it is now";
+    EXPECT_TRUE(Near(PixelStats::At(captured, 5, 5), Colors::Hex(0xff00ff))) << "the overlay, sharp on top";
+    EXPECT_TRUE(Near(PixelStats::At(captured, 5, 95), SKY));
+    Color middle = PixelStats::At(captured, 100, 50);
+    EXPECT_FALSE(Near(middle, SKY)) << "the box, scaled up";
+    renderer->RemoveOverlaySource(&source);
 }
 
 // CPU images are uploaded on first use and again only when their version changes.
