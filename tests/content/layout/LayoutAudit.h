@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -37,8 +38,8 @@ inline bool Overlap(const Rect& a, const Rect& b, float slack = 1.0f) {
 }
 
 inline std::string Describe(const Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
-           std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + ")";
+    return fmt::format("({},{} {}x{})", static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                       static_cast<int>(r.height));
 }
 
 inline bool OnScreen(const Rect& r, float slack = 1.0f) {

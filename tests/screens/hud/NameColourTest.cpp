@@ -10,6 +10,7 @@
 #include "world/cameras/CustomOffscreenIndicator.h"
 #include "world/opponents/OpponentIndicator.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,7 +34,7 @@ void ExpectReadable(Vector4 written, Vector4 hole, const std::string& where) {
 }
 
 Vector4 HoleColour(GameManager* gm, int index) {
-    return *ParseColor("#" + gm->GetHoleColor(index));
+    return *ParseColor(fmt::format("#{}", gm->GetHoleColor(index)));
 }
 
 } // namespace
