@@ -371,7 +371,9 @@ std::vector<std::pair<std::string, uint32_t>> QueueTables(const Pages& pages, st
 // The waiting items of each queue: records of (the sequence number, kept as the row's id, and the text).
 // A page of the tree that cannot be read is judged to have held the mean of the leaves that could.
 void SalvageItems(const Pages& pages, std::set<uint32_t>& overflow, SalvageResult& result) {
-    for (const auto& [table, root] : QueueTables(pages, overflow)) {
+    for (const auto& queue : QueueTables(pages, overflow)) {
+        const std::string& table = queue.first; // a name, not a binding: lambdas cannot take those in clang 15
+        uint32_t root = queue.second;
         std::set<int64_t> seqs;
         TableWalk walk = WalkTable(pages, root, overflow, [&](int64_t seq, std::string_view record) {
             Field fields[2];
