@@ -69,10 +69,17 @@ float SplinePath::GetLength() const {
 }
 
 float SplinePath::Wrap(float distance) const {
-    float length = GetLength();
+    Rebuild();
+    return WrapBuilt(distance);
+}
+
+float SplinePath::WrapBuilt(float distance) const {
+    float length = lengths.empty() ? 0.0f : lengths.back();
     if (length <= 0.0f)
         return 0.0f;
     if (closed) {
+        if (distance >= 0.0f && distance < length)
+            return distance; // what fmod gives, without its cost: a follower is nearly always there
         float d = std::fmod(distance, length);
         return d < 0.0f ? d + length : d;
     }
@@ -100,7 +107,7 @@ Vector3 SplinePath::PointAt(float distance, Cursor& cursor) const {
         return GetTransform() ? GetTransform()->GetPosition() : Vector3{0.0f};
     if (samples.size() == 1)
         return samples.front();
-    float d = Wrap(distance);
+    float d = WrapBuilt(distance);
     size_t i = Locate(d, cursor);
     float span = lengths[i] - lengths[i - 1];
     float f = span > 0.0f ? (d - lengths[i - 1]) / span : 0.0f;

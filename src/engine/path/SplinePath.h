@@ -38,6 +38,7 @@ private:
     static constexpr int SAMPLES_PER_SPAN = 24;
     void Rebuild() const;
     Vector3 Evaluate(int span, float t) const; // local space
+    float WrapBuilt(float distance) const;     // Wrap, after Rebuild
     // After Rebuild: the table entry whose segment holds `d` (already wrapped), starting at `cursor`.
     size_t Locate(float d, Cursor& cursor) const;
     Vector3 PointAt(float distance, Cursor& cursor) const;
