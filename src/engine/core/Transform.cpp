@@ -67,8 +67,10 @@ void Transform::MarkChanged() {
 void Transform::UpdateWorld() const {
     if (!worldDirty)
         return;
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(Matrix4x4(1.0f), localScale);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+    Matrix4x4 turn = glm::mat4_cast(localRotation);
+    Matrix4x4 local(turn[0] * localScale.x, turn[1] * localScale.y, turn[2] * localScale.z,
+                    Vector4(localPosition, 1.0f));
     if (parent) {
         localToWorld = parent->LocalToWorldMatrix() * local;
         worldRotation = glm::normalize(parent->GetRotation() * localRotation);
