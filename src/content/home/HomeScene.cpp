@@ -128,7 +128,7 @@ GameObject* MessagePanel(Transform* canvas, const char* name, const char* title,
     return root;
 }
 
-GameObject* QuitDialog(Transform* canvas) {
+GameObject* QuitDialog(Transform* canvas, HomeBackKey& back) {
     GameObject* root = nullptr;
     Image* card = Dialog(canvas, "QuitDialog", "Quit?", {860, 520}, root);
     UiFactory::CreateText(T(card), "Line", "Leave the game now?", 48, At(AnchorPreset::Center, {0, 20}, {760, 100}));
@@ -137,10 +137,9 @@ GameObject* QuitDialog(Transform* canvas) {
     Button* no =
         UiFactory::CreateButton(T(card), "BtnStay", "Stay", At(AnchorPreset::Bottom, {200, 50}, {340, 130}), GREEN);
     yes->onClick.AddListener([] { HomeBackKey::Quit(); });
-    Ref<GameObject> self(root);
-    no->onClick.AddListener([self] {
-        if (GameObject* g = self.Get())
-            g->SetActive(false);
+    no->onClick.AddListener([key = Ref<HomeBackKey>(&back)] {
+        if (key)
+            key->Stay();
     });
     return root;
 }
@@ -238,13 +237,22 @@ void Build() {
         MessagePanel(c, "PanelNoInternet", "No internet", "Check your connection\nand try again.", true);
     home->panelLoadingAds = MessagePanel(c, "PanelLoadingAds", "Video", "Loading the video...", false);
     auto* back = canvas->AddComponent<HomeBackKey>();
-    back->quitDialog = QuitDialog(c);
+    back->quitDialog = QuitDialog(c, *back);
     // The sound button sits with the other side buttons, clear of the banner, and goes with them when
     // the shop covers the screen; its dialog stays on the canvas, above everything else.
     SettingManager* settings = BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -470.0f}, b);
-    // What Esc closes, in drawing order: the shop, the free-gem notices, the panels, the settings.
+    // What Esc closes, in drawing order: the upgrade panel (it slides out as for Battle, and comes
+    // back when the question to quit is taken back), the shop, the free-gem notices, the panels, the
+    // settings.
     Ref<MainHome> homeRef(home);
-    back->layers = {{shop->GetGameObject(),
+    Ref<UpgradeManager> upgrades(home->upgradeManager);
+    back->layers = {{upgrades ? Ref<GameObject>(upgrades->GetGameObject()) : Ref<GameObject>{},
+                     [upgrades] {
+                         if (upgrades)
+                             upgrades->OpenUpgrade(false);
+                     },
+                     [upgrades] { return upgrades && upgrades->IsShown(); }},
+                    {shop->GetGameObject(),
                      [homeRef] {
                          if (homeRef)
                              homeRef->OpenShop(false);

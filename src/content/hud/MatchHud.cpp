@@ -197,8 +197,8 @@ CanvasManager* BuildMatchHud() {
                                    TextAnchor::MiddleCenter, true));
     hud->tutorials.tutorMove = tutorMove->GetGameObject();
     hud->tutorials.tutorMove->SetActive(false);
-    auto banner = [&](const char* name, const char* text, float y, Vector4 color) {
-        Image* panel = UiFactory::CreatePanel(c, name, At(AnchorPreset::Center, {0, y}, {900, 140}), color);
+    auto banner = [&](const char* name, const char* text, UiPlace place, Vector4 color) {
+        Image* panel = UiFactory::CreatePanel(c, name, place, color);
         Readable(
             UiFactory::CreateText(T(panel), "Text", text, 56, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true));
         panel->GetGameObject()->SetActive(false);
@@ -215,14 +215,19 @@ CanvasManager* BuildMatchHud() {
         UiFactory::CreateImage(c, "TutorArrow", SpriteId::ArrowUp, At(AnchorPreset::Center, {0, 300}, {150, 150}), GOLD)
             ->GetGameObject();
     hud->tutorials.tutorArrow->SetActive(false);
+    // The robot's two warnings take the fortress reminder's place under the fortress panel (one banner
+    // shows at a time), clear of the Sound button on the right and of the view's middle; the fight's
+    // hint stands over the weapon buttons it speaks of.
+    constexpr Vector2 BANNER{900, 140};
     hud->tutorials.animRobotComming10s =
-        banner("RobotComing10s", "The robot is on its way", 420, Vector4{0.8f, 0.35f, 0.1f, 0.85f});
-    hud->tutorials.animRobotComming =
-        banner("RobotComing", "The robot is coming!", 250, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
-    hud->tutorials.tutorBossArrived =
-        banner("TutorBossArrived", "The robot has arrived!", 0, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
-    hud->tutorials.tutorFightBoss =
-        banner("TutorFightBoss", "Hold the buttons to fire!", 300, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+        banner("RobotComing10s", "The robot is on its way", At(AnchorPreset::Top, {0, -440}, BANNER),
+               Vector4{0.8f, 0.35f, 0.1f, 0.85f});
+    hud->tutorials.animRobotComming = banner("RobotComing", "The robot is coming!",
+                                             At(AnchorPreset::Top, {0, -440}, BANNER), Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    hud->tutorials.tutorBossArrived = banner("TutorBossArrived", "The robot has arrived!",
+                                             At(AnchorPreset::Center, {0, 0}, BANNER), Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    hud->tutorials.tutorFightBoss = banner("TutorFightBoss", "Hold the buttons to fire!",
+                                           At(AnchorPreset::Bottom, {0, 490}, BANNER), Vector4{0.8f, 0.1f, 0.1f, 0.9f});
 
     // The final fight's weapon buttons, one per projectile kind, in a thumb row at the bottom.
     Image* fight =

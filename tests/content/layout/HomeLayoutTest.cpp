@@ -11,6 +11,9 @@
 #include "services/ads/LocalAdNetwork.h"
 #include "services/save/DataGame.h"
 
+#include <ostream>
+#include <string>
+
 using namespace LayoutAudit;
 
 namespace {
@@ -18,6 +21,13 @@ namespace {
 struct Size {
     int width, height;
 };
+std::string Name(Size s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+// A failing case names its size, not the bytes of the struct.
+void PrintTo(Size s, std::ostream* out) {
+    *out << Name(s);
+}
 constexpr Size SIZES[] = {{360, 640}, {720, 1280}, {1080, 2400}, {1000, 560}, {1080, 608}, {1280, 720}, {1920, 1080}};
 
 class HomeLayout : public HomeFixture {
@@ -78,16 +88,15 @@ class HomeAtSize : public HomeLayout, public ::testing::WithParamInterface<Size>
 TEST_P(HomeAtSize, InBothModes) {
     Size s = GetParam();
     Open(s);
-    std::string where = std::to_string(s.width) + "x" + std::to_string(s.height);
+    std::string where = Name(s);
     Check(where + " Single");
     Home()->btnRight->onClick.Invoke();
     Settle();
     Check(where + " Battle");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HomeAtSize, ::testing::ValuesIn(SIZES), [](const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Sizes, HomeAtSize, ::testing::ValuesIn(SIZES),
+                         [](const ::testing::TestParamInfo<Size>& info) { return Name(info.param); });
 
 // The window changes shape under the open home screen: it is laid out again for the new shape.
 TEST_F(HomeLayout, FullScreenBothWaysAndAResizeLayTheScreenOutAgain) {
@@ -96,7 +105,7 @@ TEST_F(HomeLayout, FullScreenBothWaysAndAResizeLayTheScreenOutAgain) {
     for (Size s : {Size{1920, 1080}, Size{720, 1280}, Size{1000, 560}, Size{360, 640}}) {
         Resize(s);
         Step(2);
-        Check("after a change to " + std::to_string(s.width) + "x" + std::to_string(s.height));
+        Check("after a change to " + Name(s));
     }
 }
 
@@ -106,7 +115,7 @@ class ShopAtSize : public HomeLayout, public ::testing::WithParamInterface<Size>
 TEST_P(ShopAtSize, ScrollsAboveTheBannerAndShowsTheBalance) {
     Size s = GetParam();
     Open(s);
-    std::string where = std::to_string(s.width) + "x" + std::to_string(s.height);
+    std::string where = Name(s);
     Home()->OpenShop(true);
     Settle();
     ShopManager* shop = ShopManager::instance.Get();
@@ -140,9 +149,8 @@ TEST_P(ShopAtSize, ScrollsAboveTheBannerAndShowsTheBalance) {
     EXPECT_LE(lastRect.y + lastRect.height, view.y + view.height + 1.0f) << where;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShopAtSize, ::testing::ValuesIn(SIZES), [](const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopAtSize, ::testing::ValuesIn(SIZES),
+                         [](const ::testing::TestParamInfo<Size>& info) { return Name(info.param); });
 
 // Bought levels lengthen the upgrade names ("Fortress + 12"): they stay on one line above the pips.
 TEST_F(HomeLayout, UpgradeNamesWithTheirLevelsFitAboveThePips) {

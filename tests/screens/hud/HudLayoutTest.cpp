@@ -1,11 +1,13 @@
 #include "../../content/layout/LayoutAudit.h"
 #include "HudFixture.h"
 #include "bossfight/fortress/FortressProgressUI.h"
+#include "bossfight/robot/RobotUI.h"
 #include "content/sounds/MatchAudio.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "world/cameras/CustomIndicator.h"
 #include "world/cameras/CustomOffscreenIndicator.h"
@@ -172,6 +174,77 @@ TEST(HudLayout, RivalArrowsKeepBelowTheTopBar) {
             for (GameObject* bar : {m.canvas->sceneLoading.btnReturn->GetGameObject(), m.canvas->status.clock.Get()})
                 EXPECT_FALSE(Overlap(r, ScreenRect(bar))) << where << ": an arrow " << Describe(r) << " over "
                                                           << PathOf(bar) << " " << Describe(ScreenRect(bar));
+        }
+    }
+    Screen::width = 720;
+    Screen::height = 1280;
+}
+
+// Single's banners and the fortress panel, upright and on its side: each banner, shown alone as the
+// queue shows them, keeps off the top bar's pieces and the Sound button; the fortress's "Fortress
+// level N" stands clear of its bar and of the fortress icon, and fits its box.
+TEST(HudLayout, BannersAndTheFortressPanelKeepOffTheTopBarAndEachOther) {
+    using namespace LayoutAudit;
+    struct Case {
+        int width, height;
+    };
+    for (Case c : {Case{360, 640}, Case{720, 1280}, Case{1080, 1920}, Case{1280, 720}, Case{1920, 1080}}) {
+        Screen::width = c.width;
+        Screen::height = c.height;
+        MatchFixture m;
+        UiSystem::Install(m.h.engine);
+        m.Build(GameMode::Single);
+        BuildMatchAudio(m.canvas);
+        m.h.Step(2);
+        std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
+        HudStatus& status = m.canvas->status;
+        status.ShowFortressUI(true);
+        status.robotClock->SetActive(true);
+        m.h.Step(1);
+        FortressProgressUI* fortress = status.fortressUI.Get();
+        Rect label = ScreenRect(fortress->levelText->GetGameObject());
+        GameObject* icon = fortress->GetTransform()->Find("Icon")->GetGameObject();
+        EXPECT_FALSE(Overlap(label, ScreenRect(fortress->progressBar->GetGameObject()), 0.0f))
+            << where << ": the level label " << Describe(label) << " on its bar "
+            << Describe(ScreenRect(fortress->progressBar->GetGameObject()));
+        EXPECT_FALSE(Overlap(label, ScreenRect(icon), 0.0f))
+            << where << ": the fortress icon " << Describe(ScreenRect(icon)) << " over " << Describe(label);
+        EXPECT_FALSE(Spills(fortress->levelText.Get())) << where;
+        fortress->SetLevel(12, false);
+        EXPECT_FALSE(Spills(fortress->levelText.Get())) << where << " at level 12";
+
+        GameObject* sound = m.canvas->GetTransform()->Find("BtnSetting")->GetGameObject();
+        status.ShowHalfTimeCount(true, 3.0f);
+        std::vector<GameObject*> bar{m.canvas->sceneLoading.btnReturn->GetGameObject(),
+                                     status.clock.Get(),
+                                     status.robotClock.Get(),
+                                     fortress->GetGameObject(),
+                                     sound,
+                                     status.halfTimeCount->GetGameObject()};
+        // The fight: the robot's health at the top, the weapon buttons at the bottom.
+        std::vector<GameObject*> fight{m.canvas->sceneLoading.btnReturn->GetGameObject(), status.clock.Get(), sound,
+                                       status.robotUI->GetGameObject(), m.canvas->weapons.buttonsFightRobot.Get()};
+        HudTutorials& tutorials = m.canvas->tutorials;
+        struct Banner {
+            GameObject* banner;
+            const std::vector<GameObject*>& around;
+        };
+        for (Banner b :
+             {Banner{tutorials.tutorBuildFortress.Get(), bar}, Banner{tutorials.animRobotComming10s.Get(), bar},
+              Banner{tutorials.animRobotComming.Get(), bar}, Banner{tutorials.tutorBossArrived.Get(), bar},
+              Banner{tutorials.tutorFightBoss.Get(), fight}}) {
+            for (GameObject* piece : b.around)
+                piece->SetActive(true);
+            b.banner->SetActive(true);
+            m.h.Step(1);
+            Rect r = ScreenRect(b.banner);
+            EXPECT_TRUE(OnScreen(r)) << where << ": " << b.banner->name;
+            TextsFit(b.banner, where);
+            for (GameObject* piece : b.around)
+                EXPECT_FALSE(Overlap(r, ScreenRect(piece), 0.0f))
+                    << where << ": \"" << b.banner->GetComponentInChildren<Text>()->text << "\" " << Describe(r)
+                    << " touches " << PathOf(piece) << " " << Describe(ScreenRect(piece));
+            b.banner->SetActive(false);
         }
     }
     Screen::width = 720;
