@@ -16,7 +16,7 @@ GameObject* Notice(Transform* canvas, const char* name, const char* message) {
     Image* panel = UiFactory::CreatePanel(canvas, name, UiPlace{AnchorPreset::Center, {0, 0}, {820, 360}},
                                           {0.1f, 0.12f, 0.2f, 0.95f});
     UiFactory::CreateText(panel->GetGameObject()->GetTransform(), "Message", message, 52,
-                          UiPlace{AnchorPreset::Center, {0, 30}, {760, 200}});
+                          UiPlace{AnchorPreset::Center, {0, 50}, {760, 160}}); // above OK
     Button* ok = UiFactory::CreateButton(panel->GetGameObject()->GetTransform(), "BtnOk", "OK",
                                          UiPlace{AnchorPreset::Bottom, {0, 30}, {260, 100}}, {0.26f, 0.77f, 0.39f, 1});
     Ref<GameObject> ref(panel->GetGameObject());

@@ -7,6 +7,9 @@
 #include "content/services/ServiceScreens.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/freegems/CountDownFreeGem.h"
+#include "screens/home/HomeBackKey.h"
+#include "screens/settings/SettingManager.h"
 #include "screens/shop/ShopManager.h"
 #include "services/ads/LocalAdNetwork.h"
 #include "services/save/DataGame.h"
@@ -97,6 +100,27 @@ TEST_P(HomeAtSize, InBothModes) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HomeAtSize, ::testing::ValuesIn(SIZES),
                          [](const ::testing::TestParamInfo<Size>& info) { return Name(info.param); });
+
+// Each of the home screen's dialogs, opened alone over it: the settings, the question to quit, the
+// message panels and the free-gem notices read whole and keep their words off their buttons.
+TEST_P(HomeAtSize, EachDialogReadsWhole) {
+    Size s = GetParam();
+    Open(s);
+    std::vector<GameObject*> dialogs{FindObjectOfType<SettingManager>(true)->dialog.Get(),
+                                     Home()->GetComponent<HomeBackKey>()->quitDialog.Get(),
+                                     Home()->panelNoInternet.Get(), Home()->panelLoadingAds.Get()};
+    CountDownFreeGem* gems = FindObjectOfType<CountDownFreeGem>(true);
+    ASSERT_NE(gems, nullptr);
+    dialogs.push_back(gems->panelNoInternet.Get());
+    dialogs.push_back(gems->panelLoadingAds.Get());
+    for (GameObject* dialog : dialogs) {
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetActive(true);
+        Step(1);
+        DialogReads(dialog, Name(s) + " " + PathOf(dialog));
+        dialog->SetActive(false);
+    }
+}
 
 // The window changes shape under the open home screen: it is laid out again for the new shape.
 TEST_F(HomeLayout, FullScreenBothWaysAndAResizeLayTheScreenOutAgain) {

@@ -1,6 +1,6 @@
 // Offscreen pictures of every screen, upright and on its side, with the real renderer: the home
 // screen in both modes with the banner, the shop, the settings, the match HUD in Single and Battle
-// with its banners, the half-time and time-out dialogs, the final fight and the result dialogs. They
+// with its banners, the pause, half-time and time-out dialogs, the final fight and the result dialogs. They
 // land in the build folder as gallery_<screen>_<portrait|landscape>_<size>.png, to be looked at; each
 // picture must at least differ from a blank screen.
 #include "../match/MatchShotFixture.h"
@@ -9,6 +9,7 @@
 #include "content/worlds/Worlds.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "screens/back/BackKey.h"
 #include "screens/home/MainHome.h"
 #include "screens/results/WinGameBattleController.h"
 #include "screens/results/WinGameSingleController.h"
@@ -118,6 +119,10 @@ TEST_P(Gallery, BattleMatchAndTheTimeOutDialog) {
         GTEST_SKIP() << "no GL context";
     Texture2D match = Capture();
     Shoot("match_battle");
+    ASSERT_TRUE(BackKey::Press()) << "back in play pauses";
+    h->RunFor(0.3f);
+    Shoot("pause");
+    ASSERT_TRUE(BackKey::Press()) << "and back again resumes";
     ReachHalfTime();
     CanvasManager* hud = CanvasManager::instance.Get();
     hud->dialogs.btnHalfTimeCancel->onClick.Invoke();

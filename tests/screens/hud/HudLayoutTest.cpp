@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/hud/MatchBackKey.h"
 #include "world/cameras/CustomIndicator.h"
 #include "world/cameras/CustomOffscreenIndicator.h"
 #include "world/opponents/OpponentIndicator.h"
@@ -120,19 +121,20 @@ TEST(HudLayout, TheTopBarTheDialogsAndTheSoundButtonAtEverySize) {
                         << where << ": " << PathOf(bar[i]) << " over " << PathOf(bar[j]);
             }
             TextsFit(m.canvas->GetGameObject(), where);
-            for (GameObject* dialog : {m.canvas->dialogs.dialogHalfTime.Get(), m.canvas->dialogs.dialogTimeOut.Get()}) {
+            HudDialogs& dialogs = m.canvas->dialogs;
+            for (GameObject* dialog :
+                 {dialogs.dialogHalfTime.Get(), dialogs.dialogTimeOut.Get(), dialogs.panelNoInternet.Get(),
+                  dialogs.panelLoadingAds.Get(), dialogs.dialogLose.Get(),
+                  m.canvas->GetComponent<MatchBackKey>()->pauseDialog.Get(),
+                  dialogs.winGameBattleController->dialogBattleWin.Get(),
+                  dialogs.winGameSingleController->dialogSingleWin.Get()}) {
                 dialog->SetActive(true);
                 m.h.Step(1);
-                TextsFit(dialog, where + " " + dialog->name);
-                ButtonsOnScreenAndApart(dialog, where + " " + dialog->name);
-                for (Text* text : ShownUnder<Text>(dialog))
-                    for (Button* button : ShownUnder<Button>(dialog)) {
-                        if (IsUnder(text->GetGameObject(), button->GetGameObject()))
-                            continue;
-                        EXPECT_FALSE(Overlap(ScreenRect(text->GetGameObject()), ScreenRect(button->GetGameObject())))
-                            << where << ": \"" << text->text << "\" under " << PathOf(button->GetGameObject());
-                    }
-                EXPECT_LT(sound->GetTransform()->GetSiblingIndex(), dialog->GetTransform()->GetSiblingIndex())
+                DialogReads(dialog, where + " " + dialog->name);
+                Transform* layer = dialog->GetTransform(); // the dialog's own layer on the canvas
+                while (layer->GetParent() != m.canvas->GetTransform())
+                    layer = layer->GetParent();
+                EXPECT_LT(sound->GetTransform()->GetSiblingIndex(), layer->GetSiblingIndex())
                     << where << ": the Sound button over " << dialog->name << "'s dimming";
                 dialog->SetActive(false);
             }
