@@ -30,13 +30,12 @@ GameObject* Notice(Transform* canvas, const char* name, const char* message) {
 } // namespace
 
 CountDownFreeGem* Build(Transform* canvas) {
-    Button* button =
-        UiFactory::CreateButton(canvas, "BtnFreeGem", CountDownFreeGem::FREE_TEXT,
-                                UiPlace{AnchorPreset::TopLeft, {30, -40}, {330, 150}}, {0.55f, 0.36f, 0.92f, 1.0f});
+    auto [button, label] = UiFactory::CreateLabelledButton(canvas, "BtnFreeGem", CountDownFreeGem::FREE_TEXT,
+                                                           UiPlace{AnchorPreset::TopLeft, {30, -40}, {330, 150}},
+                                                           {0.55f, 0.36f, 0.92f, 1.0f});
     Transform* b = button->GetGameObject()->GetTransform();
     UiFactory::CreateImage(b, "Gem", SpriteId::Gem, UiPlace{AnchorPreset::Left, {20, 0}, {80, 80}})->raycastTarget =
         false;
-    Text* label = b->Find("Text")->GetGameObject()->GetComponent<Text>();
     label->fontSize = 40.0f;
     label->GetGameObject()->GetComponent<RectTransform>()->Place(AnchorPreset::Right, {-15, 0}, {220, 120});
     auto* gems = button->GetGameObject()->AddComponent<CountDownFreeGem>();

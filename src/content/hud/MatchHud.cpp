@@ -58,14 +58,16 @@ Image* Dialog(Transform* canvas, const char* name, const char* title, GameObject
 }
 
 // A row template of the live board: the text and the highlight behind the player's own row.
-void LiveRow(Transform* board, int i) {
-    RectTransform* row = UiFactory::CreateRect(board, fmt::format("Row{}", i),
+void LiveRow(HudLeaderboard& board, int i) {
+    RectTransform* row = UiFactory::CreateRect(board.leaderBoard.Get(), fmt::format("Row{}", i),
                                                At(AnchorPreset::Top, {0, -30.0f - 62.0f * i}, {400, 58}));
     // The player's own row: a light band that the darkest hole colour still stands out on.
     Image* frame = UiFactory::CreatePanel(T(row), "Frame", Fill(), Vector4{1.0f, 0.93f, 0.75f, 0.3f});
     frame->GetGameObject()->SetActive(false);
-    Readable(UiFactory::CreateText(T(row), "PlayerPoint", "", 38, At(AnchorPreset::Stretch, {0, 0}, {-24, 0}),
-                                   Vector4{1.0f}, TextAnchor::MiddleLeft, true));
+    board.rankFrames.push_back(frame->GetGameObject());
+    board.holeRanks.push_back(
+        Readable(UiFactory::CreateText(T(row), "PlayerPoint", "", 38, At(AnchorPreset::Stretch, {0, 0}, {-24, 0}),
+                                       Vector4{1.0f}, TextAnchor::MiddleLeft, true)));
 }
 
 template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const char* templatePath, Vector2 at) {
@@ -175,7 +177,7 @@ CanvasManager* BuildMatchHud() {
     hud->leaderboard.leaderBoardParent = board->GetGameObject();
     hud->leaderboard.leaderBoard = UiFactory::CreateRect(T(board), "Rows", Fill())->GetTransform();
     for (int i = 0; i < LIVE_LEADERBOARD_ROWS; i++)
-        LiveRow(hud->leaderboard.leaderBoard.Get(), i);
+        LiveRow(hud->leaderboard, i);
     board->GetGameObject()->SetActive(false);
 
     // Fortress progress (Single).
@@ -237,9 +239,10 @@ CanvasManager* BuildMatchHud() {
     for (int i = 0; i < WEAPON_TYPE_COUNT; i++) {
         float x = -390.0f + 260.0f * (i % 4);
         float y = i < 4 ? 70.0f : -70.0f;
-        Button* b = UiFactory::CreateButton(hud->weapons.buttonsFightParent.Get(), fmt::format("Weapon{}", i), "0",
-                                            At(AnchorPreset::Center, {x, y}, {230, 120}), ORANGE);
-        (void)b;
+        auto weapon = UiFactory::CreateLabelledButton(hud->weapons.buttonsFightParent.Get(), fmt::format("Weapon{}", i),
+                                                      "0", At(AnchorPreset::Center, {x, y}, {230, 120}), ORANGE);
+        hud->weapons.buttonsFight.push_back(weapon.button);
+        hud->weapons.buttonsFightText.push_back(weapon.label);
     }
     hud->weapons.tutorClick =
         UiFactory::CreateImage(c, "TutorClick", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 170}, {140, 140}))

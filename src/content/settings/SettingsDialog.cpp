@@ -66,8 +66,8 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     return settings;
 }
 
-SettingManager* BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position, Transform* buttonParent) {
+SettingsAccess BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position, Transform* buttonParent) {
     Button* open = UiFactory::CreateButton(buttonParent ? buttonParent : canvas, "BtnSetting", "Sound",
                                            UiPlace{anchor, position, {220, 120}}, GREY);
-    return BuildSettingsDialog(canvas, open);
+    return {BuildSettingsDialog(canvas, open), open};
 }

@@ -223,6 +223,13 @@ TEST(HudLayout, BannersAndTheFortressPanelKeepOffTheTopBarAndEachOther) {
                                      fortress->GetGameObject(),
                                      sound,
                                      status.halfTimeCount->GetGameObject()};
+        // The robot's health comes in under the fortress panel while the robot attacks the fortress.
+        status.robotUI->GetGameObject()->SetActive(true);
+        m.h.Step(1);
+        EXPECT_FALSE(Overlap(ScreenRect(fortress->GetGameObject()), ScreenRect(status.robotUI->GetGameObject()), 0.0f))
+            << where << ": the robot's health " << Describe(ScreenRect(status.robotUI->GetGameObject()))
+            << " over the fortress panel " << Describe(ScreenRect(fortress->GetGameObject()));
+        status.robotUI->GetGameObject()->SetActive(false);
         // The fight: the robot's health at the top, the weapon buttons at the bottom.
         std::vector<GameObject*> fight{m.canvas->sceneLoading.btnReturn->GetGameObject(), status.clock.Get(), sound,
                                        status.robotUI->GetGameObject(), m.canvas->weapons.buttonsFightRobot.Get()};
