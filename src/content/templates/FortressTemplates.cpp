@@ -103,22 +103,28 @@ void BuildFortressObject(GameObject& root) {
     fortress->point = 0;
 }
 
+// A dark plate between the robot's countdown and the robot's health (which comes in under it): the
+// fortress icon on the left, "Fortress level N" over its bar on the right, each in its own column so
+// that neither covers the other.
 void BuildProgressPanel(GameObject& root) {
     auto* rt = root.AddComponent<RectTransform>();
-    rt->Place(AnchorPreset::Top, Vector2{0.0f, -300.0f}, Vector2{620.0f, 130.0f});
+    rt->Place(AnchorPreset::Top, Vector2{0.0f, -286.0f}, Vector2{640.0f, 110.0f});
     auto* panel = root.AddComponent<FortressProgressUI>();
+    UiFactory::CreatePanel(root.GetTransform(), "Backing", UiPlace{AnchorPreset::Stretch, Vector2{0.0f}, Vector2{0.0f}},
+                           Vector4{0.0f, 0.0f, 0.0f, 0.55f});
     UiFactory::CreateImage(root.GetTransform(), "Icon", SpriteId::Fortress,
-                           UiPlace{AnchorPreset::Left, Vector2{50.0f, -15.0f}, Vector2{80.0f, 80.0f}});
-    panel->progressBar = UiFactory::CreateSlider(
-        root.GetTransform(), "Progress", UiPlace{AnchorPreset::Right, Vector2{-270.0f, -15.0f}, Vector2{500.0f, 40.0f}},
-        Vector4{0.2f, 0.2f, 0.25f, 0.9f}, Vector4{0.3f, 0.75f, 1.0f, 1.0f});
+                           UiPlace{AnchorPreset::Left, Vector2{14.0f, 0.0f}, Vector2{86.0f, 86.0f}});
+    panel->progressBar =
+        UiFactory::CreateSlider(root.GetTransform(), "Progress",
+                                UiPlace{AnchorPreset::BottomRight, Vector2{-16.0f, 12.0f}, Vector2{500.0f, 40.0f}},
+                                Vector4{0.2f, 0.2f, 0.25f, 0.9f}, Vector4{0.3f, 0.75f, 1.0f, 1.0f});
     panel->progressBar->interactable = false;
     panel->progressText = UiFactory::CreateText(panel->progressBar->GetTransform(), "ProgressText", "0 / 10", 30,
                                                 UiPlace{AnchorPreset::Stretch, Vector2{0.0f}, Vector2{0.0f}},
                                                 Vector4{1.0f}, TextAnchor::MiddleCenter, true);
     panel->levelText =
         UiFactory::CreateText(root.GetTransform(), "LevelText", "Fortress level 0", 34,
-                              UiPlace{AnchorPreset::TopRight, Vector2{-270.0f, -22.0f}, Vector2{500.0f, 44.0f}},
+                              UiPlace{AnchorPreset::TopRight, Vector2{-16.0f, -6.0f}, Vector2{500.0f, 44.0f}},
                               Vector4{1.0f}, TextAnchor::MiddleCenter, true);
 }
 
