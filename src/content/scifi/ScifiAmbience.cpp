@@ -31,10 +31,12 @@ std::vector<WorldMovers::Loop> Walks() {
 std::vector<WorldMovers::Loop> Lanes() {
     using ScifiLayout::INNER_RING, ScifiLayout::OUTER_RING, ScifiLayout::ROAD_HALF_WIDTH;
     std::vector<WorldMovers::Loop> lanes;
-    // Each ring one way on its inner lane and the other way on its outer one.
+    // Each ring one way on its inner lane and the other way on its outer one; the traffic enters the
+    // inner ring on the plaza's south side, the outer ring on its north side.
     for (float ring : {INNER_RING, OUTER_RING}) {
-        lanes.push_back(WorldMovers::Circle(Vector3{0.0f}, ring - LANE_OFFSET, 8.0f, true));
-        lanes.push_back(WorldMovers::Circle(Vector3{0.0f}, ring + LANE_OFFSET, 8.0f, false));
+        float start = ring == INNER_RING ? 180.0f : 0.0f;
+        lanes.push_back(WorldMovers::Circle(Vector3{0.0f}, ring - LANE_OFFSET, 8.0f, true, start));
+        lanes.push_back(WorldMovers::Circle(Vector3{0.0f}, ring + LANE_OFFSET, 8.0f, false, start));
     }
     // The avenues from the inner ring out past the outer one.
     for (int k = 0; k < 8; k++)

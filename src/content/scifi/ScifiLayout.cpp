@@ -184,6 +184,9 @@ void Fill(WorldPlacer& p) {
                        p.Uniform(-HALF_SIZE + 2.0f, HALF_SIZE - 2.0f)};
     };
     p.Scatter(2600, 0.6f, anywhere, pick);
+    // The plaza, where every match starts, fuller still.
+    auto plaza = [&p] { return Polar(std::sqrt(p.Uniform(9.0f, 18.0f * 18.0f)), p.Uniform(0.0f, 360.0f)); };
+    p.Scatter(220, 0.8f, plaza, pick);
 }
 } // namespace
 

@@ -99,15 +99,13 @@ Loop RoundedRectangle(float minX, float maxX, float minZ, float maxZ, float corn
     return loop;
 }
 
-Loop Circle(const Vector3& centre, float radius, float step, bool reversed) {
+Loop Circle(const Vector3& centre, float radius, float step, bool reversed, float start) {
     int n = std::max(8, static_cast<int>(std::ceil(6.2831853f * radius / step)));
     Loop loop;
     for (int i = 0; i < n; i++) {
-        float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
-        loop.points.push_back(centre + Vector3{radius * std::sin(a), 0.0f, radius * std::cos(a)});
+        float degrees = 360.0f * static_cast<float>(reversed ? -i : i) / static_cast<float>(n);
+        loop.points.push_back(centre + Polar(radius, start + degrees));
     }
-    if (reversed)
-        std::reverse(loop.points.begin(), loop.points.end());
     return loop;
 }
 

@@ -42,8 +42,9 @@ struct Loop {
 void Straight(std::vector<Vector3>& out, const Vector3& a, const Vector3& b, float step);
 // A rectangle with rounded corners, anticlockwise seen from above (or clockwise when reversed).
 Loop RoundedRectangle(float minX, float maxX, float minZ, float maxZ, float corner, float step, bool reversed);
-// A circle round `centre`, one point every `step` metres; clockwise seen from above when reversed.
-Loop Circle(const Vector3& centre, float radius, float step, bool reversed);
+// A circle round `centre`, one point every `step` metres, starting (where movers enter) at `start`
+// degrees as Polar counts them; anticlockwise seen from above when reversed.
+Loop Circle(const Vector3& centre, float radius, float step, bool reversed, float start = 0.0f);
 // Out along one side of the line from a to b, `offset` to its right, round the end and back along the
 // other side: a two-way road or walk as one loop.
 Loop OutAndBack(const Vector3& a, const Vector3& b, float offset, float step);
