@@ -5,7 +5,7 @@
 // The city of the future's life: robots walking the walkways beside the ring roads, and hover cars and
 // buses gliding round both rings and out and back along the avenues.
 namespace ScifiAmbience {
-inline constexpr float WALK_SPACING = 7.0f;
+inline constexpr float WALK_SPACING = 8.0f;
 inline constexpr float WALK_SPEED = 1.1f;
 inline constexpr float DRIVE_SPEED = 7.5f;
 inline constexpr int MAX_VEHICLES = 40;
