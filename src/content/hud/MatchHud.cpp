@@ -4,8 +4,10 @@
 #include "bossfight/robot/RobotUI.h"
 #include "bossfight/weapons/WeaponType.h"
 #include "content/home/HomeStyle.h"
+#include "content/hud/GoalsLayout.h"
 #include "content/hud/ResultDialogs.h"
 #include "content/hud/RobotHealthPanel.h"
+#include "content/hud/WeaponIcons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -221,8 +223,9 @@ CanvasManager* BuildMatchHud() {
         banner("RobotComing", "The robot is coming!", 250, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
     hud->tutorials.tutorBossArrived =
         banner("TutorBossArrived", "The robot has arrived!", 0, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    // Just above the weapon buttons, clear of the robot that fills the middle of the fight's view.
     hud->tutorials.tutorFightBoss =
-        banner("TutorFightBoss", "Hold the buttons to fire!", 300, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+        banner("TutorFightBoss", "Hold the buttons to fire!", -440, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
 
     // The final fight's weapon buttons, one per projectile kind, in a thumb row at the bottom.
     Image* fight =
@@ -234,7 +237,7 @@ CanvasManager* BuildMatchHud() {
         float y = i < 4 ? 70.0f : -70.0f;
         Button* b = UiFactory::CreateButton(hud->weapons.buttonsFightParent.Get(), fmt::format("Weapon{}", i), "0",
                                             At(AnchorPreset::Center, {x, y}, {230, 120}), ORANGE);
-        (void)b;
+        AddWeaponIcon(*b, i);
     }
     hud->weapons.tutorClick =
         UiFactory::CreateImage(c, "TutorClick", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 170}, {140, 140}))
@@ -284,6 +287,8 @@ CanvasManager* BuildMatchHud() {
     card = Dialog(c, "PanelLoadingAds", "Loading video...", root);
     hud->dialogs.panelLoadingAds = root;
     BuildBackKey(hud, c);
+
+    BuildMatchGoals(c);
 
     Image* loading = UiFactory::CreatePanel(c, "Loading", Fill(), Vector4{0.05f, 0.06f, 0.1f, 1.0f});
     loading->blocksTouches = true;
