@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/worlds/WorldProp.h"
+#include "engine/core/PortableDraws.h"
 
 #include <algorithm>
 #include <random>
@@ -10,8 +11,8 @@
 class WorldPlacer {
 public:
     WorldPlacer(std::vector<WorldProp>& out, unsigned seed) : out(out), rng(seed) {}
-    float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); }
-    int Int(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    float Uniform(float a, float b) { return PortableDraws::Uniform(rng, a, b); }
+    int Int(int n) { return PortableDraws::Below(rng, n); }
     bool Chance(float p) { return Uniform(0.0f, 1.0f) < p; }
     void Put(const char* name, std::shared_ptr<Mesh> mesh, float x, float z, float yaw) {
         out.push_back(WorldProp{name, std::move(mesh), Vector3{x, 0.0f, z}, yaw});

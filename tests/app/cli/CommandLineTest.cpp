@@ -56,7 +56,7 @@ TEST_F(CommandLineRun, OptionsThatWouldDoNothingAreRefused) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"--mode", "single"}, "--mode does nothing in the windowed game: it needs --headless"},
+        {{"--mode", "single"}, "--mode does nothing in the windowed game without --autoplay"},
         {{"--headless", "--scene", "nosuch"}, "--scene: no scene is called 'nosuch' (known: "},
         {{"--screenshot", (work / "x.png").string(), "--scene", "nosuch"}, "--scene: no scene is called 'nosuch'"},
         {{"--headless", "--mode", "battle", "--scene", "City"}, "--scene does nothing in a headless match"},
@@ -64,7 +64,8 @@ TEST_F(CommandLineRun, OptionsThatWouldDoNothingAreRefused) {
         {{"--headless", "--mode", "battle", "--report", report}, "--report: cannot write '" + report + "'"},
         {{"--headless", "--mode", "battle", "--report", work.string()}, "it is a folder"},
         {{"--report", (work / "r.json").string()}, "--report does nothing in the windowed game"},
-        {{"--autoplay"}, "--autoplay does nothing in the windowed game"},
+        {{"--autoplay", "--screenshot", (work / "x.png").string()}, "--autoplay does nothing in a screenshot"},
+        {{"--autoplay-bonus"}, "--autoplay-bonus does nothing without --autoplay"},
         {{"--headless", "--mode", "battle", "--quality", "full"}, "--quality does nothing in a headless match"},
         {{"--headless", "--mode", "single", "--autoplay-bonus"}, "--autoplay-bonus does nothing without --autoplay"},
         {{"--frames", "10"}, "--frames does nothing in the windowed game"},
