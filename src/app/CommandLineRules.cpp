@@ -47,6 +47,8 @@ constexpr OptionUse USES[] = {
     {"--mode", {true, true, false, false, false}, "it needs --headless"},
     {"--autoplay", {true, true, false, false, false}, "it needs --headless --mode"},
     {"--autoplay-bonus", {true, true, false, false, false}, "it needs --headless --mode --autoplay"},
+    {"--profile", {true, true, false, false, false}, "it needs --headless --mode --autoplay"},
+    {"--robot-level", {true, true, false, false, false}, "it needs --headless --mode single"},
     {"--report", {true, true, false, false, false}, "it needs --headless --mode"},
     {"--matches", {true, true, false, false, false}, "it needs --headless"},
     {"--world", {true, true, false, false, false}, "it needs --headless --mode"},
@@ -102,6 +104,12 @@ void CommandLine::Check(const std::vector<std::string>& knownScenes) {
             errors.push_back(fmt::format("{} does nothing in {}: {}", use.option, RunName(run), use.where));
     if (run == Run::HeadlessMatch && autoplayBonus && !autoplay)
         errors.push_back("--autoplay-bonus does nothing without --autoplay: only the autopilot chooses a reward");
+    if (run == Run::HeadlessMatch && !profile.empty() && !autoplay)
+        errors.push_back("--profile does nothing without --autoplay: it says how the autopilot plays");
+    if (run == Run::HeadlessMatch && robotLevel > 0 && mode != "single")
+        errors.push_back("--robot-level does nothing without --mode single: only Single has the robot");
+    if (run == Run::HeadlessMatch && matches > 0 && (!profile.empty() || robotLevel > 0))
+        errors.push_back("--profile and --robot-level work for one match, not with --matches");
     if (!scene.empty() && std::find(knownScenes.begin(), knownScenes.end(), scene) == knownScenes.end()) {
         std::string known;
         for (const std::string& name : knownScenes)
