@@ -20,7 +20,7 @@ MAKEFLAGS += --no-print-directory
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-play configure configure-play build test sanitize play bench lab clean format install-check
+.PHONY: deps deps-play configure configure-play build test sanitize sanitize-ci play bench lab clean format install-check
 
 # Installs those of the Debian packages listed that are missing.
 define install_missing
@@ -58,6 +58,18 @@ test: build
 SANITIZE_DIR ?= build-asan
 sanitize:
 	@$(MAKE) --no-print-directory test SANITIZE=ON BUILD_DIR=$(SANITIZE_DIR) JOBS=$(JOBS)
+
+# The share of it for a two-core CI machine, where the whole suite does not fit (its sanitizer build
+# alone took 67 minutes of CPU): only these programs, the libraries they link and their tests.
+SANITIZE_CI_PROGRAMS ?= anim_tests camera_tests core_tests input_tests nav_tests physics_tests platform_tests \
+	prefs_tests tween_tests ui_tests
+empty :=
+space := $(empty) $(empty)
+sanitize-ci:
+	@$(MAKE) --no-print-directory configure SANITIZE=ON BUILD_DIR=$(SANITIZE_DIR)
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target $(SANITIZE_CI_PROGRAMS)
+	@cd $(SANITIZE_DIR) && LP_NUM_THREADS=$${LP_NUM_THREADS:-2} ctest --output-on-failure -j $(JOBS) --timeout 600 \
+		-R '^($(subst $(space),|,$(strip $(SANITIZE_CI_PROGRAMS))))\.'
 
 # Only the program: no tests, benchmarks or test tools stand between a player and the game.
 play: configure-play
