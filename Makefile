@@ -4,6 +4,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
+# Seconds a test may take; the sanitizers slow the longest (the twenty-seed swallow soak) past 15 minutes.
+TEST_TIMEOUT ?= $(if $(filter ON,$(SANITIZE)),2400,600)
 
 # What building and playing the game needs.
 PLAY_PACKAGES := build-essential cmake pkg-config git libbullet-dev librecast-dev libsdl2-dev libsdl2-mixer-dev \
@@ -52,7 +54,7 @@ build: configure
 	@echo "Built everything in $(BUILD_DIR)/"
 
 test: build
-	@cd $(BUILD_DIR) && LP_NUM_THREADS=$${LP_NUM_THREADS:-2} ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd $(BUILD_DIR) && LP_NUM_THREADS=$${LP_NUM_THREADS:-2} ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
 SANITIZE_DIR ?= build-asan
