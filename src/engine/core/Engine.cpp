@@ -30,7 +30,9 @@ Engine::~Engine() {
     for (auto& life : roots)
         if (life->target)
             DestroyGameObject(static_cast<GameObject*>(life->target));
-    routines = RoutineScheduler();
+    // Routines started while the scene went down (a trigger's exit growing a hole) end here too; a
+    // fresh scheduler assigned over this one would drop them without freeing their frames.
+    routines.StopAll();
     systems.clear();
     current = outer == this ? previous : outer;
 }

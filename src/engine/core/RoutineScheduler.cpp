@@ -12,7 +12,14 @@ bool RoutineHandle::IsRunning() const {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& s : states)
+    StopAll();
+}
+
+void RoutineScheduler::StopAll() {
+    // Ending a routine may end others from its frame's destructors: work on the list as it was.
+    std::vector<std::shared_ptr<RoutineState>> ending;
+    ending.swap(states);
+    for (auto& s : ending)
         Finish(*s);
 }
 

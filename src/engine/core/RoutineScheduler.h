@@ -26,6 +26,8 @@ public:
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(RoutineHandle& handle);
     void StopOwnedBy(const Component* owner);
+    // Ends every routine and frees its frame.
+    void StopAll();
 
     void RunFixedStep();  // routines waiting for the physics step
     void RunUpdate();     // next frame, game and real seconds, predicates, other routines

@@ -251,3 +251,34 @@ TEST_F(RoutineFixture, ThrowingRoutineEndsWithAnErrorLine) {
 }
 
 } // namespace
+
+namespace {
+// Sets its flag when the routine's frame that holds it is freed.
+struct FrameGuard {
+    bool* freed;
+    ~FrameGuard() { *freed = true; }
+};
+
+// While its object goes down, after its routines were stopped, a component starts one more (as a
+// hole grows from a trigger's exit while the scene is torn down): its frame must not outlive the engine.
+class StartsOneOnTheWayOut : public Component {
+public:
+    bool* freed = nullptr;
+    Routine Hold() {
+        FrameGuard guard{freed};
+        while (true)
+            co_await NextFrame{};
+    }
+    void OnDestroy() override { StartCoroutine(Hold()); }
+};
+} // namespace
+
+TEST(Routines, OneStartedWhileTheSceneGoesDownIsFreedWithTheEngine) {
+    bool freed = false;
+    {
+        Engine engine;
+        BuildScope scope;
+        GameObject::Create("Leaving")->AddComponent<StartsOneOnTheWayOut>()->freed = &freed;
+    }
+    EXPECT_TRUE(freed);
+}
