@@ -4,8 +4,10 @@
 #include "bossfight/robot/RobotUI.h"
 #include "bossfight/weapons/WeaponType.h"
 #include "content/home/HomeStyle.h"
+#include "content/hud/GoalsLayout.h"
 #include "content/hud/ResultDialogs.h"
 #include "content/hud/RobotHealthPanel.h"
+#include "content/hud/WeaponIcons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -243,6 +245,7 @@ CanvasManager* BuildMatchHud() {
                                                       "0", At(AnchorPreset::Center, {x, y}, {230, 120}), ORANGE);
         hud->weapons.buttonsFight.push_back(weapon.button);
         hud->weapons.buttonsFightText.push_back(weapon.label);
+        AddWeaponIcon(*weapon.button, i);
     }
     hud->weapons.tutorClick =
         UiFactory::CreateImage(c, "TutorClick", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 170}, {140, 140}))
@@ -292,6 +295,8 @@ CanvasManager* BuildMatchHud() {
     card = Dialog(c, "PanelLoadingAds", "Loading video...", root);
     hud->dialogs.panelLoadingAds = root;
     BuildBackKey(hud, c);
+
+    BuildMatchGoals(c);
 
     Image* loading = UiFactory::CreatePanel(c, "Loading", Fill(), Vector4{0.05f, 0.06f, 0.1f, 1.0f});
     loading->blocksTouches = true;

@@ -2,6 +2,7 @@
 
 #include "bossfight/fortress/BuildFortress.h"
 #include "bossfight/fortress/FortressProgressUI.h"
+#include "content/city/CityScene.h"
 #include "content/kit/BossEffects.h"
 #include "content/kit/Props.h"
 #include "engine/anim/Animator.h"
@@ -49,16 +50,16 @@ std::shared_ptr<const AnimatorController> IdleController() {
 }
 
 void Stages(Transform* models, const std::shared_ptr<Material>& material) {
+    Props::FortressStyle style = FortressLook::OfLevel();
     for (int stage = 0; stage < Props::FORTRESS_STAGES; stage++) {
         GameObject* go = GameObject::Create(fmt::format("Stage{}", stage), models);
         go->layer = FORTRESS_LAYER_INDEX;
-        go->AddComponent<MeshRenderer>(Props::FortressStage(stage), material);
+        auto mesh = Props::FortressStage(stage, style);
+        go->AddComponent<MeshRenderer>(mesh, material);
         // A block the size of the model, so the pieces tumble when the fortress collapses.
-        float half = 5.0f + 3.0f * static_cast<float>(stage);
-        float height = 6.0f + 5.0f * static_cast<float>(stage);
         auto* box = go->AddComponent<BoxCollider>();
-        box->SetSize(Vector3{half * 2.0f, height, half * 2.0f});
-        box->center = Vector3{0.0f, height * 0.5f, 0.0f};
+        box->SetSize(mesh->GetBounds().Size());
+        box->center = mesh->GetBounds().Center();
         go->AddComponent<Rigidbody>()->SetIsKinematic(true);
         go->SetActive(stage == 0);
     }
@@ -129,6 +130,12 @@ void BuildProgressPanel(GameObject& root) {
 }
 
 } // namespace
+
+Props::FortressStyle FortressLook::OfLevel() {
+    GameObject* marker = GameObject::Find(CityScene::FORTRESS_POSITION);
+    FortressLook* look = marker ? marker->GetComponent<FortressLook>() : nullptr;
+    return look ? look->style : Props::FortressStyle::Castle;
+}
 
 void RegisterFortressTemplates() {
     Resources::Register(UPGRADE_EFFECT_PATH, [](GameObject& root) {
