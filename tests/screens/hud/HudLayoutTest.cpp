@@ -24,6 +24,16 @@ Rect ScreenRectOf(Component* c) {
 bool Inside(const Rect& r, float w, float h) {
     return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= w + 0.5f && r.y + r.height <= h + 0.5f;
 }
+// A Battle HUD with nine holes and a camera looking straight down: +Z is up the screen, +X right.
+void BoardSeenFromAbove(BoardFixture& m) {
+    UiSystem::Install(m.h.engine);
+    m.BuildBoard({9, 8, 7, 6, 5, 4, 3, 2, 1});
+    GameObject* camera = m.h.Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 50, 0});
+    camera->GetTransform()->SetEulerAngles({90, 0, 0});
+}
 } // namespace
 
 // A phone held upright and on its side: the dialogs sit in the middle, every button is on screen
@@ -151,13 +161,7 @@ TEST(HudLayout, RivalArrowsKeepBelowTheTopBar) {
     Screen::width = 720;
     Screen::height = 1280;
     BoardFixture m;
-    UiSystem::Install(m.h.engine);
-    m.BuildBoard({9, 8, 7, 6, 5, 4, 3, 2, 1});
-    GameObject* camera = m.h.Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({0, 50, 0});
-    camera->GetTransform()->SetEulerAngles({90, 0, 0}); // straight down: +Z is up the screen
+    BoardSeenFromAbove(m);
     m.gm->isMove = true;
     std::vector<CustomOffscreenIndicator*> arrows;
     for (size_t i = 1; i < m.holes.size(); i++) {
@@ -190,15 +194,9 @@ TEST(HudLayout, RivalArrowsKeepOffTheBoardAndTheSoundButton) {
     Screen::width = 720;
     Screen::height = 1280;
     BoardFixture m;
-    UiSystem::Install(m.h.engine);
-    m.BuildBoard({9, 8, 7, 6, 5, 4, 3, 2, 1});
+    BoardSeenFromAbove(m);
     BuildMatchAudio(m.canvas);
     m.canvas->leaderboard.Open(true);
-    GameObject* camera = m.h.Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({0, 50, 0});
-    camera->GetTransform()->SetEulerAngles({90, 0, 0}); // straight down: +Z is up the screen, +X right
     m.gm->isMove = true;
     std::vector<CustomOffscreenIndicator*> arrows;
     for (size_t i = 1; i < m.holes.size(); i++) {
