@@ -147,6 +147,11 @@ void RobotController::MoveToPlayer() {
     moveToPlayerIE = StartCoroutine(moveToPlayer());
 }
 
+float RobotController::KickReach() {
+    PlayerController* p = Player();
+    return (p ? p->GetSize() : 0.0f) + 10.0f;
+}
+
 Routine RobotController::moveToPlayer() {
     isImmune = false;
     PlayerController* player = Player();
@@ -157,10 +162,7 @@ Routine RobotController::moveToPlayer() {
     SetTrigger("walk");
     co_await WaitForSeconds{0.5f};
     ShowHealthPanel();
-    auto reach = [] {
-        PlayerController* p = Player();
-        return (p ? p->GetSize() : 0.0f) + 10.0f;
-    };
+    auto reach = [] { return KickReach(); };
     float step = Time::deltaTime * (Vec3::Distance(t->GetPosition(), target) - reach()) / 10.0f;
     while (Vec3::Distance(t->GetPosition(), target) >= reach()) {
         t->SetPosition(Vec3::MoveTowards(t->GetPosition(), target, step));

@@ -25,6 +25,8 @@ public:
     static constexpr float FLY_SECONDS = 2.0f;
     static constexpr float FLY_SPEED_FACTOR = 2.3f;
     static constexpr float ATTACK_DISTANCE = 40.0f;
+    // How near the robot comes to the player's hole in the final fight before it kicks.
+    static float KickReach();
     static constexpr int DEFEAT_GEMS = 3;
 
     Ref<Transform> fortressTransform;

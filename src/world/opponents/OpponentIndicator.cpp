@@ -24,11 +24,16 @@ Transform* OpponentIndicator::HudCanvas() {
 }
 
 CustomOffscreenIndicator* OpponentIndicator::Create(HoleOpponentController& hole, Transform* canvas) {
-    auto* target = hole.GetComponent<CustomTarget>();
+    return CreateFor(*hole.GetGameObject(), canvas, "Indicator " + std::to_string(hole.holeIndex));
+}
+
+CustomOffscreenIndicator* OpponentIndicator::CreateFor(GameObject& object, Transform* canvas,
+                                                       const std::string& widgetName) {
+    auto* target = object.GetComponent<CustomTarget>();
     if (!target)
-        target = hole.GetGameObject()->AddComponent<CustomTarget>();
-    RectTransform* rect = UiFactory::CreateRect(canvas, "Indicator " + std::to_string(hole.holeIndex),
-                                                {AnchorPreset::Center, {0, 0}, {ARROW_SIZE, ARROW_SIZE}});
+        target = object.AddComponent<CustomTarget>();
+    RectTransform* rect =
+        UiFactory::CreateRect(canvas, widgetName, {AnchorPreset::Center, {0, 0}, {ARROW_SIZE, ARROW_SIZE}});
     GameObject* widget = rect->GetGameObject();
     widget->AddComponent<CanvasGroup>();
     auto* indicator = widget->AddComponent<CustomIndicator>();

@@ -7,6 +7,7 @@
 #include <string>
 
 class CustomOffscreenIndicator;
+class GameObject;
 class HoleOpponentController;
 
 // The screen-edge arrow that points at one opponent: built on the HUD's canvas and painted in the
@@ -28,5 +29,7 @@ public:
     // none when the scene has no HUD (then opponents go without arrows).
     static Transform* HudCanvas();
     static CustomOffscreenIndicator* Create(HoleOpponentController& hole, Transform* canvas);
+    // The same arrow for any object of the level (the fortress): it carries the object's target marker.
+    static CustomOffscreenIndicator* CreateFor(GameObject& target, Transform* canvas, const std::string& widgetName);
     static void Paint(CustomOffscreenIndicator& indicator, const Vector4& colour, const std::string& name);
 };
