@@ -22,10 +22,12 @@ struct CommandLine {
     int frames = 0;                           // stop after this many frames (0 = not given: until the run ends)
     std::string screenshot;                   // render `frames` frames and write the last one to this PNG
     std::string scene;                        // scene to open by name ("" = the default)
-    std::string mode;                         // headless match: "single" or "battle" ("" = no match)
+    std::string mode;                         // headless match or drawn autoplay: "single" or "battle" ("" = none)
     std::string world;                        // headless match: "city", "pirate" or "scifi" ("" = the saved world)
-    bool autoplay = false;                    // headless match: the autopilot plays the player's hole
+    bool autoplay = false;                    // the autopilot plays the player's hole (headless or drawn)
     bool autoplayBonus = false;               // the autopilot takes the result's rewarded bonus
+    std::string profile;                      // how the autopilot plays ("" = expert)
+    int robotLevel = 0;                       // headless Single match: the robot's level (0 = the saved one)
     int matches = 0;                          // headless: play the whole loop this many times (0 = one match only)
     std::string reportPath;                   // headless match: where the JSON report goes ("" = standard output only)
     std::string configPath;                   // the game's configuration file ("" = the default in the config folder)

@@ -44,9 +44,11 @@ constexpr OptionUse USES[] = {
     {"--seed", {true, true, false, true, true}, "it seeds a headless match, a screenshot or the windowed game"},
     {"--frames", {true, true, true, true, false}, "it works for a headless match, the demonstration or a screenshot"},
     {"--scene", {true, false, false, true, true}, "it chooses the scene of a screenshot or of the windowed game"},
-    {"--mode", {true, true, false, false, false}, "it needs --headless"},
-    {"--autoplay", {true, true, false, false, false}, "it needs --headless --mode"},
-    {"--autoplay-bonus", {true, true, false, false, false}, "it needs --headless --mode --autoplay"},
+    {"--mode", {true, true, false, false, true}, "it needs --headless, or --autoplay in the windowed game"},
+    {"--autoplay", {true, true, false, false, true}, "it needs --headless --mode, or the windowed game"},
+    {"--autoplay-bonus", {true, true, false, false, true}, "it needs --autoplay"},
+    {"--profile", {true, true, false, false, false}, "it needs --headless --mode --autoplay"},
+    {"--robot-level", {true, true, false, false, false}, "it needs --headless --mode single"},
     {"--report", {true, true, false, false, false}, "it needs --headless --mode"},
     {"--matches", {true, true, false, false, false}, "it needs --headless"},
     {"--world", {true, true, false, false, false}, "it needs --headless --mode"},
@@ -100,8 +102,18 @@ void CommandLine::Check(const std::vector<std::string>& knownScenes) {
     for (const OptionUse& use : USES)
         if (given.count(use.option) && !use.runs[static_cast<size_t>(run)])
             errors.push_back(fmt::format("{} does nothing in {}: {}", use.option, RunName(run), use.where));
-    if (run == Run::HeadlessMatch && autoplayBonus && !autoplay)
+    if ((run == Run::HeadlessMatch || run == Run::Window) && autoplayBonus && !autoplay)
         errors.push_back("--autoplay-bonus does nothing without --autoplay: only the autopilot chooses a reward");
+    // In the window the player chooses the mode on the home screen; only the autopilot needs one given.
+    if (run == Run::Window && given.count("--mode") && !autoplay)
+        errors.push_back(
+            "--mode does nothing in the windowed game without --autoplay: it needs --headless or --autoplay");
+    if (run == Run::HeadlessMatch && !profile.empty() && !autoplay)
+        errors.push_back("--profile does nothing without --autoplay: it says how the autopilot plays");
+    if (run == Run::HeadlessMatch && robotLevel > 0 && mode != "single")
+        errors.push_back("--robot-level does nothing without --mode single: only Single has the robot");
+    if (run == Run::HeadlessMatch && matches > 0 && (!profile.empty() || robotLevel > 0))
+        errors.push_back("--profile and --robot-level work for one match, not with --matches");
     if (!scene.empty() && std::find(knownScenes.begin(), knownScenes.end(), scene) == knownScenes.end()) {
         std::string known;
         for (const std::string& name : knownScenes)

@@ -23,6 +23,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/WindowEventPump.h"
 #include "engine/ui/UiSystem.h"
+#include "play/DrawnAutoplay.h"
 
 #include <SDL2/SDL.h>
 #include <chrono>
@@ -138,6 +139,10 @@ int RunWindowed(const CommandLine& cl) {
     int scene = SceneIndex(cl);
     if (scene < 0)
         return 2;
+    if (cl.autoplay && !shot)
+        StartDrawnAutoplay(cl.mode.empty() ? std::nullopt
+                                           : std::optional(cl.mode == "single" ? GameMode::Single : GameMode::Battle),
+                           cl.autoplayBonus);
     SceneManager::LoadScene(scene);
     if (shot) {
         // The services stop here too, while the saved state the outbox writes to is still open.

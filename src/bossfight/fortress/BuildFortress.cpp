@@ -264,7 +264,7 @@ void BuildFortress::Explode() {
             if (auto* body = go->GetComponent<Rigidbody>())
                 body->SetIsKinematic(false);
     if (Material* material = CollapseMaterial())
-        material->SetColor("_Color", Color{0.0f, 0.0f, 0.0f, 1.0f});
+        material->SetColor("_Color", CHARRED);
 }
 
 void BuildFortress::Smoke() {

@@ -6,6 +6,7 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Palette.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableDraws.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -60,7 +61,7 @@ void FarShore(MeshBuilder& b) {
     Flat(b, -outer, -inner, -inner, inner, -0.4f, Palette::GRASS_DARK);
     Flat(b, inner, -inner, outer, inner, -0.4f, Palette::GRASS_DARK);
     std::mt19937 rng(1223u);
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto unit = [](std::mt19937& g) { return PortableDraws::Canonical(g); };
     for (int i = 0; i < 56; i++) {
         float a = 6.2831853f * (static_cast<float>(i) + unit(rng) * 0.6f) / 56.0f;
         // Out to the square's edge in that direction, then a little further.

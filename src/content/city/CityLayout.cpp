@@ -1,5 +1,7 @@
 #include "content/city/CityLayout.h"
 
+#include "engine/core/PortableDraws.h"
+
 #include <cmath>
 #include <random>
 
@@ -21,8 +23,8 @@ std::vector<std::pair<float, float>> Spans() {
 class Placer {
 public:
     explicit Placer(std::vector<CityProp>& out) : out(out), rng(20261223u) {}
-    float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); }
-    int Int(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    float Uniform(float a, float b) { return PortableDraws::Uniform(rng, a, b); }
+    int Int(int n) { return PortableDraws::Below(rng, n); }
     bool Chance(float p) { return Uniform(0.0f, 1.0f) < p; }
     void Put(CityPropKind kind, int variant, float x, float z, float yaw) {
         out.push_back(CityProp{kind, variant, Vector3{x, 0.0f, z}, yaw});
