@@ -20,7 +20,7 @@ MAKEFLAGS += --no-print-directory
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-play configure configure-play build test sanitize play bench clean format install-check
+.PHONY: deps deps-play configure configure-play build test sanitize play bench lab clean format install-check
 
 # Installs those of the Debian packages listed that are missing.
 define install_missing
@@ -74,11 +74,20 @@ play: configure-play
 install-check: build
 	@cmake/install-check.sh $(BUILD_DIR)
 
+# The balancing lab: every world, mode, autopilot profile and robot level over 200 seeds each, one
+# match per core, niced so that it leaves the machine usable. LAB_ARGS narrows it
+# (`make lab LAB_ARGS="--worlds city --modes battle --matches 50"`); see `sinkhole_lab --help`.
+LAB_ARGS ?=
+LAB_JOBS ?= $(shell nproc)
+lab: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target sinkhole_lab
+	@nice -n 10 $(BUILD_DIR)/tools/lab/sinkhole_lab --jobs $(LAB_JOBS) --out $(BUILD_DIR)/lab $(LAB_ARGS)
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 format:
-	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -174,7 +174,9 @@ void GroundPatchFollow(benchmark::State& state) {
 BENCHMARK(GroundPatchFollow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The triangulation alone, for the shapes a ground copy meets: one opening inside its patch (0),
-// one reaching past the level's edge (1), two openings overlapping (2) and two touching (3).
+// one reaching past the level's edge (1), two openings overlapping (2) and two touching (3); and
+// many openings in one outline, 24 by 24 small circles on a grid (4), which the game's one opening
+// per copy never meets but the cutter accepts.
 void FilledShapeBuild(benchmark::State& state) {
     auto circle = [](Vector2 centre, float radius) {
         Path2D p;
@@ -196,8 +198,14 @@ void FilledShapeBuild(benchmark::State& state) {
     case 2:
         paths = {patch, circle({-0.7f, 0.0f}, 1.5f), circle({0.8f, 0.2f}, 1.5f)};
         break;
-    default:
+    case 3:
         paths = {patch, circle({-1.5f, 0.0f}, 1.5f), circle({1.5f, 0.0f}, 1.5f)};
+        break;
+    case 4:
+        paths = {patch};
+        for (int i = 0; i < 24 * 24; i++)
+            paths.push_back(circle(
+                {-5.5f + 0.47f * static_cast<float>(i % 24), -5.5f + 0.47f * static_cast<float>(i / 24)}, 0.15f));
         break;
     }
     int triangles = 0;
@@ -208,7 +216,7 @@ void FilledShapeBuild(benchmark::State& state) {
     }
     state.counters["triangles"] = triangles;
 }
-BENCHMARK(FilledShapeBuild)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FilledShapeBuild)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // Boxes carried in a moving pit: a hole's kinematic rim (its wall of boxes, or for comparison the
 // same wall as a triangle-mesh tube) circling over a floor, with eight boxes (small, or nearly as

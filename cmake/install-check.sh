@@ -21,12 +21,14 @@ rm -rf "$copy" "$copy.gone" "$root"
 echo "install-check: building a copy of the tree in $copy"
 mkdir -p "$copy"
 (cd "$source_tree" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$copy")
-# The same relative paths as the tree's own Release build, so that ccache can serve it.
-export CCACHE_BASEDIR="$copy"
-cmake -S "$copy" -B "$copy/build-release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+# The same build folder name and type as the tree's own `make test` build: where that build ran with
+# its base folder set (CI does), ccache serves this one from it instead of compiling the game again.
+build_type="${INSTALL_CHECK_BUILD_TYPE:-RelWithDebInfo}"
+export CCACHE_BASEDIR="$copy" CCACHE_NOHASHDIR=1
+cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DSINKHOLE_TESTS=OFF -DSINKHOLE_BENCH=OFF >/dev/null
-cmake --build "$copy/build-release" -j "${JOBS:-$(nproc)}" --target sinkhole sinkhole_icons >/dev/null
-DESTDIR="$root" cmake --install "$copy/build-release" >/dev/null
+cmake --build "$copy/build" -j "${JOBS:-$(nproc)}" --target sinkhole sinkhole_icons >/dev/null
+DESTDIR="$root" cmake --install "$copy/build" >/dev/null
 
 # Nothing of the tree may be needed any more: its path, compiled in as the last fallback, is gone.
 mv "$copy" "$copy.gone"

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/render/RenderQuality.h"
+#include "play/AutopilotProfile.h"
 
 #include <charconv>
 #include <optional>
@@ -104,6 +105,20 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             cl.autoplay = true;
         } else if (arg == "--autoplay-bonus") {
             cl.autoplayBonus = true;
+        } else if (arg == "--profile") {
+            if (value(v)) {
+                if (AutopilotProfile::Named(v))
+                    cl.profile = v;
+                else
+                    cl.errors.push_back("--profile takes expert or newPlayer, not '" + v + "'");
+            }
+        } else if (arg == "--robot-level") {
+            if (value(v)) {
+                if (ParseInt(v, n) && n >= 1 && n <= 1000)
+                    cl.robotLevel = static_cast<int>(n);
+                else
+                    cl.errors.push_back("--robot-level takes a whole number from 1 to 1000, not '" + v + "'");
+            }
         } else if (arg == "--matches") {
             if (value(v)) {
                 if (ParseInt(v, n) && n >= 1 && n <= 10000)
@@ -167,6 +182,9 @@ std::string CommandLine::Usage() {
            "  --autoplay        headless match: the autopilot steers the player's hole; in the window it\n"
            "                    plays the whole game on screen (presses Play, steers, answers the dialogs)\n"
            "  --autoplay-bonus  the autopilot takes the result's rewarded bonus, not the plain reward\n"
+           "  --profile expert|newPlayer  how the autopilot plays (default expert: knows the town, steers\n"
+           "                    true; newPlayer: sees only the screen, reacts late, forgets the fortress)\n"
+           "  --robot-level N   headless Single match: meet the robot of level N (the saved level stays)\n"
            "  --matches N       headless: play the whole loop N times (start-up, home, upgrades, Play, match,\n"
            "                    result); --mode turns the carousel first\n"
            "  --report FILE     headless match: also write the JSON report to FILE\n"

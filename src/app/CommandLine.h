@@ -26,6 +26,8 @@ struct CommandLine {
     std::string world;                        // headless match: "city", "pirate" or "scifi" ("" = the saved world)
     bool autoplay = false;                    // the autopilot plays the player's hole (headless or drawn)
     bool autoplayBonus = false;               // the autopilot takes the result's rewarded bonus
+    std::string profile;                      // how the autopilot plays ("" = expert)
+    int robotLevel = 0;                       // headless Single match: the robot's level (0 = the saved one)
     int matches = 0;                          // headless: play the whole loop this many times (0 = one match only)
     std::string reportPath;                   // headless match: where the JSON report goes ("" = standard output only)
     std::string configPath;                   // the game's configuration file ("" = the default in the config folder)

@@ -47,6 +47,8 @@ constexpr OptionUse USES[] = {
     {"--mode", {true, true, false, false, true}, "it needs --headless, or --autoplay in the windowed game"},
     {"--autoplay", {true, true, false, false, true}, "it needs --headless --mode, or the windowed game"},
     {"--autoplay-bonus", {true, true, false, false, true}, "it needs --autoplay"},
+    {"--profile", {true, true, false, false, false}, "it needs --headless --mode --autoplay"},
+    {"--robot-level", {true, true, false, false, false}, "it needs --headless --mode single"},
     {"--report", {true, true, false, false, false}, "it needs --headless --mode"},
     {"--matches", {true, true, false, false, false}, "it needs --headless"},
     {"--world", {true, true, false, false, false}, "it needs --headless --mode"},
@@ -106,6 +108,12 @@ void CommandLine::Check(const std::vector<std::string>& knownScenes) {
     if (run == Run::Window && given.count("--mode") && !autoplay)
         errors.push_back(
             "--mode does nothing in the windowed game without --autoplay: it needs --headless or --autoplay");
+    if (run == Run::HeadlessMatch && !profile.empty() && !autoplay)
+        errors.push_back("--profile does nothing without --autoplay: it says how the autopilot plays");
+    if (run == Run::HeadlessMatch && robotLevel > 0 && mode != "single")
+        errors.push_back("--robot-level does nothing without --mode single: only Single has the robot");
+    if (run == Run::HeadlessMatch && matches > 0 && (!profile.empty() || robotLevel > 0))
+        errors.push_back("--profile and --robot-level work for one match, not with --matches");
     if (!scene.empty() && std::find(knownScenes.begin(), knownScenes.end(), scene) == knownScenes.end()) {
         std::string known;
         for (const std::string& name : knownScenes)

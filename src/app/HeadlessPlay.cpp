@@ -20,6 +20,9 @@ int RunHeadlessPlay(const CommandLine& cl) {
     options.world = MatchWorldOf(cl.world.empty() ? DataGame::GetCurrentWorld() : Worlds::FromKey(cl.world));
     options.maxFrames = cl.frames;
     options.takeBonus = cl.autoplayBonus;
+    if (!cl.profile.empty())
+        options.profile = *AutopilotProfile::Named(cl.profile);
+    options.robotLevel = cl.robotLevel;
     options.progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     // The game's own log keeps to the console's level (warnings and up unless --verbose), so the
     // progress lines stand out.

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/DeveloperMode.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/platform/LogFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -47,6 +48,8 @@ int RunGame(const CommandLine& cl) {
         std::fprintf(stderr, "sinkhole: --data: %s\n", refusal.c_str());
         return 2;
     }
+    // Each world's walkable ground is built once per machine, not at each start.
+    NavMeshCache::SetFolder(NavMeshCache::DefaultFolder());
     if (cl.headless && cl.matches > 0)
         return RunHeadlessSessionCommand(cl);
     if (cl.headless && !cl.mode.empty())

@@ -14,7 +14,9 @@
 #include "world/player/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 bool Open(const Ref<GameObject>& dialog) {
@@ -22,14 +24,68 @@ bool Open(const Ref<GameObject>& dialog) {
 }
 } // namespace
 
+void Autopilot::SetProfile(const AutopilotProfile& value, unsigned seed) {
+    profile = value;
+    slips.seed(seed);
+}
+
 void Autopilot::Update() {
     AnswerDialogs();
+    clock += Time::deltaTime;
     retarget -= Time::deltaTime;
     if (retarget <= 0.0f) {
         retarget = RETARGET_SECONDS;
-        heading = ChooseDirection();
+        heading = profile.Human() ? Delayed(Slip(ChooseDirection())) : ChooseDirection();
     }
     Steer(heading);
+}
+
+Vector3 Autopilot::Delayed(const Vector3& decided) {
+    decisions.emplace_back(clock, decided);
+    Vector3 way = decisions.front().second;
+    while (!decisions.empty() && decisions.front().first <= clock - profile.reactionSeconds) {
+        way = decisions.front().second;
+        decisions.pop_front();
+    }
+    return way;
+}
+
+// A finger's drag drifts around the way meant, never more than the profile's noise.
+Vector3 Autopilot::Slip(const Vector3& direction) {
+    if (profile.steerNoiseDegrees <= 0.0f || glm::length(direction) < 0.001f)
+        return direction;
+    std::normal_distribution<float> drift(0.0f, profile.steerNoiseDegrees * 0.4f);
+    slipDegrees = std::clamp(slipDegrees + drift(slips), -profile.steerNoiseDegrees, profile.steerNoiseDegrees);
+    float a = glm::radians(slipDegrees);
+    return Vector3{direction.x * std::cos(a) - direction.z * std::sin(a), 0.0f,
+                   direction.x * std::sin(a) + direction.z * std::cos(a)};
+}
+
+float Autopilot::Sight() const {
+    GameManager* gm = GameManager::instance.Get();
+    if (profile.sightPerCameraUnit <= 0.0f || !gm)
+        return std::numeric_limits<float>::max();
+    return profile.sightPerCameraUnit * gm->GetCamDist();
+}
+
+// Nothing to swallow in sight: drive one way for a while, as someone looking around would.
+Vector3 Autopilot::Wander() {
+    if (clock >= wanderUntil) {
+        float a = std::uniform_real_distribution<float>(0.0f, 6.2831853f)(slips);
+        wanderWay = Vector3{std::cos(a), 0.0f, std::sin(a)};
+        wanderUntil = clock + profile.wanderSeconds;
+    }
+    return wanderWay;
+}
+
+bool Autopilot::ThinksOfFortress() {
+    if (profile.feedChance >= 1.0f)
+        return true;
+    if (clock >= nextFeedThought) {
+        feeding = std::uniform_real_distribution<float>(0.0f, 1.0f)(slips) < profile.feedChance;
+        nextFeedThought = clock + FEED_THOUGHT_SECONDS;
+    }
+    return feeding;
 }
 
 void Autopilot::AnswerDialogs() {
@@ -96,10 +152,10 @@ void Autopilot::WatchGoing() {
     }
 }
 
-Obstacle* Autopilot::Nearest(const Vector3& at, float size) {
+Obstacle* Autopilot::Nearest(const Vector3& at, float size, float sight) {
     int resting = SwallowNames::ObstacleLayer();
     Obstacle* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
+    float best = sight;
     for (auto& ref : obstacles) {
         Obstacle* o = ref.Get();
         if (!o || !o->GetGameObject()->IsActiveInHierarchy() || o->GetGameObject()->layer != resting)
@@ -127,7 +183,7 @@ Vector3 Autopilot::ChooseDirection() {
     GameManager* gm = GameManager::instance.Get();
     if (!player || !gm || !player->isMove)
         return Vector3{0.0f};
-    if (Vector3 way; single.FortressWay(*gm, *player, way))
+    if (Vector3 way; ThinksOfFortress() && single.FortressWay(*gm, *player, way))
         return way;
     if (obstacles.empty())
         for (Obstacle* o : FindObjectsOfType<Obstacle>())
@@ -140,11 +196,12 @@ Vector3 Autopilot::ChooseDirection() {
         skippedAtSize = size;
     }
     WatchGoing();
+    float sight = Sight();
     Obstacle* current = target.Get();
     if (current && !Keep(current, at, size))
         current = nullptr;
     if (!current) {
-        current = Nearest(at, size);
+        current = Nearest(at, size, sight);
         Commit(current);
     }
     Vector3 direction{0.0f};
@@ -153,6 +210,12 @@ Vector3 Autopilot::ChooseDirection() {
         direction = Vector3{p.x - at.x, 0.0f, p.z - at.z};
         float d = glm::length(direction);
         direction = d > 0.001f ? direction / d : Vector3{0.0f};
+    } else if (profile.wanderSeconds > 0.0f) {
+        direction = Wander();
+    }
+    if (profile.dangerNoticeChance < 1.0f && clock >= nextNotice) {
+        noticing = std::uniform_real_distribution<float>(0.0f, 1.0f)(slips) < profile.dangerNoticeChance;
+        nextNotice = clock + 1.0;
     }
     // Larger holes close by push the way away from them, the closer the harder.
     for (auto& ref : gm->holes) {
@@ -162,6 +225,8 @@ Vector3 Autopilot::ChooseDirection() {
             continue;
         Vector3 away = at - other->CurrentPosition();
         float d = glm::length(away);
+        if (!noticing || d > sight)
+            continue;
         float reach = other->GetSize() + size + DANGER_MARGIN;
         if (d < reach && d > 0.001f)
             direction += away / d * (2.0f * (reach - d) / reach);

@@ -3,9 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "play/AutopilotProfile.h"
 #include "play/ResultChoice.h"
 #include "play/SingleAutopilot.h"
 
+#include <deque>
+#include <random>
 #include <vector>
 
 class Obstacle;
@@ -15,20 +18,25 @@ class Obstacle;
 // clear of larger holes, and presses the dialogs' plain buttons (on the result dialog, the rewarded
 // bonus when `resultChoice.takeBonus` asks for it). It gives a target up when it
 // stops getting closer, or when the hole had it and it came back out (it did not fit), and tries
-// those again once the hole has grown.
+// those again once the hole has grown. Its `profile` says how well it plays (see AutopilotProfile);
+// a human-like profile draws its slips from a generator of its own, so the match's own draws stay
+// those of the seed.
 class Autopilot : public Component {
 public:
     static constexpr int POINTER = 77;
     static constexpr float RETARGET_SECONDS = 0.25f;
     static constexpr float DANGER_MARGIN = 10.0f;
-    static constexpr float STALL_SECONDS = 2.0f; // no closer for this long: stuck
-    static constexpr float CLOSER_BY = 0.5f;     // what counts as getting closer
+    static constexpr float STALL_SECONDS = 2.0f;        // no closer for this long: stuck
+    static constexpr float CLOSER_BY = 0.5f;            // what counts as getting closer
+    static constexpr double FEED_THOUGHT_SECONDS = 5.0; // a human-like profile rethinks the fortress this often
 
     Ref<Obstacle> target;
     int dialogsAnswered = 0;
     int targetsGivenUp = 0;
     ResultChoice resultChoice;
 
+    void SetProfile(const AutopilotProfile& value, unsigned seed);
+    const AutopilotProfile& Profile() const { return profile; }
     void Update() override;
 
 private:
@@ -36,7 +44,14 @@ private:
     Vector3 ChooseDirection();
     // Whether the current target is still worth steering at; gives it up (for now) when stuck.
     bool Keep(Obstacle* current, const Vector3& at, float size);
-    Obstacle* Nearest(const Vector3& at, float size);
+    Obstacle* Nearest(const Vector3& at, float size, float sight);
+    // What is on screen around the hole (no limit for a profile that knows the town).
+    float Sight() const;
+    bool ThinksOfFortress();
+    Vector3 Wander();
+    Vector3 Slip(const Vector3& direction);
+    // The way decided `reactionSeconds` ago.
+    Vector3 Delayed(const Vector3& decided);
     void Commit(Obstacle* next);
     void Skip(Obstacle* obstacle);
     void WatchGoing();
@@ -50,4 +65,15 @@ private:
     float skippedAtSize = 0.0f;
     Vector3 heading{0.0f};
     SingleAutopilot single;
+    AutopilotProfile profile;
+    std::mt19937 slips{1};
+    double clock = 0.0;
+    std::deque<std::pair<double, Vector3>> decisions;
+    Vector3 wanderWay{0.0f};
+    double wanderUntil = -1.0;
+    double nextNotice = 0.0;
+    bool noticing = true;
+    double nextFeedThought = 0.0;
+    bool feeding = true;
+    float slipDegrees = 0.0f;
 };

@@ -40,6 +40,7 @@ struct ResultReport {
 struct MatchReport {
     std::string world;
     std::string mode;
+    std::string profile; // how the autopilot played ("" without it)
     unsigned seed = 0;
     int gameSeconds = 0;
     bool finished = false; // the result dialog opened
@@ -51,8 +52,10 @@ struct MatchReport {
     std::vector<LeaderboardRow> leaderboard; // Battle: the final leaderboard, first place first
     ResultReport result;
     std::optional<SingleReport> single; // Single mode only
-    int frames = 0;                     // frames stepped, the first included
-    double wallSeconds = 0.0;           // not part of the JSON report: it differs from run to run
+    // With `recordScores`: per game second, the scores by hole index (not part of the JSON report).
+    std::vector<std::vector<int>> scoresBySecond;
+    int frames = 0;           // frames stepped, the first included
+    double wallSeconds = 0.0; // not part of the JSON report: it differs from run to run
 };
 
 // The report as JSON text (everything but the wall time, so the same seed gives the same text).

@@ -6,6 +6,8 @@ std::string MatchReportJson(const MatchReport& report) {
     nlohmann::ordered_json j;
     j["world"] = report.world;
     j["mode"] = report.mode;
+    if (!report.profile.empty())
+        j["profile"] = report.profile;
     j["seed"] = report.seed;
     j["gameSeconds"] = report.gameSeconds;
     j["finished"] = report.finished;

@@ -133,6 +133,17 @@ std::vector<HoleReport> ReadHoles(GameManager& gm) {
     return holes;
 }
 
+// Every hole's score by hole index.
+std::vector<int> ScoresNow(GameManager& gm) {
+    std::vector<int> scores;
+    for (HoleController* hole : MatchHoles(gm)) {
+        if (static_cast<size_t>(hole->holeIndex) >= scores.size())
+            scores.resize(static_cast<size_t>(hole->holeIndex) + 1, 0);
+        scores[static_cast<size_t>(hole->holeIndex)] = hole->score;
+    }
+    return scores;
+}
+
 } // namespace
 
 MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
@@ -143,9 +154,14 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     report.world = MatchWorldName(options.world);
     report.mode = options.mode == GameMode::Battle ? "battle" : "single";
     report.seed = options.seed;
+    if (options.autoplay)
+        report.profile = options.profile.name;
     int savedWorld = DataGame::GetCurrentWorld();
     if (ShopWorldOf(options.world) >= 0)
         DataGame::SetCurrentWorld(ShopWorldOf(options.world));
+    int savedRobotLevel = DataGame::GetRobotLevel();
+    if (options.robotLevel > 0)
+        DataGame::SetRobotLevel(options.robotLevel);
 
     // Each match starts from a fresh session, as in a program that has just started.
     SessionContext::Reset();
@@ -159,8 +175,11 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
         {
             BuildScope scope;
             BuildMatchWorld(options.world, options.obstacles, options.seed);
-            if (options.autoplay)
-                GameObject::Create("Autopilot")->AddComponent<Autopilot>()->resultChoice.takeBonus = options.takeBonus;
+            if (options.autoplay) {
+                auto* pilot = GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+                pilot->resultChoice.takeBonus = options.takeBonus;
+                pilot->SetProfile(options.profile, options.seed);
+            }
         }
         SingleReportWatch singleWatch;
         singleWatch.Begin();
@@ -192,6 +211,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
                 lastSecond = second;
                 if (options.progress && gm)
                     options.progress(ProgressLine(*gm, clockStarted, second, tally.Count() - LiveObstacles(obstacles)));
+                if (options.recordScores && gm)
+                    report.scoresBySecond.push_back(ScoresNow(*gm));
             }
         }
         report.finished = opened || ResultOpen(options.mode);
@@ -212,6 +233,8 @@ MatchReport RunHeadlessMatch(const MatchRunOptions& options) {
     Network::Force(std::nullopt);
     if (ShopWorldOf(options.world) >= 0)
         DataGame::SetCurrentWorld(savedWorld);
+    if (options.robotLevel > 0)
+        DataGame::SetRobotLevel(savedRobotLevel);
     report.result.coinsAfter = DataGame::GetCurrentCoin();
     report.result.gemsAfter = DataGame::GetCurrentGem();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

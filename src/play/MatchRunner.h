@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/AutopilotProfile.h"
 #include "play/MatchReport.h"
 #include "play/MatchWorld.h"
 #include "services/types/GameMode.h"
@@ -21,6 +22,9 @@ struct MatchRunOptions {
     int obstacles = 1200; // the benchmark arena only; the City brings its own
     bool autoplay = true;
     bool takeBonus = false;        // the autopilot takes the result's rewarded bonus, not the plain reward
+    AutopilotProfile profile;      // how well the autopilot plays
+    int robotLevel = 0;            // Single: the robot met (0 = the saved level; the saved one is given back)
+    bool recordScores = false;     // the report keeps every hole's score at each game second
     float maxGameSeconds = 600.0f; // a match that never ends stops here (counted unscaled, so a frozen one stops too)
     int maxFrames = 0;             // stop after this many frames (0 = no limit)
     // Called once per game second with a progress line.

@@ -29,6 +29,11 @@ float SwallowLedger::LostBelow(Obstacle* obstacle) {
     return c ? c->GetBounds().min.y - LOST_MARGIN : -1.0f;
 }
 
+size_t SwallowLedger::MarkOf(const Obstacle* obstacle) {
+    uint64_t address = reinterpret_cast<uintptr_t>(obstacle);
+    return static_cast<size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - MARK_BITS));
+}
+
 SwallowLedger::Entries::iterator SwallowLedger::LiveEntry(Obstacle* obstacle) {
     auto it = entries.find(obstacle);
     if (it == entries.end() || it->second.obstacle.Get() == obstacle)
@@ -41,6 +46,7 @@ SwallowLedger::Entries::iterator SwallowLedger::LiveEntry(Obstacle* obstacle) {
 SwallowLedger::Entry& SwallowLedger::EntryOf(Obstacle* obstacle) {
     if (auto live = LiveEntry(obstacle); live != entries.end())
         return live->second;
+    marked[MarkOf(obstacle)] = true;
     Entry& e = entries[obstacle];
     if (!e.obstacle)
         e.obstacle = obstacle;
@@ -55,6 +61,8 @@ void SwallowLedger::Observe(const std::vector<Ref<Obstacle>>& obstacles) {
             continue;
         GameObject* go = o->GetGameObject();
         bool claimedNow = go->layer == inHole;
+        if (!claimedNow && !marked[MarkOf(o)])
+            continue; // never had a record: nothing to follow
         auto found = LiveEntry(o);
         if (!claimedNow && found == entries.end())
             continue; // never claimed: nothing to follow

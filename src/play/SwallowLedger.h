@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +51,11 @@ private:
     // of the way of the new object at the same address. One look-up.
     Entries::iterator LiveEntry(Obstacle* obstacle);
     static float LostBelow(Obstacle* obstacle);
+    // Marks of the addresses that ever had a record, so that the many objects no hole ever claimed
+    // are passed over without a look-up; a mark shared by two addresses only costs that look-up.
+    static constexpr int MARK_BITS = 14;
+    static size_t MarkOf(const Obstacle* obstacle);
+    std::vector<bool> marked = std::vector<bool>(size_t(1) << MARK_BITS, false);
     Entries entries;
     std::vector<Entry> retired; // records of destroyed objects whose address came back in use
     Connection countedConnection;

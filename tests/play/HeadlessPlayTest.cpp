@@ -1,6 +1,7 @@
 #include "../engine/prefs/PrefsTestDir.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "play/MatchRunner.h"
+#include "services/save/DataGame.h"
 #include "support/Harness.h"
 
 #include <algorithm>
@@ -150,6 +151,31 @@ TEST(HeadlessPlay, ASingleMatchBuildsTheFortressAndFightsTheRobotToTheEnd) {
     EXPECT_NE(json.find("\"outcome\": \"" + single.outcome + "\""), std::string::npos);
     PlayerPrefs::Open(PrefsStore::MEMORY);
     EXPECT_EQ(MatchReportJson(RunHeadlessMatch(options)), json) << "the same seed plays the same match";
+    PlayerPrefs::Close();
+}
+
+// The new-player profile meets the robot level asked for; its slips come from the seed, so a seed
+// repeats its match too, and the player's saved robot level is given back.
+TEST(HeadlessPlay, ANewPlayerMeetsTheRobotAskedForAndTheSavedLevelStays) {
+    MatchRunOptions options;
+    options.mode = GameMode::Single;
+    options.seed = 5;
+    options.profile = AutopilotProfile::NewPlayer();
+    options.robotLevel = 3;
+    PlayerPrefs::Open(PrefsStore::MEMORY);
+    DataGame::SetRobotLevel(7);
+    MatchReport report = RunHeadlessMatch(options);
+    EXPECT_EQ(DataGame::GetRobotLevel(), 7) << "the saved level is the player's";
+    PlayerPrefs::Close();
+    ASSERT_TRUE(report.finished);
+    ASSERT_TRUE(report.single.has_value());
+    EXPECT_EQ(report.single->robotLevel, 3);
+    std::string json = MatchReportJson(report);
+    EXPECT_NE(json.find("\"profile\": \"newPlayer\""), std::string::npos);
+    PlayerPrefs::Open(PrefsStore::MEMORY);
+    EXPECT_EQ(MatchReportJson(RunHeadlessMatch(options)), json) << "the same seed plays the same match";
+    options.profile = AutopilotProfile::Expert();
+    EXPECT_NE(MatchReportJson(RunHeadlessMatch(options)), json);
     PlayerPrefs::Close();
 }
 

@@ -8,6 +8,19 @@
 #include "engine/render/WindowEventPump.h"
 #include "engine/ui/UiSystem.h"
 
+// The real renderer, which can leave out the frames between pictures: a test's warm-up runs the
+// match as it is, only the frames nobody looks at are not rasterised (on a software rasteriser they
+// were nearly all of a screenshot test's time).
+class ShotRenderSystem : public RenderSystem {
+public:
+    using RenderSystem::RenderSystem;
+    bool drawing = true;
+    void Render() override {
+        if (drawing)
+            RenderSystem::Render();
+    }
+};
+
 // A hidden window drawn by the real renderer, with the UI overlay, for a harness's engine, and the
 // pictures it captures. The engine's render system and event pump hold the window until the engine
 // goes, so a ShotWindow must outlive the harness: declare it before the harness (or in a base listed
@@ -33,7 +46,8 @@ public:
         Screen::height = height;
         owner = &engine;
         engine.AddSystem<WindowEventPump>(&window);
-        renderer = engine.AddSystem<RenderSystem>(&window);
+        renderer = engine.AddSystem<ShotRenderSystem>(&window);
+        renderer->drawing = drawEveryFrame;
         renderer->present = false;
         if (!renderer->IsReady())
             return false;
@@ -46,13 +60,17 @@ public:
     // The next frame's picture; empty when nothing was drawn.
     Texture2D Capture() {
         renderer->RequestCapture();
+        renderer->drawing = true;
         owner->Step(1);
+        renderer->drawing = drawEveryFrame;
         const Texture2D* image = renderer->GetCapture();
         return image ? *image : Texture2D{};
     }
 
+    // Off: only the frames Capture takes are drawn (set before Open).
+    bool drawEveryFrame = true;
     Window window;
-    RenderSystem* renderer = nullptr;
+    ShotRenderSystem* renderer = nullptr;
 
 private:
     Engine* owner = nullptr;

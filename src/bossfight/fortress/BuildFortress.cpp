@@ -39,9 +39,8 @@ void BuildFortress::Start() {
     InitUpgrade();
     if (FortressProgressUI* ui = fortressUI.Get())
         ui->SetPoint(point, sizes[currentSize], false);
-    if (DataGame::GetMode() == GameMode::Single && DataGame::IsTutorArrow())
-        if (CustomTarget* marker = target.Get())
-            marker->SetEnabled(false);
+    // The marker stays on from the start: the screen-edge arrow shows a new player the way before
+    // they carry anything (the tutorial arrow still comes with the first points).
     if (const Prefab* pool = HoleGameResources::GetPoolingObstacle()) {
         GameObject* copy = Instantiate(pool, GetTransform()->GetParent());
         poolObstacles = copy->GetComponent<PoolingObstaclesBuild>();
@@ -265,7 +264,7 @@ void BuildFortress::Explode() {
             if (auto* body = go->GetComponent<Rigidbody>())
                 body->SetIsKinematic(false);
     if (Material* material = CollapseMaterial())
-        material->SetColor("_Color", Color{0.0f, 0.0f, 0.0f, 1.0f});
+        material->SetColor("_Color", CHARRED);
 }
 
 void BuildFortress::Smoke() {

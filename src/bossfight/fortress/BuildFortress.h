@@ -3,6 +3,7 @@
 #include "bossfight/fortress/FortressSignals.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 
 #include <array>
 #include <vector>
@@ -59,6 +60,9 @@ public:
     void Lightning();
     void Explode();
     void Smoke();
+    // What the lightning leaves of the fortress's colour: charred, yet still lit and readable in front
+    // of the fight, not a black cut-out.
+    static constexpr Color CHARRED{0.38f, 0.32f, 0.28f, 1.0f};
     int GetCurrentSize() const { return currentSize; }
     int GetPoint() const { return point; }
     float GetDamagePerTime() const;

@@ -15,6 +15,7 @@
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
 #include "services/save/UpgradeReset.h"
+#include "world/animation/AnimEvent.h"
 #include "world/cameras/CameraShake.h"
 #include "world/player/PlayerController.h"
 #include "world/state/MatchContext.h"
@@ -146,6 +147,11 @@ void RobotController::MoveToPlayer() {
     moveToPlayerIE = StartCoroutine(moveToPlayer());
 }
 
+float RobotController::KickReach() {
+    PlayerController* p = Player();
+    return (p ? p->GetSize() : 0.0f) + 10.0f;
+}
+
 Routine RobotController::moveToPlayer() {
     isImmune = false;
     PlayerController* player = Player();
@@ -156,10 +162,7 @@ Routine RobotController::moveToPlayer() {
     SetTrigger("walk");
     co_await WaitForSeconds{0.5f};
     ShowHealthPanel();
-    auto reach = [] {
-        PlayerController* p = Player();
-        return (p ? p->GetSize() : 0.0f) + 10.0f;
-    };
+    auto reach = [] { return KickReach(); };
     float step = Time::deltaTime * (Vec3::Distance(t->GetPosition(), target) - reach()) / 10.0f;
     while (Vec3::Distance(t->GetPosition(), target) >= reach()) {
         t->SetPosition(Vec3::MoveTowards(t->GetPosition(), target, step));
@@ -239,7 +242,7 @@ void RobotController::Shake() {
     if (CameraShake* shake = camShake.Get())
         shake->Noise();
 }
-void RobotController::LightningSrike() {
+void RobotController::LightningStrike() {
     signals.lightningStruck.Emit();
     MusicsManager::Get()->PlayLightningStrike(true);
 }
@@ -255,37 +258,56 @@ void RobotController::EndGame() {
     signals.endGame.Emit(defeated);
 }
 
-bool RobotController::OnMessage(std::string_view function, std::string_view) {
-    MusicsManager* sounds = MusicsManager::Get();
-    if (function == "Flying")
-        Flying();
-    else if (function == "PlayLandingSound")
-        sounds->PlayLanding(true);
-    else if (function == "Landing")
-        Landing();
-    else if (function == "Arrived")
-        Arrived();
-    else if (function == "Shake")
-        Shake();
-    else if (function == "SwordSwing")
-        sounds->PlaySwordSwing(true);
-    else if (function == "SwordHit")
-        sounds->PlaySwordHit(true);
-    else if (function == "Kick")
-        sounds->PlayKick();
-    else if (function == "LightningSrike")
-        LightningSrike();
-    else if (function == "PowerUp")
-        sounds->PlayPowerUp(true);
-    else if (function == "PlaySoundHit")
-        sounds->PlayHit();
-    else if (function == "StopWalking")
-        StopWalking();
-    else if (function == "StopMoveToPlayer")
-        StopMoveToPlayer();
-    else if (function == "EndGame")
-        EndGame();
-    else
+bool RobotController::OnAnimationEvent(int code) {
+    auto event = AnimEventOf(code);
+    if (!event)
         return false;
+    MusicsManager* sounds = MusicsManager::Get();
+    switch (*event) {
+    case AnimEvent::Flying:
+        Flying();
+        break;
+    case AnimEvent::PlayLandingSound:
+        sounds->PlayLanding(true);
+        break;
+    case AnimEvent::Landing:
+        Landing();
+        break;
+    case AnimEvent::Arrived:
+        Arrived();
+        break;
+    case AnimEvent::Shake:
+        Shake();
+        break;
+    case AnimEvent::SwordSwing:
+        sounds->PlaySwordSwing(true);
+        break;
+    case AnimEvent::SwordHit:
+        sounds->PlaySwordHit(true);
+        break;
+    case AnimEvent::Kick:
+        sounds->PlayKick();
+        break;
+    case AnimEvent::LightningStrike:
+        LightningStrike();
+        break;
+    case AnimEvent::PowerUp:
+        sounds->PlayPowerUp(true);
+        break;
+    case AnimEvent::PlaySoundHit:
+        sounds->PlayHit();
+        break;
+    case AnimEvent::StopWalking:
+        StopWalking();
+        break;
+    case AnimEvent::StopMoveToPlayer:
+        StopMoveToPlayer();
+        break;
+    case AnimEvent::EndGame:
+        EndGame();
+        break;
+    case AnimEvent::Count:
+        return false;
+    }
     return true;
 }

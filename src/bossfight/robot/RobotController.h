@@ -7,7 +7,6 @@
 #include "engine/core/Ref.h"
 
 #include <memory>
-#include <string_view>
 
 class Animator;
 class CameraShake;
@@ -19,13 +18,15 @@ class ScriptableRobotData;
 // The robot boss of Single mode: it flies in towards the fortress, lands, walks up to it under
 // fire, charges a lightning strike when the final fight opens and then marches on the player's
 // hole. It kicks the hole if it gets there; it dies, pays 3 gems and raises the next robot's level
-// if its health runs out first. Its animator's clips call back through OnMessage.
+// if its health runs out first. Its animator's clips call back through OnAnimationEvent.
 class RobotController : public Component {
 public:
     static inline RobotSignals signals;
     static constexpr float FLY_SECONDS = 2.0f;
     static constexpr float FLY_SPEED_FACTOR = 2.3f;
     static constexpr float ATTACK_DISTANCE = 40.0f;
+    // How near the robot comes to the player's hole in the final fight before it kicks.
+    static float KickReach();
     static constexpr int DEFEAT_GEMS = 3;
 
     Ref<Transform> fortressTransform;
@@ -46,7 +47,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    bool OnMessage(std::string_view function, std::string_view argument) override;
+    bool OnAnimationEvent(int code) override;
 
     float GetHealth() const { return curHealth; }
     float GetMaxHealth() const { return health; }
@@ -64,7 +65,7 @@ public:
     void Landing();
     void Arrived();
     void Shake();
-    void LightningSrike();
+    void LightningStrike();
     void StopWalking();
     void StopMoveToPlayer();
     void EndGame();

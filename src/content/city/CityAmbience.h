@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "content/worlds/WorldMovers.h"
 
 #include <vector>
 
@@ -9,16 +9,14 @@ class Transform;
 // The City's life: people walking round the downtown blocks on the sidewalks, and cars, buses and
 // trucks driving the streets' middle lanes. Both are swallowable like every other prop.
 namespace CityAmbience {
-inline constexpr const char* ROOT = "Ambience";
+inline constexpr const char* ROOT = WorldMovers::ROOT;
 inline constexpr float WALK_SPACING = 9.0f;
 inline constexpr float WALK_SPEED = 1.3f;
 inline constexpr float DRIVE_SPEED = 6.5f;
 inline constexpr int MAX_VEHICLES = 40;
 inline constexpr float VEHICLE_RATE = 1.5f;
 
-struct Loop {
-    std::vector<Vector3> points;
-};
+using Loop = WorldMovers::Loop;
 // One closed loop per street: out along one lane, a turn at the town's edge, back along the other.
 std::vector<Loop> LaneLoops();
 // One loop round each downtown block (the plaza too), on the street side of its sidewalk.

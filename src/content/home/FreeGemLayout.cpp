@@ -16,7 +16,7 @@ GameObject* Notice(Transform* canvas, const char* name, const char* message) {
     Image* panel = UiFactory::CreatePanel(canvas, name, UiPlace{AnchorPreset::Center, {0, 0}, {820, 360}},
                                           {0.1f, 0.12f, 0.2f, 0.95f});
     UiFactory::CreateText(panel->GetGameObject()->GetTransform(), "Message", message, 52,
-                          UiPlace{AnchorPreset::Center, {0, 30}, {760, 200}});
+                          UiPlace{AnchorPreset::Center, {0, 50}, {760, 160}}); // above OK
     Button* ok = UiFactory::CreateButton(panel->GetGameObject()->GetTransform(), "BtnOk", "OK",
                                          UiPlace{AnchorPreset::Bottom, {0, 30}, {260, 100}}, {0.26f, 0.77f, 0.39f, 1});
     Ref<GameObject> ref(panel->GetGameObject());
@@ -30,13 +30,12 @@ GameObject* Notice(Transform* canvas, const char* name, const char* message) {
 } // namespace
 
 CountDownFreeGem* Build(Transform* canvas) {
-    Button* button =
-        UiFactory::CreateButton(canvas, "BtnFreeGem", CountDownFreeGem::FREE_TEXT,
-                                UiPlace{AnchorPreset::TopLeft, {30, -40}, {330, 150}}, {0.55f, 0.36f, 0.92f, 1.0f});
+    auto [button, label] = UiFactory::CreateLabelledButton(canvas, "BtnFreeGem", CountDownFreeGem::FREE_TEXT,
+                                                           UiPlace{AnchorPreset::TopLeft, {30, -40}, {330, 150}},
+                                                           {0.55f, 0.36f, 0.92f, 1.0f});
     Transform* b = button->GetGameObject()->GetTransform();
     UiFactory::CreateImage(b, "Gem", SpriteId::Gem, UiPlace{AnchorPreset::Left, {20, 0}, {80, 80}})->raycastTarget =
         false;
-    Text* label = b->Find("Text")->GetGameObject()->GetComponent<Text>();
     label->fontSize = 40.0f;
     label->GetGameObject()->GetComponent<RectTransform>()->Place(AnchorPreset::Right, {-15, 0}, {220, 120});
     auto* gems = button->GetGameObject()->AddComponent<CountDownFreeGem>();

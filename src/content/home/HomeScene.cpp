@@ -43,16 +43,6 @@ Transform* T(Component* c) {
     return c->GetTransform();
 }
 
-GameObject* FindChild(Transform* parent, std::string_view name) {
-    for (Transform* child : parent->Children()) {
-        if (child->GetGameObject()->name == name)
-            return child->GetGameObject();
-        if (GameObject* found = FindChild(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 void Sun() {
     GameObject* sun = GameObject::Create("Sun");
     sun->GetTransform()->SetEulerAngles({52.0f, -35.0f, 0.0f});
@@ -128,7 +118,7 @@ GameObject* MessagePanel(Transform* canvas, const char* name, const char* title,
     return root;
 }
 
-GameObject* QuitDialog(Transform* canvas) {
+GameObject* QuitDialog(Transform* canvas, HomeBackKey& back) {
     GameObject* root = nullptr;
     Image* card = Dialog(canvas, "QuitDialog", "Quit?", {860, 520}, root);
     UiFactory::CreateText(T(card), "Line", "Leave the game now?", 48, At(AnchorPreset::Center, {0, 20}, {760, 100}));
@@ -137,10 +127,9 @@ GameObject* QuitDialog(Transform* canvas) {
     Button* no =
         UiFactory::CreateButton(T(card), "BtnStay", "Stay", At(AnchorPreset::Bottom, {200, 50}, {340, 130}), GREEN);
     yes->onClick.AddListener([] { HomeBackKey::Quit(); });
-    Ref<GameObject> self(root);
-    no->onClick.AddListener([self] {
-        if (GameObject* g = self.Get())
-            g->SetActive(false);
+    no->onClick.AddListener([key = Ref<HomeBackKey>(&back)] {
+        if (key)
+            key->Stay();
     });
     return root;
 }
@@ -215,36 +204,41 @@ void Build() {
     home->btnShop =
         UiFactory::CreateButton(b, "BtnShop", "SHOP", At(AnchorPreset::TopLeft, {30, -360}, {220, 96}), PURPLE);
     home->content = Carousel(b, *home);
-    home->btnPlay =
-        UiFactory::CreateButton(b, "BtnPlay", "PLAY", At(AnchorPreset::Bottom, {0, 285}, {660, 190}), ORANGE);
-    if (Text* label = home->btnPlay->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>())
-        label->fontSize = 100;
+    auto play =
+        UiFactory::CreateLabelledButton(b, "BtnPlay", "PLAY", At(AnchorPreset::Bottom, {0, 285}, {660, 190}), ORANGE);
+    home->btnPlay = play.button;
+    play.label->fontSize = 100;
 
     // The strip below Play (170 high) stays free: the ad overlay draws the banner there.
 
     CountDownFreeGem* freeGem = FreeGemLayout::Build(c);
     // The shop covers the home screen when it slides in; its close button brings the home buttons back.
-    ShopManager* shop = ShopLayout::Build(c);
-    if (GameObject* closeObject = FindChild(shop->GetTransform(), "BtnClose"))
-        if (Button* close = closeObject->GetComponent<Button>()) {
-            Ref<MainHome> homeRef(home);
-            close->onClick.AddListener([homeRef] {
-                if (homeRef)
-                    homeRef->OpenShop(false);
-            });
-        }
+    auto [shop, shopClose] = ShopLayout::Build(c);
+    shopClose->onClick.AddListener([homeRef = Ref<MainHome>(home)] {
+        if (homeRef)
+            homeRef->OpenShop(false);
+    });
 
     home->panelNoInternet =
         MessagePanel(c, "PanelNoInternet", "No internet", "Check your connection\nand try again.", true);
     home->panelLoadingAds = MessagePanel(c, "PanelLoadingAds", "Video", "Loading the video...", false);
     auto* back = canvas->AddComponent<HomeBackKey>();
-    back->quitDialog = QuitDialog(c);
+    back->quitDialog = QuitDialog(c, *back);
     // The sound button sits with the other side buttons, clear of the banner, and goes with them when
     // the shop covers the screen; its dialog stays on the canvas, above everything else.
-    SettingManager* settings = BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -470.0f}, b);
-    // What Esc closes, in drawing order: the shop, the free-gem notices, the panels, the settings.
+    SettingManager* settings = BuildSettingsAccess(c, AnchorPreset::TopLeft, {30.0f, -470.0f}, b).settings;
+    // What Esc closes, in drawing order: the upgrade panel (it slides out as for Battle, and comes
+    // back when the question to quit is taken back), the shop, the free-gem notices, the panels, the
+    // settings.
     Ref<MainHome> homeRef(home);
-    back->layers = {{shop->GetGameObject(),
+    Ref<UpgradeManager> upgrades(home->upgradeManager);
+    back->layers = {{upgrades ? Ref<GameObject>(upgrades->GetGameObject()) : Ref<GameObject>{},
+                     [upgrades] {
+                         if (upgrades)
+                             upgrades->OpenUpgrade(false);
+                     },
+                     [upgrades] { return upgrades && upgrades->IsShown(); }},
+                    {shop->GetGameObject(),
                      [homeRef] {
                          if (homeRef)
                              homeRef->OpenShop(false);

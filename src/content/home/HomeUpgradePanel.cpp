@@ -52,10 +52,10 @@ void Item(GameObject& root) {
         UiFactory::CreatePanel(T(slot), "On", Fill(), GREEN)->GetGameObject()->SetActive(false);
     }
     item->upgradeLevelParent = T(pips);
-    Button* buy = UiFactory::CreateButton(T(card), "BtnBuy", "<sprite=0> 0",
-                                          At(AnchorPreset::Bottom, {0, 24}, {280, 110}), GREEN);
-    item->btnBuy = buy;
-    item->textPrice = buy->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
+    auto buy = UiFactory::CreateLabelledButton(T(card), "BtnBuy", "<sprite=0> 0",
+                                               At(AnchorPreset::Bottom, {0, 24}, {280, 110}), GREEN);
+    item->btnBuy = buy.button;
+    item->textPrice = buy.label;
     Button* ads = UiFactory::CreateButton(T(card), "BtnBuyAds", "<sprite=12> FREE",
                                           At(AnchorPreset::Bottom, {0, 24}, {280, 110}), PURPLE);
     ads->GetGameObject()->SetActive(false);

@@ -4,8 +4,10 @@
 #include "bossfight/robot/RobotUI.h"
 #include "bossfight/weapons/WeaponType.h"
 #include "content/home/HomeStyle.h"
+#include "content/hud/GoalsLayout.h"
 #include "content/hud/ResultDialogs.h"
 #include "content/hud/RobotHealthPanel.h"
+#include "content/hud/WeaponIcons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -58,14 +60,16 @@ Image* Dialog(Transform* canvas, const char* name, const char* title, GameObject
 }
 
 // A row template of the live board: the text and the highlight behind the player's own row.
-void LiveRow(Transform* board, int i) {
-    RectTransform* row = UiFactory::CreateRect(board, fmt::format("Row{}", i),
+void LiveRow(HudLeaderboard& board, int i) {
+    RectTransform* row = UiFactory::CreateRect(board.leaderBoard.Get(), fmt::format("Row{}", i),
                                                At(AnchorPreset::Top, {0, -30.0f - 62.0f * i}, {400, 58}));
     // The player's own row: a light band that the darkest hole colour still stands out on.
     Image* frame = UiFactory::CreatePanel(T(row), "Frame", Fill(), Vector4{1.0f, 0.93f, 0.75f, 0.3f});
     frame->GetGameObject()->SetActive(false);
-    Readable(UiFactory::CreateText(T(row), "PlayerPoint", "", 38, At(AnchorPreset::Stretch, {0, 0}, {-24, 0}),
-                                   Vector4{1.0f}, TextAnchor::MiddleLeft, true));
+    board.rankFrames.push_back(frame->GetGameObject());
+    board.holeRanks.push_back(
+        Readable(UiFactory::CreateText(T(row), "PlayerPoint", "", 38, At(AnchorPreset::Stretch, {0, 0}, {-24, 0}),
+                                       Vector4{1.0f}, TextAnchor::MiddleLeft, true)));
 }
 
 template <class Pool> Pool* TextPool(Transform* canvas, const char* name, const char* templatePath, Vector2 at) {
@@ -175,7 +179,7 @@ CanvasManager* BuildMatchHud() {
     hud->leaderboard.leaderBoardParent = board->GetGameObject();
     hud->leaderboard.leaderBoard = UiFactory::CreateRect(T(board), "Rows", Fill())->GetTransform();
     for (int i = 0; i < LIVE_LEADERBOARD_ROWS; i++)
-        LiveRow(hud->leaderboard.leaderBoard.Get(), i);
+        LiveRow(hud->leaderboard, i);
     board->GetGameObject()->SetActive(false);
 
     // Fortress progress (Single).
@@ -197,8 +201,8 @@ CanvasManager* BuildMatchHud() {
                                    TextAnchor::MiddleCenter, true));
     hud->tutorials.tutorMove = tutorMove->GetGameObject();
     hud->tutorials.tutorMove->SetActive(false);
-    auto banner = [&](const char* name, const char* text, float y, Vector4 color) {
-        Image* panel = UiFactory::CreatePanel(c, name, At(AnchorPreset::Center, {0, y}, {900, 140}), color);
+    auto banner = [&](const char* name, const char* text, UiPlace place, Vector4 color) {
+        Image* panel = UiFactory::CreatePanel(c, name, place, color);
         Readable(
             UiFactory::CreateText(T(panel), "Text", text, 56, Fill(), Vector4{1.0f}, TextAnchor::MiddleCenter, true));
         panel->GetGameObject()->SetActive(false);
@@ -215,14 +219,19 @@ CanvasManager* BuildMatchHud() {
         UiFactory::CreateImage(c, "TutorArrow", SpriteId::ArrowUp, At(AnchorPreset::Center, {0, 300}, {150, 150}), GOLD)
             ->GetGameObject();
     hud->tutorials.tutorArrow->SetActive(false);
+    // The robot's two warnings take the fortress reminder's place under the fortress panel (one banner
+    // shows at a time), clear of the Sound button on the right and of the view's middle; the fight's
+    // hint stands over the weapon buttons it speaks of.
+    constexpr Vector2 BANNER{900, 140};
     hud->tutorials.animRobotComming10s =
-        banner("RobotComing10s", "The robot is on its way", 420, Vector4{0.8f, 0.35f, 0.1f, 0.85f});
-    hud->tutorials.animRobotComming =
-        banner("RobotComing", "The robot is coming!", 250, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
-    hud->tutorials.tutorBossArrived =
-        banner("TutorBossArrived", "The robot has arrived!", 0, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
-    hud->tutorials.tutorFightBoss =
-        banner("TutorFightBoss", "Hold the buttons to fire!", 300, Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+        banner("RobotComing10s", "The robot is on its way", At(AnchorPreset::Top, {0, -440}, BANNER),
+               Vector4{0.8f, 0.35f, 0.1f, 0.85f});
+    hud->tutorials.animRobotComming = banner("RobotComing", "The robot is coming!",
+                                             At(AnchorPreset::Top, {0, -440}, BANNER), Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    hud->tutorials.tutorBossArrived = banner("TutorBossArrived", "The robot has arrived!",
+                                             At(AnchorPreset::Center, {0, 0}, BANNER), Vector4{0.8f, 0.1f, 0.1f, 0.9f});
+    hud->tutorials.tutorFightBoss = banner("TutorFightBoss", "Hold the buttons to fire!",
+                                           At(AnchorPreset::Bottom, {0, 490}, BANNER), Vector4{0.8f, 0.1f, 0.1f, 0.9f});
 
     // The final fight's weapon buttons, one per projectile kind, in a thumb row at the bottom.
     Image* fight =
@@ -232,9 +241,11 @@ CanvasManager* BuildMatchHud() {
     for (int i = 0; i < WEAPON_TYPE_COUNT; i++) {
         float x = -390.0f + 260.0f * (i % 4);
         float y = i < 4 ? 70.0f : -70.0f;
-        Button* b = UiFactory::CreateButton(hud->weapons.buttonsFightParent.Get(), fmt::format("Weapon{}", i), "0",
-                                            At(AnchorPreset::Center, {x, y}, {230, 120}), ORANGE);
-        (void)b;
+        auto weapon = UiFactory::CreateLabelledButton(hud->weapons.buttonsFightParent.Get(), fmt::format("Weapon{}", i),
+                                                      "0", At(AnchorPreset::Center, {x, y}, {230, 120}), ORANGE);
+        hud->weapons.buttonsFight.push_back(weapon.button);
+        hud->weapons.buttonsFightText.push_back(weapon.label);
+        AddWeaponIcon(*weapon.button, i);
     }
     hud->weapons.tutorClick =
         UiFactory::CreateImage(c, "TutorClick", SpriteId::Hand, At(AnchorPreset::Bottom, {0, 170}, {140, 140}))
@@ -284,6 +295,8 @@ CanvasManager* BuildMatchHud() {
     card = Dialog(c, "PanelLoadingAds", "Loading video...", root);
     hud->dialogs.panelLoadingAds = root;
     BuildBackKey(hud, c);
+
+    BuildMatchGoals(c);
 
     Image* loading = UiFactory::CreatePanel(c, "Loading", Fill(), Vector4{0.05f, 0.06f, 0.1f, 1.0f});
     loading->blocksTouches = true;

@@ -106,17 +106,20 @@ void Payout(WinGameController* controller, Transform* card, float meterY) {
         UiFactory::CreateButton(card, "BtnNoThanks", "No, thanks", At(AnchorPreset::Bottom, {0, 90}, {420, 120}), GREY);
 }
 
-void FinalRow(Transform* board, int i) {
-    RectTransform* row =
-        UiFactory::CreateRect(board, fmt::format("Row{}", i), At(AnchorPreset::Top, {0, -4.0f - 52.0f * i}, {800, 50}));
+void FinalRow(HudLeaderboard& board, int i) {
+    RectTransform* row = UiFactory::CreateRect(board.leaderBoardFinal.Get(), fmt::format("Row{}", i),
+                                               At(AnchorPreset::Top, {0, -4.0f - 52.0f * i}, {800, 50}));
     Image* frame = UiFactory::CreatePanel(T(row), "Frame", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}},
                                           Vector4{1.0f, 1.0f, 1.0f, 0.25f});
     frame->GetGameObject()->SetActive(false);
+    board.rankFramesFinal.push_back(frame->GetGameObject());
     UiFactory::CreateText(T(row), "Place", fmt::format("{}.", i + 1), 36, At(AnchorPreset::Left, {50, 0}, {80, 50}));
-    UiFactory::CreateText(T(row), "PlayerName", "", 36, At(AnchorPreset::Left, {350, 0}, {460, 50}), Vector4{1.0f},
-                          TextAnchor::MiddleLeft);
-    UiFactory::CreateText(T(row), "PlayerPoint", "", 36, At(AnchorPreset::Right, {-70, 0}, {160, 50}), Vector4{1.0f},
-                          TextAnchor::MiddleRight);
+    board.holeNamesFinal.push_back(UiFactory::CreateText(T(row), "PlayerName", "", 36,
+                                                         At(AnchorPreset::Left, {350, 0}, {460, 50}), Vector4{1.0f},
+                                                         TextAnchor::MiddleLeft));
+    board.holePointsFinal.push_back(UiFactory::CreateText(T(row), "PlayerPoint", "", 36,
+                                                          At(AnchorPreset::Right, {-70, 0}, {160, 50}), Vector4{1.0f},
+                                                          TextAnchor::MiddleRight));
 }
 
 void BattleDialog(CanvasManager* hud, Transform* canvas) {
@@ -134,7 +137,7 @@ void BattleDialog(CanvasManager* hud, Transform* canvas) {
     hud->leaderboard.leaderBoardFinal =
         UiFactory::CreateRect(T(finalBoard), "Rows", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}})->GetTransform();
     for (int i = 0; i < FINAL_LEADERBOARD_ROWS; i++)
-        FinalRow(hud->leaderboard.leaderBoardFinal.Get(), i);
+        FinalRow(hud->leaderboard, i);
     float statsY = -250.0f - 52.0f * 9 - 50.0f;
     battle->textScore = Stat(c, "Score", "Score", -260, statsY);
     battle->textKill = Stat(c, "Kill", "Kills", 140, statsY);

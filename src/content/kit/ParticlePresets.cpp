@@ -81,12 +81,12 @@ constexpr Effect UPGRADE{false,
 
 constexpr Effect SPARKLES{false,
                           false,
-                          0.6f,
+                          0.7f,
                           0.0f,
-                          26,
-                          {0.35f, 0.6f},
-                          {4.0f, 7.5f},
-                          {0.12f, 0.22f},
+                          40,
+                          {0.45f, 0.75f},
+                          {5.0f, 9.0f},
+                          {0.22f, 0.38f},
                           Color{1.0f, 0.92f, 0.45f, 1.0f},
                           Color{1.0f, 1.0f, 0.9f, 0.0f},
                           0.1f,
@@ -98,12 +98,12 @@ constexpr Effect SPARKLES{false,
                           true};
 constexpr Effect SMOKE_PUFF{false,
                             false,
-                            0.8f,
+                            0.9f,
                             0.0f,
-                            14,
-                            {0.7f, 1.0f},
-                            {0.6f, 1.4f},
-                            {0.8f, 1.3f},
+                            22,
+                            {0.8f, 1.2f},
+                            {1.0f, 2.2f},
+                            {1.3f, 2.1f},
                             Color{0.62f, 0.63f, 0.66f, 0.85f},
                             Color{0.86f, 0.86f, 0.88f, 0.0f},
                             2.6f,
@@ -113,9 +113,46 @@ constexpr Effect SMOKE_PUFF{false,
                             0.5f,
                             25.0f,
                             false};
-constexpr Effect CONFETTI{false,        false,          0.8f,          0.0f,          12,   {0.7f, 1.0f},
-                          {5.0f, 8.0f}, {0.22f, 0.32f}, Colors::white, Colors::white, 0.9f, 1.1f,
-                          0.8f,         Shape::Cone,    0.3f,          40.0f,         false};
+constexpr Effect CONFETTI{false,         false,         0.9f,          0.0f,          18,   {0.8f, 1.2f},
+                          {6.0f, 10.0f}, {0.34f, 0.5f}, Colors::white, Colors::white, 0.9f, 1.1f,
+                          0.8f,          Shape::Cone,   0.3f,          40.0f,         false};
+
+// The level-up: a wide flat ring of solid gold shooting outwards round the hole (solid, so it reads on
+// light pavement), and a fountain of light rising from its middle.
+constexpr Effect LEVEL_UP_RING{false,
+                               false,
+                               0.8f,
+                               0.0f,
+                               90,
+                               {0.5f, 0.7f},
+                               {9.0f, 12.0f},
+                               {0.5f, 0.8f},
+                               Color{1.0f, 0.78f, 0.1f, 1.0f},
+                               Color{1.0f, 0.45f, 0.05f, 0.0f},
+                               0.6f,
+                               0.0f,
+                               2.5f,
+                               Shape::Cone,
+                               0.6f,
+                               88.0f,
+                               false};
+constexpr Effect LEVEL_UP_FOUNTAIN{false,
+                                   false,
+                                   0.9f,
+                                   0.0f,
+                                   40,
+                                   {0.7f, 1.0f},
+                                   {8.0f, 14.0f},
+                                   {0.3f, 0.5f},
+                                   Color{1.0f, 1.0f, 0.75f, 1.0f},
+                                   Color{1.0f, 0.9f, 0.4f, 0.0f},
+                                   0.3f,
+                                   0.6f,
+                                   1.0f,
+                                   Shape::Cone,
+                                   0.4f,
+                                   18.0f,
+                                   true};
 
 void Apply(ParticleSystem& p, const Effect& e) {
     p.playOnAwake = e.playOnAwake;
@@ -160,6 +197,13 @@ void Lightning(ParticleSystem& p) {
 }
 void Upgrade(ParticleSystem& p) {
     Apply(p, UPGRADE);
+}
+
+void LevelUpRing(ParticleSystem& p) {
+    Apply(p, LEVEL_UP_RING);
+}
+void LevelUpFountain(ParticleSystem& p) {
+    Apply(p, LEVEL_UP_FOUNTAIN);
 }
 
 void SwallowSparkles(ParticleSystem& p) {

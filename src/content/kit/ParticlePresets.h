@@ -17,6 +17,9 @@ void Smoke(ParticleSystem& p);
 void Lightning(ParticleSystem& p);
 // A ring of rising glitter when something is upgraded.
 void Upgrade(ParticleSystem& p);
+// The player's hole reaching a new size level: a gold ring flung outwards and a fountain of light.
+void LevelUpRing(ParticleSystem& p);
+void LevelUpFountain(ParticleSystem& p);
 // The swallow effects, each a single burst: golden sparkles shooting up and twinkling out, a slow grey
 // puff of smoke that swells as it fades, and heavy confetti flakes of one colour that fall back.
 void SwallowSparkles(ParticleSystem& p);

@@ -33,5 +33,8 @@ std::shared_ptr<Mesh> Tower(int variant); // 11 x 20..42 x 11
 std::shared_ptr<Mesh> Fountain();         // 5 x 2.2 x 5
 // The fortress, one model per two levels: 10, 14, 22 and 26 wide, 6 to 28 high.
 inline constexpr int FORTRESS_STAGES = 4;
-std::shared_ptr<Mesh> FortressStage(int stage);
+// The fortress each world builds: the City's stone castle, the harbour's timber palisade, the
+// future's tower of light.
+enum class FortressStyle { Castle, Palisade, Tower };
+std::shared_ptr<Mesh> FortressStage(int stage, FortressStyle style = FortressStyle::Castle);
 } // namespace Props

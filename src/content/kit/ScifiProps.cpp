@@ -177,4 +177,54 @@ std::shared_ptr<Mesh> Pyramid() {
     });
 }
 
+std::shared_ptr<Mesh> RobotBody(int variant) {
+    return CachedProp("scifi-robot-body" + std::to_string(variant % 4), [variant](MeshBuilder& b) {
+        Color body = Palette::Pick(PAINTS, variant);
+        Color eye = Palette::Pick(NEONS, variant + 1);
+        b.Box({0, 0.87f, 0}, {0.42f, 0.14f, 0.26f}, STEEL); // hips
+        b.Box({0, 1.13f, 0}, {0.5f, 0.56f, 0.38f}, body);
+        b.Box({0, 1.13f, 0.2f}, {0.28f, 0.18f, 0.02f}, eye);
+        b.Box({0, 1.45f, 0}, {0.14f, 0.1f, 0.14f}, STEEL);
+        b.Box({0, 1.64f, 0}, {0.42f, 0.32f, 0.36f}, body);
+        b.Box({0, 1.66f, 0.19f}, {0.32f, 0.08f, 0.02f}, eye);
+        b.Cylinder({0, 1.8f, 0}, 0.03f, 0.22f, 5, STEEL);
+        b.Sphere({0, 2.04f, 0}, 0.05f, 5, 3, eye);
+    });
+}
+
+std::shared_ptr<Mesh> RobotLeg(int variant) {
+    return CachedProp("scifi-robot-leg" + std::to_string(variant % 2), [variant](MeshBuilder& b) {
+        b.Box({0, -0.38f, 0}, {0.17f, 0.74f, 0.2f}, STEEL);
+        b.Box({0, -0.36f, 0.11f}, {0.1f, 0.12f, 0.02f}, Palette::Pick(NEONS, variant));
+        b.Box({0, -0.79f, 0.04f}, {0.2f, 0.1f, 0.3f}, DARK);
+    });
+}
+
+std::shared_ptr<Mesh> RobotArm(int variant) {
+    return CachedProp("scifi-robot-arm" + std::to_string(variant % 4), [variant](MeshBuilder& b) {
+        b.Box({0, -0.26f, 0}, {0.13f, 0.52f, 0.16f}, STEEL);
+        b.Box({0, -0.02f, 0}, {0.18f, 0.14f, 0.18f}, Palette::Pick(PAINTS, variant));
+        for (float z : {-0.05f, 0.05f})
+            b.Box({0, -0.58f, z}, {0.05f, 0.12f, 0.04f}, DARK); // the claw
+    });
+}
+
+std::shared_ptr<Mesh> CargoPod(int variant) {
+    return CachedProp("scifi-pod" + std::to_string(variant % 3), [variant](MeshBuilder& b) {
+        Color paint = Palette::Pick(PAINTS, variant + 1);
+        b.Box({0, 0.55f, 0}, {1.3f, 1.1f, 1.3f}, paint);
+        b.Box({0, 0.55f, 0}, {1.34f, 0.14f, 1.34f}, Palette::Pick(NEONS, variant));
+        b.Box({0, 1.12f, 0}, {1.0f, 0.06f, 1.0f}, DARK);
+    });
+}
+
+std::shared_ptr<Mesh> Planter(int variant) {
+    return CachedProp("scifi-planter" + std::to_string(variant % 3), [variant](MeshBuilder& b) {
+        b.Cylinder({0, 0, 0}, 0.7f, 0.5f, 8, HULL);
+        b.Ring({0, 0.5f, 0}, 0.55f, 0.72f, 0.06f, 8, Palette::Pick(NEONS, variant));
+        Color leaf = variant % 3 == 0 ? Colors::Hex(0x5fffc8) : variant % 3 == 1 ? Colors::Hex(0xc88fff) : GLASS;
+        b.Cone({0, 0.5f, 0}, 0.5f, 1.3f, 5, leaf);
+    });
+}
+
 } // namespace ScifiProps

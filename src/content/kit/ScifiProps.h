@@ -19,4 +19,11 @@ std::shared_ptr<Mesh> HoverBus();               // 2.8 x 3 x 9.5
 std::shared_ptr<Mesh> Dome(int variant);        // 9 x 5.5 x 9, glass over a base
 std::shared_ptr<Mesh> SkyTower(int variant);    // 10 x 24..46 x 10
 std::shared_ptr<Mesh> Pyramid();                // 12 x 12 x 12, the plaza's energy core
+std::shared_ptr<Mesh> CargoPod(int variant);    // 1.3 x 1.2 x 1.3
+std::shared_ptr<Mesh> Planter(int variant);     // 1.4 x 1.8 x 1.4, a glowing shrub in a tub
+// A walking robot in parts, hung as the kit's person is: the body from the ground, a leg from the hip,
+// an arm from the shoulder.
+std::shared_ptr<Mesh> RobotBody(int variant);
+std::shared_ptr<Mesh> RobotLeg(int variant);
+std::shared_ptr<Mesh> RobotArm(int variant);
 } // namespace ScifiProps

@@ -3,6 +3,7 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Palette.h"
 #include "content/kit/PirateProps.h"
+#include "content/pirate/PirateAmbience.h"
 #include "content/worlds/WorldGround.h"
 #include "content/worlds/WorldPlacer.h"
 
@@ -19,31 +20,35 @@ constexpr Color JUNGLE = Colors::Hex(0x5fae4f);
 constexpr Color PATH = Colors::Hex(0xd8b878);
 constexpr Color PLANKS = Colors::Hex(0x9a6a3a);
 
-// The docks: planks over the water, from the shore outwards.
-struct Dock {
-    Vector3 from;
-    Vector3 dir; // outwards
-    float length, width;
-};
-constexpr Dock DOCKS[] = {
-    {{-20.0f, 0.0f, -60.0f}, {0.0f, 0.0f, -1.0f}, 24.0f, 5.0f},
-    {{22.0f, 0.0f, -58.0f}, {0.0f, 0.0f, -1.0f}, 26.0f, 5.0f},
-    {{60.0f, 0.0f, 12.0f}, {1.0f, 0.0f, 0.0f}, 24.0f, 5.0f},
-};
+using WorldMovers::Polar;
 
-Vector3 Polar(float radius, float degrees) {
-    float a = glm::radians(degrees);
-    return {radius * std::sin(a), 0.0f, radius * std::cos(a)};
+// A prop's mesh by its kind's name, for the props scattered about.
+std::shared_ptr<Mesh> MeshOf(const std::string& name, int variant) {
+    if (name == "Crate")
+        return Crate(variant);
+    if (name == "Barrel")
+        return Barrel(variant);
+    if (name == "Bottle")
+        return Bottle();
+    if (name == "Coin")
+        return Coin();
+    if (name == "Torch")
+        return Torch();
+    if (name == "Palm")
+        return Palm(variant);
+    if (name == "Rock")
+        return Rock(variant);
+    if (name == "Chest")
+        return Chest();
+    return Fern(variant);
 }
 
 void Village(WorldPlacer& p) {
-    p.Put("Tavern", Tavern(), 0.0f, 28.0f, 180.0f);
-    // Huts in a ring around the square, doors facing it; the south side stays open towards the docks.
-    for (int i = 0; i < 10; i++) {
-        float a = 100.0f + i * 32.0f;
-        if (std::abs(std::remainder(a, 360.0f)) < 30.0f)
-            continue;
-        Vector3 at = Polar(30.0f + p.Uniform(-2.0f, 3.0f), a);
+    p.Put("Tavern", Tavern(), 0.0f, 31.0f, 180.0f);
+    // Huts in a ring around the square, doors facing it, two between each pair of paths (clear of the
+    // carts on them).
+    for (float a : {30.0f, 60.0f, 120.0f, 150.0f, 210.0f, 240.0f, 300.0f, 330.0f}) {
+        Vector3 at = Polar(30.0f + p.Uniform(-1.0f, 3.0f), a);
         p.Put("Hut", Hut(p.Int(3)), at.x, at.z, a + 180.0f);
         Vector3 side = Polar(36.0f, a + 9.0f);
         p.Put("Barrel", Barrel(p.Int(2)), side.x, side.z, p.Uniform(0, 360));
@@ -83,7 +88,7 @@ void Docks(WorldPlacer& p) {
         }
         // A ship hauled up on the beach on one side of the dock, a rowboat on the other: on land, where
         // the holes can reach them.
-        Vector3 ship = d.from - d.dir * 8.0f + side * (d.width * 0.5f + 4.2f);
+        Vector3 ship = d.from - d.dir * 10.0f + side * (d.width * 0.5f + 4.2f);
         p.Put("Ship", Ship(p.Int(3)), ship.x, ship.z, yaw);
         Vector3 boat = d.from - d.dir * 2.0f - side * (d.width * 0.5f + 1.6f);
         p.Put("Rowboat", Rowboat(p.Int(3)), boat.x, boat.z, yaw);
@@ -92,10 +97,10 @@ void Docks(WorldPlacer& p) {
         Vector3 pirate = d.from + d.dir * (d.length * 0.2f);
         p.Put("Pirate", PirateProps::Pirate(p.Int(8)), pirate.x, pirate.z, yaw);
     }
-    // Boats pulled up on the beaches.
+    // Boats pulled up on the beaches, along the water's edge beyond the beach walk.
     for (int i = 0; i < 8; i++) {
-        Vector3 at = Polar(ISLAND_RADIUS - 3.0f, 60.0f + i * 32.0f);
-        p.Put("Rowboat", Rowboat(p.Int(3)), at.x, at.z, 60.0f + i * 32.0f);
+        Vector3 at = Polar(LAND_RADIUS - 1.0f, 60.0f + i * 32.0f);
+        p.Put("Rowboat", Rowboat(p.Int(3)), at.x, at.z, 150.0f + i * 32.0f);
     }
 }
 
@@ -175,6 +180,62 @@ void Jungle(WorldPlacer& p) {
         }
 }
 
+// Off the four paths from the square to the shores, by a clear `margin` beside each.
+bool OffThePaths(const Vector3& at, float margin) {
+    for (int k = 0; k < 4; k++) {
+        Vector3 dir = Polar(1.0f, k * 90.0f);
+        float along = glm::dot(at, dir);
+        if (along > 15.0f && std::abs(glm::dot(at, Vector3{dir.z, 0.0f, -dir.x})) < 3.0f + margin)
+            return false;
+    }
+    return true;
+}
+
+// What grows and lies about each part of the island, so none of it is bare: ferns, rocks and palms in
+// the jungle, cargo, torches and coins about the village, driftwood, rocks and bottles on the beach.
+void Fill(WorldPlacer& p) {
+    auto pick = [&p](const Vector3& at) {
+        float r = glm::length(at);
+        float roll = p.Uniform(0.0f, 1.0f);
+        WorldProp prop;
+        prop.yaw = p.Uniform(0.0f, 360.0f);
+        if (!OffThePaths(at, 0.8f))
+            return prop;
+        if (r < 38.0f) {
+            prop.name = roll < 0.25f   ? "Crate"
+                        : roll < 0.5f  ? "Barrel"
+                        : roll < 0.65f ? "Bottle"
+                        : roll < 0.8f  ? "Coin"
+                        : roll < 0.9f  ? "Torch"
+                                       : "Fern";
+        } else if (r < ISLAND_RADIUS - 8.0f) {
+            prop.name = roll < 0.35f   ? "Fern"
+                        : roll < 0.55f ? "Palm"
+                        : roll < 0.7f  ? "Rock"
+                        : roll < 0.8f  ? "Barrel"
+                        : roll < 0.9f  ? "Coin"
+                        : roll < 0.95f ? "Chest"
+                                       : "Bottle";
+        } else {
+            prop.name = roll < 0.3f    ? "Rock"
+                        : roll < 0.5f  ? "Bottle"
+                        : roll < 0.7f  ? "Barrel"
+                        : roll < 0.85f ? "Coin"
+                                       : "Crate";
+        }
+        prop.mesh = MeshOf(prop.name, p.Int(3));
+        // Nothing hangs out over the sea.
+        Vector3 size = prop.mesh->GetBounds().Size();
+        if (r + 0.5f * std::max(size.x, size.z) > LAND_RADIUS - 0.5f)
+            prop.mesh.reset();
+        return prop;
+    };
+    auto anywhere = [&p] {
+        return Polar(std::sqrt(p.Uniform(64.0f, LAND_RADIUS * LAND_RADIUS)), p.Uniform(0.0f, 360.0f));
+    };
+    p.Scatter(2600, 0.5f, anywhere, pick);
+}
+
 } // namespace
 
 std::vector<WorldProp> Props() {
@@ -184,10 +245,16 @@ std::vector<WorldProp> Props() {
     Docks(p);
     Battery(p);
     Jungle(p);
+    Fill(p);
     std::vector<Vector3> open = SpawnPoints();
     open.push_back(FORTRESS_POSITION);
     open.push_back(FIGHT_POSITION);
     p.ClearAround(open, 2.5f);
+    // The first fortress stands in a yard of its own.
+    p.ClearAround({FORTRESS_POSITION}, 6.0f);
+    // The crew and the carts go their ways without walking through a hut or a barrel.
+    p.ClearAlong(PirateAmbience::Walks(), 0.6f);
+    p.ClearAlong(PirateAmbience::Lanes(), 1.2f);
     return out;
 }
 
@@ -246,7 +313,9 @@ WorldLevelDef Level() {
                          Props(),
                          SpawnPoints(),
                          FORTRESS_POSITION,
-                         FIGHT_POSITION};
+                         FIGHT_POSITION,
+                         PirateAmbience::Life(),
+                         Props::FortressStyle::Palisade};
 }
 
 } // namespace PirateLayout

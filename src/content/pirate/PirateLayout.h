@@ -14,6 +14,17 @@ inline constexpr float ISLAND_RADIUS = 66.0f;
 inline constexpr float LAND_RADIUS = ISLAND_RADIUS + 3.0f;
 inline constexpr Vector3 FORTRESS_POSITION{0.0f, 0.0f, 7.0f};
 inline constexpr Vector3 FIGHT_POSITION{0.0f, 0.0f, -7.0f};
+// The docks: planks over the water, from the shore outwards.
+struct Dock {
+    Vector3 from;
+    Vector3 dir; // outwards
+    float length, width;
+};
+inline constexpr Dock DOCKS[] = {
+    {{-20.0f, 0.0f, -60.0f}, {0.0f, 0.0f, -1.0f}, 24.0f, 5.0f},
+    {{22.0f, 0.0f, -58.0f}, {0.0f, 0.0f, -1.0f}, 26.0f, 5.0f},
+    {{60.0f, 0.0f, 12.0f}, {1.0f, 0.0f, 0.0f}, 24.0f, 5.0f},
+};
 std::vector<WorldProp> Props();
 std::vector<Vector3> SpawnPoints();
 std::shared_ptr<Mesh> Ground();

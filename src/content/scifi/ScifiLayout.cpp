@@ -3,6 +3,7 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Palette.h"
 #include "content/kit/ScifiProps.h"
+#include "content/scifi/ScifiAmbience.h"
 #include "content/worlds/WorldGround.h"
 #include "content/worlds/WorldPlacer.h"
 
@@ -20,17 +21,13 @@ constexpr Color GLOW = Colors::Hex(0x3ff2ff);
 constexpr Color GLOW_PINK = Colors::Hex(0xff3fd1);
 constexpr Color PARK = Colors::Hex(0x2f8f7a);
 
-Vector3 Polar(float radius, float degrees) {
-    float a = glm::radians(degrees);
-    return {radius * std::sin(a), 0.0f, radius * std::cos(a)};
-}
+using WorldMovers::Polar;
 
 bool OnAvenue(float degrees, float slack) {
     return std::abs(std::remainder(degrees, 45.0f)) < slack;
 }
 
 void Plaza(WorldPlacer& p) {
-    p.Put("Pyramid", Pyramid(), 0.0f, 17.0f, 45.0f);
     for (int i = 0; i < 8; i++) {
         Vector3 at = Polar(15.0f, i * 45.0f + 22.5f);
         if (at.z > 10.0f)
@@ -54,7 +51,9 @@ void MiddleDistrict(WorldPlacer& p) {
         float mid = s * 45.0f + 22.5f;
         float r = (INNER_RING + OUTER_RING) * 0.5f;
         Vector3 dome = Polar(r, mid);
-        if (s % 3 == 2) {
+        if (s == 0) {
+            p.Put("Pyramid", Pyramid(), dome.x, dome.z, 45.0f);
+        } else if (s % 3 == 2) {
             for (int k = 0; k < 6; k++) {
                 Vector3 at = Polar(r + p.Uniform(-9.0f, 9.0f), mid + p.Uniform(-12.0f, 12.0f));
                 p.Put("CrystalTree", CrystalTree(p.Int(3)), at.x, at.z, p.Uniform(0, 360));
@@ -112,35 +111,82 @@ void OuterDistrict(WorldPlacer& p) {
         }
 }
 
-// Hover traffic along both rings and the avenues; beacons along the roads' edges.
-void Traffic(WorldPlacer& p) {
-    for (float ring : {INNER_RING, OUTER_RING}) {
-        float lanes[] = {ring - 2.2f, ring + 2.2f};
-        for (int lane = 0; lane < 2; lane++)
-            for (float a = p.Uniform(0.0f, 20.0f); a < 360.0f;
-                 a += p.Uniform(14.0f, 30.0f) * (INNER_RING / ring) * 1.6f) {
-                if (OnAvenue(a, 5.0f))
-                    continue;
-                Vector3 at = Polar(lanes[lane], a);
-                float heading = a + (lane ? 90.0f : -90.0f);
-                if (p.Chance(0.15f))
-                    p.Put("HoverBus", HoverBus(), at.x, at.z, heading);
-                else
-                    p.Put("HoverCar", HoverCar(p.Int(6)), at.x, at.z, heading);
-            }
+// Beacons along the roads' edges, and hover cars parked in bays between the rings (the traffic of the
+// roads themselves is the level's life).
+void Roadside(WorldPlacer& p) {
+    for (float ring : {INNER_RING, OUTER_RING})
         for (float a = 0.0f; a < 360.0f; a += 15.0f) {
             if (OnAvenue(a, 4.0f))
                 continue;
             Vector3 at = Polar(ring + ROAD_HALF_WIDTH + 0.8f, a + 7.5f);
             p.Put("Beacon", Beacon(), at.x, at.z, 0.0f);
         }
+    for (int s = 0; s < 8; s++) {
+        float mid = s * 45.0f + 22.5f;
+        // Between the domes and the outer walkway, nose to tail.
+        for (int k = -1; k <= 1; k++) {
+            float a = mid - 6.0f + 6.0f * k;
+            Vector3 at = Polar(47.6f, a);
+            if (p.Chance(0.8f))
+                p.Put("HoverCar", HoverCar(p.Int(6)), at.x, at.z, a + 90.0f);
+        }
     }
-    for (int k = 0; k < 8; k++)
-        for (float r = INNER_RING + 9.0f; r < OUTER_RING - 6.0f; r += 10.0f)
-            if (p.Chance(0.6f)) {
-                Vector3 at = Polar(r, k * 45.0f + 1.6f);
-                p.Put("HoverCar", HoverCar(p.Int(6)), at.x, at.z, k * 45.0f);
-            }
+}
+
+// A prop's mesh by its kind's name, for the props scattered about.
+std::shared_ptr<Mesh> MeshOf(const std::string& name, int variant) {
+    if (name == "Robot")
+        return Robot(variant);
+    if (name == "Cell")
+        return Cell(variant);
+    if (name == "Drone")
+        return Drone(variant);
+    if (name == "CargoPod")
+        return CargoPod(variant);
+    if (name == "CrystalTree")
+        return CrystalTree(variant);
+    return Planter(variant);
+}
+
+// On a ring road or an avenue, or within `margin` of one.
+bool OnRoad(const Vector3& at, float margin) {
+    float r = glm::length(at);
+    for (float ring : {INNER_RING, OUTER_RING})
+        if (std::abs(r - ring) < ROAD_HALF_WIDTH + margin)
+            return true;
+    for (int k = 0; k < 8; k++) {
+        Vector3 dir = Polar(1.0f, k * 45.0f);
+        if (glm::dot(at, dir) > INNER_RING && std::abs(glm::dot(at, Vector3{dir.z, 0.0f, -dir.x})) < 3.5f + margin)
+            return true;
+    }
+    return false;
+}
+
+// Everything small that fills the decks between the roads, so none of them is bare.
+void Fill(WorldPlacer& p) {
+    auto pick = [&p](const Vector3& at) {
+        WorldProp prop;
+        prop.yaw = p.Uniform(0.0f, 360.0f);
+        if (OnRoad(at, 1.0f))
+            return prop;
+        float roll = p.Uniform(0.0f, 1.0f);
+        prop.name = roll < 0.22f   ? "Robot"
+                    : roll < 0.42f ? "Cell"
+                    : roll < 0.56f ? "CargoPod"
+                    : roll < 0.72f ? "Planter"
+                    : roll < 0.86f ? "Drone"
+                                   : "CrystalTree";
+        prop.mesh = MeshOf(prop.name, p.Int(6));
+        return prop;
+    };
+    auto anywhere = [&p] {
+        return Vector3{p.Uniform(-HALF_SIZE + 2.0f, HALF_SIZE - 2.0f), 0.0f,
+                       p.Uniform(-HALF_SIZE + 2.0f, HALF_SIZE - 2.0f)};
+    };
+    p.Scatter(2600, 0.6f, anywhere, pick);
+    // The plaza, where every match starts, fuller still.
+    auto plaza = [&p] { return Polar(std::sqrt(p.Uniform(9.0f, 18.0f * 18.0f)), p.Uniform(0.0f, 360.0f)); };
+    p.Scatter(220, 0.8f, plaza, pick);
 }
 } // namespace
 
@@ -150,11 +196,17 @@ std::vector<WorldProp> Props() {
     Plaza(p);
     MiddleDistrict(p);
     OuterDistrict(p);
-    Traffic(p);
+    Roadside(p);
+    Fill(p);
     std::vector<Vector3> open = SpawnPoints();
     open.push_back(FORTRESS_POSITION);
     open.push_back(FIGHT_POSITION);
     p.ClearAround(open, 2.5f);
+    // The first fortress stands in a yard of its own.
+    p.ClearAround({FORTRESS_POSITION}, 6.0f);
+    // The robots and the traffic go their ways without passing through a sign or a parked car.
+    p.ClearAlong(ScifiAmbience::Walks(), 0.6f);
+    p.ClearAlong(ScifiAmbience::Lanes(), 1.2f);
     return out;
 }
 
@@ -216,7 +268,9 @@ WorldLevelDef Level() {
                          Props(),
                          SpawnPoints(),
                          FORTRESS_POSITION,
-                         FIGHT_POSITION};
+                         FIGHT_POSITION,
+                         ScifiAmbience::Life(),
+                         Props::FortressStyle::Tower};
 }
 
 } // namespace ScifiLayout

@@ -148,10 +148,11 @@ GameObject* ServiceScreens::BuildDevelopmentPanel() {
     };
     float y = -500;
     for (auto& a : actions) {
-        Button* b = UiFactory::CreateButton(p, a.name, a.label, At(AnchorPreset::Top, {0, y}, {760, 110}), a.color);
+        auto [b, label] =
+            UiFactory::CreateLabelledButton(p, a.name, a.label, At(AnchorPreset::Top, {0, y}, {760, 110}), a.color);
         b->onClick.AddListener(a.run);
         if (std::string(a.name) == "BtnFill")
-            toggle->fillText = b->GetComponentInChildren<Text>();
+            toggle->fillText = label;
         y -= 125;
     }
     panel->GetGameObject()->SetActive(false);

@@ -38,16 +38,16 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     Transform* card =
         UiFactory::CreatePanel(dim->GetTransform(), "Card", UiPlace{AnchorPreset::Center, {0, 0}, {860, 820}}, CARD)
             ->GetTransform();
-    UiFactory::CreateText(card, "Title", "SETTINGS", 80, UiPlace{AnchorPreset::Top, {0, -100}, {800, 130}}, GOLD,
+    UiFactory::CreateText(card, "Title", "SETTINGS", 80, UiPlace{AnchorPreset::Top, {0, -60}, {800, 130}}, GOLD,
                           TextAnchor::MiddleCenter, true);
     auto* settings = root->AddComponent<SettingManager>();
     settings->dialog = root;
     Switch(card, "Music", 130, settings->btnMusicOn, settings->btnMusicOff);
     Switch(card, "Sound", -60, settings->btnSoundOn, settings->btnSoundOff);
     Button* close =
-        UiFactory::CreateButton(card, "BtnClose", "Close", UiPlace{AnchorPreset::Bottom, {0, 110}, {420, 140}},
+        UiFactory::CreateButton(card, "BtnClose", "Close", UiPlace{AnchorPreset::Bottom, {0, 60}, {420, 140}},
                                 Vector4{0.96f, 0.56f, 0.12f, 1.0f});
-    // Which build a player runs, for a bug report.
+    // Which build a player runs, for a bug report: between the sound switch and Close.
     UiFactory::CreateText(card, "Version", "Version " + std::string(GameVersion()), 34,
                           UiPlace{AnchorPreset::Bottom, {0, 215}, {800, 50}}, Vector4{0.7f, 0.72f, 0.8f, 1.0f},
                           TextAnchor::MiddleCenter, true);
@@ -66,8 +66,8 @@ SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener) {
     return settings;
 }
 
-SettingManager* BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position, Transform* buttonParent) {
+SettingsAccess BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position, Transform* buttonParent) {
     Button* open = UiFactory::CreateButton(buttonParent ? buttonParent : canvas, "BtnSetting", "Sound",
                                            UiPlace{anchor, position, {220, 120}}, GREY);
-    return BuildSettingsDialog(canvas, open);
+    return {BuildSettingsDialog(canvas, open), open};
 }

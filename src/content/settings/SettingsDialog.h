@@ -10,5 +10,9 @@ class Transform;
 SettingManager* BuildSettingsDialog(Transform* canvas, Button* opener);
 // A settings button, anchored by `anchor` at `position`, that opens a new dialog on `canvas`. The button
 // goes under `buttonParent` when given (a group of buttons shown and hidden together), else on `canvas`.
-SettingManager* BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position,
-                                    Transform* buttonParent = nullptr);
+struct SettingsAccess {
+    SettingManager* settings = nullptr;
+    Button* open = nullptr;
+};
+SettingsAccess BuildSettingsAccess(Transform* canvas, AnchorPreset anchor, Vector2 position,
+                                   Transform* buttonParent = nullptr);

@@ -72,13 +72,14 @@ void BuildItem(GameObject& root) {
     item->tick =
         UiFactory::CreateImage(t, "Tick", SpriteId::Tick, UiPlace{AnchorPreset::TopRight, {-10, -10}, {80, 80}}, GREEN)
             ->GetGameObject();
-    Button* buy = UiFactory::CreateButton(t, "BtnBuy", "0", UiPlace{AnchorPreset::Bottom, {0, 10}, {250, 76}}, GREEN);
-    item->btnBuy = buy;
-    item->textPrice = buy->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
-    Button* buyGem =
-        UiFactory::CreateButton(t, "BtnBuyGem", "0", UiPlace{AnchorPreset::Bottom, {0, 10}, {250, 76}}, PURPLE);
-    item->btnBuyGem = buyGem;
-    item->textGemPrice = buyGem->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
+    auto buy =
+        UiFactory::CreateLabelledButton(t, "BtnBuy", "0", UiPlace{AnchorPreset::Bottom, {0, 10}, {250, 76}}, GREEN);
+    item->btnBuy = buy.button;
+    item->textPrice = buy.label;
+    auto buyGem =
+        UiFactory::CreateLabelledButton(t, "BtnBuyGem", "0", UiPlace{AnchorPreset::Bottom, {0, 10}, {250, 76}}, PURPLE);
+    item->btnBuyGem = buyGem.button;
+    item->textGemPrice = buyGem.label;
     item->tick->SetActive(false);
     item->btnLock->SetActive(false);
 }
@@ -104,12 +105,13 @@ Transform* Page(Transform* panel, const char* name, Ref<GameObject>& view) {
 
 Button* TabButton(Transform* panel, const char* name, const char* label, float x, Ref<Text>& text,
                   Ref<GameObject>& marker) {
-    Button* b = UiFactory::CreateButton(panel, name, label, UiPlace{AnchorPreset::Top, {x, -190}, {300, 110}}, TAB);
-    text = b->GetGameObject()->GetTransform()->Find("Text")->GetGameObject()->GetComponent<Text>();
-    marker = UiFactory::CreateImage(b->GetGameObject()->GetTransform(), "Chosen", SpriteId::White,
+    auto tab =
+        UiFactory::CreateLabelledButton(panel, name, label, UiPlace{AnchorPreset::Top, {x, -190}, {300, 110}}, TAB);
+    text = tab.label;
+    marker = UiFactory::CreateImage(tab.button->GetGameObject()->GetTransform(), "Chosen", SpriteId::White,
                                     UiPlace{AnchorPreset::Bottom, {0, 0}, {260, 10}}, {1, 1, 1, 1})
                  ->GetGameObject();
-    return b;
+    return tab.button;
 }
 
 } // namespace
@@ -119,7 +121,7 @@ void RegisterTemplates() {
         Resources::Register(tab, BuildItem);
 }
 
-ShopManager* Build(Transform* canvas) {
+Built Build(Transform* canvas) {
     RegisterTemplates();
     RectTransform* root = UiFactory::CreateRect(canvas, "Shop", UiPlace{AnchorPreset::Stretch, {0, 0}, {0, 0}});
     GameObject* shopObject = root->GetGameObject();
@@ -156,7 +158,7 @@ ShopManager* Build(Transform* canvas) {
         if (ref)
             ref->OpenShop(false);
     });
-    return shop;
+    return {shop, close};
 }
 
 } // namespace ShopLayout

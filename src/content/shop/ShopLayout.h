@@ -1,5 +1,6 @@
 #pragma once
 
+class Button;
 class ShopManager;
 class Transform;
 
@@ -8,5 +9,9 @@ class Transform;
 // starts closed; `ShopManager::Open()` slides it in.
 namespace ShopLayout {
 void RegisterTemplates();
-ShopManager* Build(Transform* canvas);
+struct Built {
+    ShopManager* shop = nullptr;
+    Button* close = nullptr; // the home screen adds its own part to closing
+};
+Built Build(Transform* canvas);
 } // namespace ShopLayout

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ParticleSystem.h"
+#include "world/player/LevelUpBurst.h"
 
 namespace SwallowEffectStyles {
 
@@ -20,6 +21,11 @@ void RegisterTemplates() {
             GameObject* flakes = GameObject::Create("Confetti", root.GetTransform());
             ParticlePresets::SwallowConfetti(*flakes->AddComponent<ParticleSystem>(), c);
         }
+    });
+    Resources::Register(LevelUpBurst::PATH, [](GameObject& root) {
+        ParticlePresets::LevelUpRing(*GameObject::Create("Ring", root.GetTransform())->AddComponent<ParticleSystem>());
+        ParticlePresets::LevelUpFountain(
+            *GameObject::Create("Fountain", root.GetTransform())->AddComponent<ParticleSystem>());
     });
 }
 

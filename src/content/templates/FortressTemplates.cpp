@@ -2,6 +2,7 @@
 
 #include "bossfight/fortress/BuildFortress.h"
 #include "bossfight/fortress/FortressProgressUI.h"
+#include "content/city/CityScene.h"
 #include "content/kit/BossEffects.h"
 #include "content/kit/Props.h"
 #include "engine/anim/Animator.h"
@@ -49,16 +50,16 @@ std::shared_ptr<const AnimatorController> IdleController() {
 }
 
 void Stages(Transform* models, const std::shared_ptr<Material>& material) {
+    Props::FortressStyle style = FortressLook::OfLevel();
     for (int stage = 0; stage < Props::FORTRESS_STAGES; stage++) {
         GameObject* go = GameObject::Create(fmt::format("Stage{}", stage), models);
         go->layer = FORTRESS_LAYER_INDEX;
-        go->AddComponent<MeshRenderer>(Props::FortressStage(stage), material);
+        auto mesh = Props::FortressStage(stage, style);
+        go->AddComponent<MeshRenderer>(mesh, material);
         // A block the size of the model, so the pieces tumble when the fortress collapses.
-        float half = 5.0f + 3.0f * static_cast<float>(stage);
-        float height = 6.0f + 5.0f * static_cast<float>(stage);
         auto* box = go->AddComponent<BoxCollider>();
-        box->SetSize(Vector3{half * 2.0f, height, half * 2.0f});
-        box->center = Vector3{0.0f, height * 0.5f, 0.0f};
+        box->SetSize(mesh->GetBounds().Size());
+        box->center = mesh->GetBounds().Center();
         go->AddComponent<Rigidbody>()->SetIsKinematic(true);
         go->SetActive(stage == 0);
     }
@@ -103,26 +104,38 @@ void BuildFortressObject(GameObject& root) {
     fortress->point = 0;
 }
 
+// A dark plate between the robot's countdown and the robot's health (which comes in under it): the
+// fortress icon on the left, "Fortress level N" over its bar on the right, each in its own column so
+// that neither covers the other.
 void BuildProgressPanel(GameObject& root) {
     auto* rt = root.AddComponent<RectTransform>();
-    rt->Place(AnchorPreset::Top, Vector2{0.0f, -300.0f}, Vector2{620.0f, 130.0f});
+    rt->Place(AnchorPreset::Top, Vector2{0.0f, -286.0f}, Vector2{640.0f, 110.0f});
     auto* panel = root.AddComponent<FortressProgressUI>();
+    UiFactory::CreatePanel(root.GetTransform(), "Backing", UiPlace{AnchorPreset::Stretch, Vector2{0.0f}, Vector2{0.0f}},
+                           Vector4{0.0f, 0.0f, 0.0f, 0.55f});
     UiFactory::CreateImage(root.GetTransform(), "Icon", SpriteId::Fortress,
-                           UiPlace{AnchorPreset::Left, Vector2{50.0f, -15.0f}, Vector2{80.0f, 80.0f}});
-    panel->progressBar = UiFactory::CreateSlider(
-        root.GetTransform(), "Progress", UiPlace{AnchorPreset::Right, Vector2{-270.0f, -15.0f}, Vector2{500.0f, 40.0f}},
-        Vector4{0.2f, 0.2f, 0.25f, 0.9f}, Vector4{0.3f, 0.75f, 1.0f, 1.0f});
+                           UiPlace{AnchorPreset::Left, Vector2{14.0f, 0.0f}, Vector2{86.0f, 86.0f}});
+    panel->progressBar =
+        UiFactory::CreateSlider(root.GetTransform(), "Progress",
+                                UiPlace{AnchorPreset::BottomRight, Vector2{-16.0f, 12.0f}, Vector2{500.0f, 40.0f}},
+                                Vector4{0.2f, 0.2f, 0.25f, 0.9f}, Vector4{0.3f, 0.75f, 1.0f, 1.0f});
     panel->progressBar->interactable = false;
     panel->progressText = UiFactory::CreateText(panel->progressBar->GetTransform(), "ProgressText", "0 / 10", 30,
                                                 UiPlace{AnchorPreset::Stretch, Vector2{0.0f}, Vector2{0.0f}},
                                                 Vector4{1.0f}, TextAnchor::MiddleCenter, true);
     panel->levelText =
         UiFactory::CreateText(root.GetTransform(), "LevelText", "Fortress level 0", 34,
-                              UiPlace{AnchorPreset::TopRight, Vector2{-270.0f, -22.0f}, Vector2{500.0f, 44.0f}},
+                              UiPlace{AnchorPreset::TopRight, Vector2{-16.0f, -6.0f}, Vector2{500.0f, 44.0f}},
                               Vector4{1.0f}, TextAnchor::MiddleCenter, true);
 }
 
 } // namespace
+
+Props::FortressStyle FortressLook::OfLevel() {
+    GameObject* marker = GameObject::Find(CityScene::FORTRESS_POSITION);
+    FortressLook* look = marker ? marker->GetComponent<FortressLook>() : nullptr;
+    return look ? look->style : Props::FortressStyle::Castle;
+}
 
 void RegisterFortressTemplates() {
     Resources::Register(UPGRADE_EFFECT_PATH, [](GameObject& root) {

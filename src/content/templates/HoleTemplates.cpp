@@ -24,6 +24,7 @@
 #include "world/hole/ScriptableHoleData.h"
 #include "world/hole/SwallowNames.h"
 #include "world/opponents/HoleOpponentController.h"
+#include "world/player/LevelUpBurst.h"
 #include "world/player/PlayerController.h"
 #include "world/player/RadialFillPoint.h"
 #include "world/player/SwallowEffects.h"
@@ -119,6 +120,7 @@ void HoleParts(GameObject& root, HoleController& hole, int index, bool byVelocit
 void Player(GameObject& root) {
     auto* player = root.AddComponent<PlayerController>();
     root.AddComponent<SwallowEffects>();
+    root.AddComponent<LevelUpBurst>();
     HoleParts(root, *player, 0, true);
     player->playerName = "You";
     player->speed = 9.0f;

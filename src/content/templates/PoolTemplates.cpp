@@ -5,6 +5,7 @@
 #include "content/city/CityMaterials.h"
 #include "content/kit/BossEffects.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/kit/WeaponLooks.h"
 #include "content/templates/FortressTemplates.h"
 #include "content/worlds/BuildModels.h"
 #include "engine/core/GameObject.h"
@@ -30,9 +31,7 @@ constexpr std::array<const char*, WEAPON_TYPE_COUNT> KIND_NAMES{"Bullet",      "
                                                                 "SpellOrange", "SpellBlue", "SpellGreen", "Commet"};
 
 // Each kind's colour, for its body, its trail and its hit.
-constexpr std::array<Color, WEAPON_TYPE_COUNT> KIND_COLORS{
-    Colors::Hex(0xffe066), Colors::Hex(0xd9d9d9), Colors::Hex(0xff6a1a), Colors::Hex(0x66ccff),
-    Colors::Hex(0xffa040), Colors::Hex(0x4a7dff), Colors::Hex(0x5ee05e), Colors::Hex(0xe070ff)};
+constexpr const auto& KIND_COLORS = WeaponLooks::COLORS;
 
 // The glowing body of a projectile: a ball for the spells, a dart for bullets and arrows.
 void ProjectileLook(GameObject& root, int kind) {

@@ -2,6 +2,7 @@
 // controller needs them: the landing announces the arrival, the sword lands on the beat of the
 // attack, the strike leaves the charged ball, the kick connects and the final attack ends the game.
 #include "content/templates/RobotTemplates.h"
+#include "world/animation/AnimEvent.h"
 
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ std::vector<AnimatorState> States() {
                        Turn(ARM_L, {{0.0f, X(-60)}, {0.8f, X(0)}}), Turn(ARM_R, {{0.0f, X(-60)}, {0.8f, X(0)}}),
                        Turn(LEG_L, {{0.0f, X(0)}, {0.2f, X(-30)}, {0.8f, X(0)}}),
                        Turn(LEG_R, {{0.0f, X(0)}, {0.2f, X(-30)}, {0.8f, X(0)}})},
-                      {{0.05f, "PlayLandingSound", ""}, {0.1f, "Shake", ""}, {0.6f, "Arrived", ""}}),
+                      {ClipEvent(0.05f, "PlayLandingSound"), ClipEvent(0.1f, "Shake"), ClipEvent(0.6f, "Arrived")}),
                  1.0f});
     s.push_back({"Walk",
                  Clip("Walk", 1.2f, true,
@@ -86,7 +87,8 @@ std::vector<AnimatorState> States() {
                Turn(HEAD, {{0.0f, X(0)}}), Turn(ARM_L, {{0.0f, X(-20)}}),
                Turn(ARM_R, {{0.0f, X(0)}, {0.5f, X(-160)}, {0.8f, X(-10)}, {1.4f, X(0)}}),
                Turn(LEG_L, {{0.0f, X(-15)}}), Turn(LEG_R, {{0.0f, X(15)}})},
-              {{0.5f, "SwordSwing", ""}, {0.8f, "SwordHit", ""}, {0.8f, "Shake", ""}, {0.85f, "PlaySoundHit", ""}}),
+              {ClipEvent(0.5f, "SwordSwing"), ClipEvent(0.8f, "SwordHit"), ClipEvent(0.8f, "Shake"),
+               ClipEvent(0.85f, "PlaySoundHit")}),
          1.0f});
     s.push_back({"Casting",
                  Clip("Casting", 3.0f, false,
@@ -94,7 +96,7 @@ std::vector<AnimatorState> States() {
                        Turn(HEAD, {{0.0f, X(0)}, {0.5f, X(-20)}}), Turn(ARM_L, {{0.0f, X(0)}, {0.5f, X(-170)}}),
                        Turn(ARM_R, {{0.0f, X(0)}, {0.5f, X(-170)}, {1.2f, X(-170)}, {1.4f, X(-60)}, {3.0f, X(-60)}}),
                        Turn(LEG_L, {{0.0f, X(-10)}}), Turn(LEG_R, {{0.0f, X(10)}})},
-                      {{0.1f, "PowerUp", ""}, {1.2f, "LightningSrike", ""}, {1.25f, "Shake", ""}}),
+                      {ClipEvent(0.1f, "PowerUp"), ClipEvent(1.2f, "LightningSrike"), ClipEvent(1.25f, "Shake")}),
                  1.0f});
     s.push_back(
         {"Kick",
@@ -102,7 +104,7 @@ std::vector<AnimatorState> States() {
               {Move(BODY, {{0.0f, Up(0)}}), Turn(BODY, {{0.0f, X(0)}, {0.25f, X(-10)}, {0.45f, X(10)}}),
                Turn(HEAD, {{0.0f, X(0)}}), Turn(ARM_L, {{0.0f, X(-30)}}), Turn(ARM_R, {{0.0f, X(30)}}),
                Turn(LEG_L, {{0.0f, X(0)}}), Turn(LEG_R, {{0.0f, X(0)}, {0.25f, X(40)}, {0.45f, X(-85)}, {0.8f, X(0)}})},
-              {{0.45f, "Kick", ""}, {0.45f, "Shake", ""}}),
+              {ClipEvent(0.45f, "Kick"), ClipEvent(0.45f, "Shake")}),
          1.0f});
     s.push_back({"Final",
                  Clip("Final", 1.6f, false,
@@ -110,7 +112,7 @@ std::vector<AnimatorState> States() {
                        Turn(HEAD, {{0.0f, X(0)}, {0.4f, X(-30)}}), Turn(ARM_L, {{0.0f, X(0)}, {0.4f, X(-120)}}),
                        Turn(ARM_R, {{0.0f, X(0)}, {0.4f, X(-170)}, {1.0f, X(-30)}}),
                        Turn(LEG_L, {{0.0f, X(0)}, {0.4f, X(40)}}), Turn(LEG_R, {{0.0f, X(0)}, {0.4f, X(20)}})},
-                      {{0.3f, "Shake", ""}, {1.0f, "SwordHit", ""}, {1.5f, "EndGame", ""}}),
+                      {ClipEvent(0.3f, "Shake"), ClipEvent(1.0f, "SwordHit"), ClipEvent(1.5f, "EndGame")}),
                  1.0f});
     s.push_back({"Dying",
                  Clip("Dying", 1.5f, false,
@@ -118,7 +120,7 @@ std::vector<AnimatorState> States() {
                        Turn(HEAD, {{0.0f, X(0)}, {1.0f, X(-30)}}), Turn(ARM_L, {{0.0f, X(0)}, {1.0f, X(-150)}}),
                        Turn(ARM_R, {{0.0f, X(0)}, {1.0f, X(-150)}}), Turn(LEG_L, {{0.0f, X(0)}, {1.0f, X(-60)}}),
                        Turn(LEG_R, {{0.0f, X(0)}, {1.0f, X(-70)}})},
-                      {{0.2f, "PlaySoundHit", ""}, {1.0f, "Shake", ""}}),
+                      {ClipEvent(0.2f, "PlaySoundHit"), ClipEvent(1.0f, "Shake")}),
                  1.0f});
     return s;
 }

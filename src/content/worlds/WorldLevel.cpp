@@ -5,6 +5,7 @@
 #include "content/city/CityMaterials.h"
 #include "content/city/CityScene.h"
 #include "content/match/MatchLevel.h"
+#include "content/templates/FortressTemplates.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -86,12 +87,15 @@ void Build(const WorldLevelDef& def) {
     GameObject* obstacles = GameObject::Create(CityScene::OBSTACLES);
     for (const WorldProp& prop : def.props)
         WorldObstacle::Create(prop, def.halfSize, obstacles->GetTransform());
+    WorldMovers::Build(def.ambience);
 
     GameObject* spawns = GameObject::Create(CityScene::SPAWN_PARENT);
     int i = 0;
     for (const Vector3& p : def.spawnPoints)
         GameObject::Create(fmt::format("SpawnPos{}", i++), spawns->GetTransform())->GetTransform()->SetPosition(p);
-    GameObject::Create(CityScene::FORTRESS_POSITION)->GetTransform()->SetPosition(def.fortressPosition);
+    GameObject* fortress = GameObject::Create(CityScene::FORTRESS_POSITION);
+    fortress->GetTransform()->SetPosition(def.fortressPosition);
+    fortress->AddComponent<FortressLook>()->style = def.fortressStyle;
     GameObject::Create(CityScene::FIGHT_POSITION)->GetTransform()->SetPosition(def.fightPosition);
     BuildMatchParts();
 }

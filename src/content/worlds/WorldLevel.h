@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/kit/Props.h"
+#include "content/worlds/WorldMovers.h"
 #include "content/worlds/WorldProp.h"
 #include "engine/render/Color.h"
 #include "world/state/PlayArea.h"
@@ -27,6 +29,8 @@ struct WorldLevelDef {
     std::vector<Vector3> spawnPoints;
     Vector3 fortressPosition{0.0f};
     Vector3 fightPosition{0.0f};
+    WorldMovers::Ambience ambience; // who walks and drives about the level
+    Props::FortressStyle fortressStyle = Props::FortressStyle::Castle;
 };
 
 namespace WorldLevel {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-// A call into the animated object's components at a moment of a clip ("Kick", "Shoot", ...).
+// A call into the animated object's components at a moment of a clip. The game numbers its events
+// (`code`, its own enum); `name` is the clip's authored name, kept for the log.
 struct AnimationEvent {
     float time = 0.0f;
-    std::string function;
-    std::string argument;
+    int code = -1; // no event the game knows
+    std::string name;
 };
 
 // Keyframes of one transform property of the animated object or of a child given by path ("Arm/Hand").

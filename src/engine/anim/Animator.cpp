@@ -179,10 +179,10 @@ void Animator::FireEvents(float from, float to) {
         for (size_t i = 0; i < go->Components().size(); i++) {
             Component* c = go->Components()[i].get();
             if (c->IsEnabled())
-                handled = c->OnMessage(e.function, e.argument) || handled;
+                handled = c->OnAnimationEvent(e.code) || handled;
         }
         if (!handled)
-            Debug::LogError("AnimationEvent '" + e.function + "' on animation '" + clip->name +
+            Debug::LogError("AnimationEvent '" + e.name + "' on animation '" + clip->name +
                             "' has no receiver! Are you missing a component?");
     }
 }

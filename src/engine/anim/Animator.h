@@ -8,7 +8,7 @@
 #include <string>
 
 // Plays an AnimatorController on its object: parameters drive the transitions, clips move transforms
-// and fire their events as calls to the object's components (Component::OnMessage). Activation starts
+// and fire their events as calls to the object's components (Component::OnAnimationEvent). Activation starts
 // the default state from the beginning.
 class Animator : public Component {
 public:

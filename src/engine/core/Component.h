@@ -75,11 +75,9 @@ public:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
-    // Animation clip events and other named calls bound by authored content. Returns whether the
-    // component has a handler of that name.
-    virtual bool OnMessage(std::string_view function, std::string_view argument) {
-        (void)function;
-        (void)argument;
+    // An animation clip's event, by the game's code for it. Returns whether the component handles it.
+    virtual bool OnAnimationEvent(int code) {
+        (void)code;
         return false;
     }
 

@@ -57,6 +57,7 @@ void Transform::MarkChanged() {
     version++;
     changeCount++;
     worldDirty = true;
+    inverseDirty = true;
     if (watchers)
         NotifyWatchers();
     for (Transform* c : children)
@@ -66,8 +67,10 @@ void Transform::MarkChanged() {
 void Transform::UpdateWorld() const {
     if (!worldDirty)
         return;
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(Matrix4x4(1.0f), localScale);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+    Matrix4x4 turn = glm::mat4_cast(localRotation);
+    Matrix4x4 local(turn[0] * localScale.x, turn[1] * localScale.y, turn[2] * localScale.z,
+                    Vector4(localPosition, 1.0f));
     if (parent) {
         localToWorld = parent->LocalToWorldMatrix() * local;
         worldRotation = glm::normalize(parent->GetRotation() * localRotation);
@@ -107,7 +110,7 @@ Vector3 Transform::GetPosition() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    SetLocalPosition(parent ? Vector3(glm::inverse(parent->LocalToWorldMatrix()) * Vector4(p, 1.0f)) : p);
+    SetLocalPosition(parent ? Vector3(parent->WorldToLocalMatrix() * Vector4(p, 1.0f)) : p);
 }
 
 Quaternion Transform::GetRotation() const {
@@ -128,7 +131,7 @@ void Transform::SetEulerAngles(const Vector3& degrees) {
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     if (parent) {
-        localPosition = Vector3(glm::inverse(parent->LocalToWorldMatrix()) * Vector4(p, 1.0f));
+        localPosition = Vector3(parent->WorldToLocalMatrix() * Vector4(p, 1.0f));
         localRotation = glm::normalize(glm::inverse(parent->GetRotation()) * q);
     } else {
         localPosition = p;
@@ -157,7 +160,11 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    if (inverseDirty || worldDirty) {
+        worldToLocal = glm::inverse(LocalToWorldMatrix());
+        inverseDirty = false;
+    }
+    return worldToLocal;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
@@ -206,7 +213,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         parent->children.push_back(this);
     if (worldPositionStays) {
         if (parent) {
-            localPosition = Vector3(glm::inverse(parent->LocalToWorldMatrix()) * Vector4(p, 1.0f));
+            localPosition = Vector3(parent->WorldToLocalMatrix() * Vector4(p, 1.0f));
             localRotation = glm::normalize(glm::inverse(parent->GetRotation()) * r);
             Vector3 ps = parent->GetLossyScale();
             localScale =

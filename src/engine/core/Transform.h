@@ -114,6 +114,10 @@ private:
     inline static uint64_t changeCount = 0;
     mutable bool worldDirty = true;
     mutable Matrix4x4 localToWorld{1.0f};
+    // Its inverse, made when first asked after a change: children placed in world space every
+    // frame (walkers under their street) would otherwise invert the same matrix each time.
+    mutable bool inverseDirty = true;
+    mutable Matrix4x4 worldToLocal{1.0f};
     mutable Vector3 worldPosition{0.0f};
     mutable Quaternion worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -1,8 +1,10 @@
 #include "engine/nav/NavMesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <cmath>
 
 static_assert(sizeof(NavPolyRef) == sizeof(dtPolyRef), "polygon references must match Detour's");
@@ -18,6 +20,42 @@ NavMesh::NavMesh(dtNavMesh* m, const NavMeshBuildSettings& s, const Vector3& lo,
 NavMesh::~NavMesh() {
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(mesh);
+}
+
+std::vector<unsigned char> NavMesh::TileData() const {
+    const dtNavMesh* m = mesh;
+    for (int i = 0; i < m->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = m->getTile(i);
+        if (tile && tile->header && tile->data)
+            return {tile->data, tile->data + tile->dataSize};
+    }
+    return {};
+}
+
+std::shared_ptr<NavMesh> NavMesh::FromTileData(const std::vector<unsigned char>& data,
+                                               const NavMeshBuildSettings& settings, const Vector3& boundsMin,
+                                               const Vector3& boundsMax, std::string& error) {
+    if (data.empty()) {
+        error = "no tile data";
+        return nullptr;
+    }
+    // Detour keeps the bytes and frees them with the mesh.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    dtNavMesh* m = dtAllocNavMesh();
+    if (!copy || !m) {
+        dtFree(copy);
+        dtFreeNavMesh(m);
+        error = "out of memory";
+        return nullptr;
+    }
+    std::copy(data.begin(), data.end(), copy);
+    if (dtStatusFailed(m->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
+        dtFree(copy);
+        dtFreeNavMesh(m);
+        error = "Detour refused the tile data";
+        return nullptr;
+    }
+    return std::make_shared<NavMesh>(m, settings, boundsMin, boundsMax);
 }
 
 int NavMesh::PolygonCount() const {

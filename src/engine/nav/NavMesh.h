@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class dtNavMesh;
@@ -49,6 +50,13 @@ public:
     NavPath FindPath(const NavMeshLocation& from, const NavMeshLocation& to) const;
     // Whether a point lies over a walkable polygon (horizontally), within `height` above or below it.
     bool Contains(const Vector3& point, float height = 0.5f) const;
+
+    // The baked tile as Detour stores it, and a mesh made again from such bytes (none, `error`
+    // filled, when Detour refuses them): a mesh kept on disk loads without voxelising again.
+    std::vector<unsigned char> TileData() const;
+    static std::shared_ptr<NavMesh> FromTileData(const std::vector<unsigned char>& data,
+                                                 const NavMeshBuildSettings& settings, const Vector3& boundsMin,
+                                                 const Vector3& boundsMax, std::string& error);
 
     dtNavMeshQuery* Query() const { return query; }
     const dtQueryFilter& Filter() const { return *filter; }

@@ -69,32 +69,53 @@ float SplinePath::GetLength() const {
 }
 
 float SplinePath::Wrap(float distance) const {
-    float length = GetLength();
+    Rebuild();
+    return WrapBuilt(distance);
+}
+
+float SplinePath::WrapBuilt(float distance) const {
+    float length = lengths.empty() ? 0.0f : lengths.back();
     if (length <= 0.0f)
         return 0.0f;
     if (closed) {
+        if (distance >= 0.0f && distance < length)
+            return distance; // what fmod gives, without its cost: a follower is nearly always there
         float d = std::fmod(distance, length);
         return d < 0.0f ? d + length : d;
     }
     return std::clamp(distance, 0.0f, length);
 }
 
-Vector3 SplinePath::GetPointAtDistance(float distance) const {
-    Rebuild();
+size_t SplinePath::Locate(float d, Cursor& cursor) const {
+    // The first entry past `d` (kept within the table), as a binary search would find it: tried next
+    // to the last answer first, since a follower moves on by less than a sample a frame.
+    size_t last = lengths.size() - 1;
+    auto holds = [&](size_t i) { return (i == 1 || lengths[i - 1] <= d) && (i == last || lengths[i] > d); };
+    size_t i = std::clamp<size_t>(cursor.sample, 1, last);
+    for (int probe = 0; probe < 4 && !holds(i); probe++)
+        i = lengths[i] <= d ? std::min(i + 1, last) : std::max<size_t>(i - 1, 1);
+    if (!holds(i)) {
+        i = static_cast<size_t>(std::upper_bound(lengths.begin(), lengths.end(), d) - lengths.begin());
+        i = std::clamp<size_t>(i, 1, last);
+    }
+    cursor.sample = i;
+    return i;
+}
+
+Vector3 SplinePath::PointAt(float distance, Cursor& cursor) const {
     if (samples.empty())
         return GetTransform() ? GetTransform()->GetPosition() : Vector3{0.0f};
     if (samples.size() == 1)
         return samples.front();
-    float d = Wrap(distance);
-    size_t i = static_cast<size_t>(std::upper_bound(lengths.begin(), lengths.end(), d) - lengths.begin());
-    i = std::clamp<size_t>(i, 1, lengths.size() - 1);
+    float d = WrapBuilt(distance);
+    size_t i = Locate(d, cursor);
     float span = lengths[i] - lengths[i - 1];
     float f = span > 0.0f ? (d - lengths[i - 1]) / span : 0.0f;
     return samples[i - 1] + (samples[i] - samples[i - 1]) * f;
 }
 
-Vector3 SplinePath::GetDirectionAtDistance(float distance) const {
-    float length = GetLength();
+Vector3 SplinePath::DirectionAt(float distance, Cursor& cursor) const {
+    float length = lengths.empty() ? 0.0f : lengths.back();
     if (length <= 0.0f)
         return Vec3::forward;
     // A short chord around the point; at the ends of an open path, the chord inside it.
@@ -104,15 +125,40 @@ Vector3 SplinePath::GetDirectionAtDistance(float distance) const {
         a = std::clamp(a, 0.0f, length - 2.0f * step);
         b = a + 2.0f * step;
     }
-    Vector3 chord = GetPointAtDistance(b) - GetPointAtDistance(a);
+    Vector3 chord = PointAt(b, cursor) - PointAt(a, cursor);
     float l = glm::length(chord);
     return l > 1e-6f ? chord / l : Vec3::forward;
 }
 
-Quaternion SplinePath::GetRotationAtDistance(float distance) const {
-    Vector3 forward = GetDirectionAtDistance(distance);
+Quaternion SplinePath::FacingAlong(const Vector3& forward) {
     Vector3 flat{forward.x, 0.0f, forward.z};
     if (glm::length(flat) < 1e-4f)
         return Quat::LookRotation(forward, Vec3::forward);
     return Quat::LookRotation(forward);
+}
+
+Vector3 SplinePath::GetPointAtDistance(float distance, Cursor& cursor) const {
+    Rebuild();
+    return PointAt(distance, cursor);
+}
+
+Quaternion SplinePath::GetRotationAtDistance(float distance, Cursor& cursor) const {
+    Rebuild();
+    return FacingAlong(DirectionAt(distance, cursor));
+}
+
+Vector3 SplinePath::GetPointAtDistance(float distance) const {
+    Cursor cursor;
+    return GetPointAtDistance(distance, cursor);
+}
+
+Vector3 SplinePath::GetDirectionAtDistance(float distance) const {
+    Rebuild();
+    Cursor cursor;
+    return DirectionAt(distance, cursor);
+}
+
+Quaternion SplinePath::GetRotationAtDistance(float distance) const {
+    Cursor cursor;
+    return GetRotationAtDistance(distance, cursor);
 }

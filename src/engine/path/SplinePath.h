@@ -26,11 +26,24 @@ public:
     // `distance` brought within the path: wrapped for a loop, clamped otherwise.
     float Wrap(float distance) const;
 
+    // Where the last answer lay along the table, for a follower asking a little further on every
+    // frame: the next answer is found next to it instead of by a search. The answers are the same.
+    struct Cursor {
+        size_t sample = 1;
+    };
+    Vector3 GetPointAtDistance(float distance, Cursor& cursor) const;
+    Quaternion GetRotationAtDistance(float distance, Cursor& cursor) const;
+
 private:
     static constexpr int SAMPLES_PER_SPAN = 24;
     void Rebuild() const;
     Vector3 Evaluate(int span, float t) const; // local space
-    float ParameterAt(float distance, int& span) const;
+    float WrapBuilt(float distance) const;     // Wrap, after Rebuild
+    // After Rebuild: the table entry whose segment holds `d` (already wrapped), starting at `cursor`.
+    size_t Locate(float d, Cursor& cursor) const;
+    Vector3 PointAt(float distance, Cursor& cursor) const;
+    Vector3 DirectionAt(float distance, Cursor& cursor) const;
+    static Quaternion FacingAlong(const Vector3& forward);
 
     mutable bool dirty = true;
     mutable uint64_t builtFor = 0;        // the transform version the table was measured in

@@ -13,12 +13,12 @@ void SplinePathFollower::Place() {
     SplinePath* p = path.Get();
     if (!p)
         return;
-    Vector3 position = p->GetPointAtDistance(distance);
+    Vector3 position = p->GetPointAtDistance(distance, cursor);
     if (!faceDirection) {
         GetTransform()->SetPosition(position);
         return;
     }
-    Quaternion rotation = p->GetRotationAtDistance(distance);
+    Quaternion rotation = p->GetRotationAtDistance(distance, cursor);
     if (backwards)
         rotation = rotation * glm::angleAxis(glm::pi<float>(), Vec3::up);
     GetTransform()->SetPositionAndRotation(position, rotation);

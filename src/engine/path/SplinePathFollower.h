@@ -2,8 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-class SplinePath;
+#include "engine/path/SplinePath.h"
 
 // Moves its object along a path at `speed` world units per second of game time, facing the way it
 // goes. On a closed path it goes round for ever; at the end of an open one it does `endAction`.
@@ -26,4 +25,5 @@ public:
 
 private:
     bool backwards = false;
+    SplinePath::Cursor cursor; // where along the path it was last placed
 };

@@ -78,6 +78,9 @@ private:
     int dynamicSlot = -1;                // index in the world's list of dynamic bodies, or -1
     uint64_t syncedVersion = UINT64_MAX; // Transform version last pushed to (or read from) Bullet
     Vector3 builtScale{0.0f};
+    // The built shape's bounding sphere, as the distance of its centre from the shape's origin and its
+    // radius: measured once per shape, read by every ray that tests the collider where it moved to.
+    float shapeSphereCenter = 0.0f, shapeSphereRadius = 0.0f;
     Vector3 shapeOffset{0.0f};                      // see SetShapeOffset
     Bounds broadBox{Vector3(1.0f), Vector3(-1.0f)}; // a moving static collider's box in the broad phase, when set
     int idleSteps = 0;                              // steps since a static or kinematic collider last moved

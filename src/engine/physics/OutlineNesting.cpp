@@ -61,6 +61,24 @@ struct Relation {
     bool reaches = false; // or `inner` reaches into it
 };
 
+struct Box {
+    Point lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+};
+
+Box Bounds(const Path2D& path) {
+    Box box;
+    for (const Vector2& v : path) {
+        box.lo = glm::min(box.lo, Point(v));
+        box.hi = glm::max(box.hi, Point(v));
+    }
+    return box;
+}
+
+// Whether the boxes lie further apart than `gap` along x or y.
+bool Apart(const Box& a, const Box& b, double gap) {
+    return a.lo.x - b.hi.x > gap || b.lo.x - a.hi.x > gap || a.lo.y - b.hi.y > gap || b.lo.y - a.hi.y > gap;
+}
+
 Relation Relate(const Path2D& inner, const Path2D& outer, double tolerance) {
     bool outside = false, inside = false;
     auto look = [&](const Point& p) {
@@ -95,6 +113,9 @@ std::vector<int> NestingDepths(const std::vector<const Path2D*>& paths, double t
     std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&areas](size_t a, size_t b) { return areas[a] > areas[b]; });
+    std::vector<Box> boxes(count);
+    for (size_t i = 0; i < count; i++)
+        boxes[i] = Bounds(*paths[i]);
     std::vector<int> depth(count, 0);
     for (size_t k = 0; k < count; k++) {
         size_t i = order[k];
@@ -103,6 +124,10 @@ std::vector<int> NestingDepths(const std::vector<const Path2D*>& paths, double t
         std::vector<size_t> reached;
         for (size_t m = 0; m < k; m++) {
             size_t j = order[m];
+            // Paths further apart than an edge's reach neither hold nor reach into each other (twice
+            // the tolerance, so that rounding cannot tell a point beyond the gap that it is on an edge).
+            if (Apart(boxes[i], boxes[j], 2.0 * tolerance))
+                continue;
             Relation r = Relate(*paths[i], *paths[j], tolerance);
             bool sameArea = std::abs(areas[i] - areas[j]) <= 1e-9 * areas[j];
             if (r.holds && sameArea && Relate(*paths[j], *paths[i], tolerance).holds)

@@ -109,7 +109,7 @@ void PhysicsWorld::Build(Collider* c) {
     bool primary = IsUsableBody(own) && (!own->collider || own->collider == c);
     bool dynamic = primary && !own->IsKinematic();
     Vector3 scale = AbsScale(t);
-    c->shape = c->BuildShape(scale, dynamic);
+    AdoptShape(c, c->BuildShape(scale, dynamic));
     c->builtScale = scale;
     c->shapeDirty = false;
     c->shapeOffset = Vector3(0.0f);
@@ -149,6 +149,15 @@ void PhysicsWorld::Build(Collider* c) {
     c->idleSteps = 0;
     c->builtLayer = go->layer;
     c->filterVersion++; // attached body
+}
+
+void PhysicsWorld::AdoptShape(Collider* c, btCollisionShape* shape) {
+    c->shape = shape;
+    btVector3 center;
+    btScalar radius = 0.0f;
+    shape->getBoundingSphere(center, radius);
+    c->shapeSphereCenter = center.length();
+    c->shapeSphereRadius = radius;
 }
 
 void PhysicsWorld::Release(Collider* c) {
@@ -211,7 +220,7 @@ void PhysicsWorld::SyncCollider(Collider* c, int idleTicks) {
         // The cached pair algorithms may point into the old shape.
         impl->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(),
                                                                         &impl->dispatcher);
-        c->shape = c->BuildShape(scale, dynamic);
+        AdoptShape(c, c->BuildShape(scale, dynamic));
         object->setCollisionShape(c->shape);
         c->builtScale = scale;
         c->shapeDirty = false;

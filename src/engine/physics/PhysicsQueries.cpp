@@ -98,12 +98,9 @@ const std::vector<const Collider*>& PhysicsWorld::StaleColliders() {
         r.shapeStale = ShapeStale(c);
         const Transform* t = c->GetTransform();
         r.at = ToBt(t->GetPosition());
-        if (!r.shapeStale) {
-            btVector3 center;
-            btScalar radius = 0.0f;
-            c->shape->getBoundingSphere(center, radius);
-            r.hold = glm::length((c->center + c->GetShapeOffset()) * AbsScale(t)) + center.length() + radius;
-        }
+        if (!r.shapeStale)
+            r.hold = glm::length((c->center + c->GetShapeOffset()) * AbsScale(t)) + c->shapeSphereCenter +
+                     c->shapeSphereRadius;
         reach.push_back(r);
     }
     return stale;

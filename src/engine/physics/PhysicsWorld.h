@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class btCollisionShape;
 class Collider;
 class Engine;
 class Rigidbody;
@@ -66,6 +67,8 @@ private:
     void Build(Collider* c);
     void Release(Collider* c);
     void Rebuild(Collider* c);
+    // Gives `c` the shape just built for it, measuring what the queries read of it.
+    static void AdoptShape(Collider* c, btCollisionShape* shape);
     void SyncCollider(Collider* c, int idleTicks = 1);
     void UpdateStaticBox(Collider* c);
     // Queues `c` for the next sync; `changed`: it has news Bullet must get before a query.

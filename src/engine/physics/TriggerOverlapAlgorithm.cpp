@@ -27,6 +27,20 @@ bool ConvexOverlap(const btConvexShape* a, const btTransform& ta, const btConvex
     return results.distance <= a->getMargin() + b->getMargin();
 }
 
+// Boxes (margins included) farther apart than this cannot hold shapes that GJK finds touching; the
+// gap keeps rounding in the boxes from ever deciding a pair GJK would decide otherwise.
+constexpr btScalar CLEARLY_APART = 0.01f;
+
+// The cheap answer first: most trigger pairs the broad phase offers (its boxes have slack) are apart.
+bool BoxesClearlyApart(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
+                       const btTransform& tb) {
+    btVector3 minA, maxA, minB, maxB;
+    a->getAabb(ta, minA, maxA);
+    b->getAabb(tb, minB, maxB);
+    btVector3 gap(CLEARLY_APART, CLEARLY_APART, CLEARLY_APART);
+    return !TestAabbAgainstAabb2(minA - gap, maxA + gap, minB, maxB);
+}
+
 // Tests the triangles under the convex shape's box, in the mesh's own space, until one overlaps.
 struct TriangleOverlap : btTriangleCallback {
     const btConvexShape* convex;
@@ -96,6 +110,8 @@ bool TriggerOverlapAlgorithm::Handles(const btCollisionObjectWrapper* a, const b
 bool TriggerOverlapAlgorithm::Overlap(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
     const btCollisionShape* sa = a->getCollisionShape();
     const btCollisionShape* sb = b->getCollisionShape();
+    if (BoxesClearlyApart(sa, a->getWorldTransform(), sb, b->getWorldTransform()))
+        return false;
     if (sa->isConvex() && sb->isConvex())
         return ConvexOverlap(static_cast<const btConvexShape*>(sa), a->getWorldTransform(),
                              static_cast<const btConvexShape*>(sb), b->getWorldTransform());

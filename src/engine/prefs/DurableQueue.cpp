@@ -27,11 +27,6 @@ size_t Count(sqlite3* db, const std::string& table) {
 }
 } // namespace
 
-std::string DurableQueue::Schema(std::string_view table) {
-    // AUTOINCREMENT keeps sequence numbers rising even after the newest items were removed.
-    return fmt::format("CREATE TABLE {} (seq INTEGER PRIMARY KEY AUTOINCREMENT, payload TEXT NOT NULL)", table);
-}
-
 DurableQueue::DurableQueue(PrefsStore& store, std::string_view table, size_t capacity)
     : _store(store), _table(table), _capacity(capacity == 0 ? 1 : capacity) {}
 

@@ -32,8 +32,11 @@ public:
     size_t Capacity() const { return _capacity; }
 
     // The table a queue named `table` keeps, as the store file's schema holds it; the store accepts such
-    // tables (and SQLite's own counter table) beside its values.
-    static std::string Schema(std::string_view table);
+    // tables (and SQLite's own counter table) beside its values, and the salvage of a damaged file looks
+    // for them. AUTOINCREMENT keeps sequence numbers rising even after the newest items were removed.
+    static std::string Schema(std::string_view table) {
+        return "CREATE TABLE " + std::string(table) + " (seq INTEGER PRIMARY KEY AUTOINCREMENT, payload TEXT NOT NULL)";
+    }
 
 private:
     bool EnsureTable();

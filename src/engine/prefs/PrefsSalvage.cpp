@@ -1,5 +1,9 @@
 #include "engine/prefs/PrefsSalvage.h"
 
+#include "engine/prefs/DurableQueue.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -54,11 +58,12 @@ public:
     }
     size_t Usable() const { return _usable; }
 
-    // The payload of one cell: its local part and, for a long value, the chain of overflow pages.
+    // The payload of one cell: its local part and, for a long value, the chain of overflow pages. A
+    // table's leaf keeps more of a payload on the page than an index does.
     bool Payload(const uint8_t* local, const uint8_t* pageEnd, uint64_t size, std::string& out,
-                 std::set<uint32_t>& overflow) const {
+                 std::set<uint32_t>& overflow, bool tableLeaf = false) const {
         size_t usable = _usable;
-        size_t maxLocal = (usable - 12) * 64 / 255 - 23;
+        size_t maxLocal = tableLeaf ? usable - 35 : (usable - 12) * 64 / 255 - 23;
         size_t minLocal = (usable - 12) * 32 / 255 - 23;
         size_t here = size;
         if (size > maxLocal) {
@@ -135,45 +140,53 @@ bool ReadField(uint64_t serial, const uint8_t*& p, const uint8_t* end, Field& ou
     return false; // blobs and the reserved types 10 and 11 are never written by the store
 }
 
-// A key the game could have written: UTF-8 text of printable characters, within the longest key it
-// makes. Damaged pages can still parse as rows, with keys of any bytes.
-bool IsStoreKey(std::string_view key) {
-    if (key.empty() || key.size() > MAX_SALVAGED_KEY_BYTES)
-        return false;
-    for (size_t i = 0; i < key.size();) {
-        auto c = static_cast<uint8_t>(key[i]);
+// Whether `text` is UTF-8 without control characters: none below 0x20 and, when `printable`, neither
+// DEL nor the C1 controls.
+bool IsCleanText(std::string_view text, bool printable) {
+    for (size_t i = 0; i < text.size();) {
+        auto c = static_cast<uint8_t>(text[i]);
         if (c < 0x80) {
-            if (c < 0x20 || c == 0x7f)
+            if (c < 0x20 || (printable && c == 0x7f))
                 return false;
             i++;
             continue;
         }
         size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        if (length == 0 || i + length > key.size())
+        if (length == 0 || i + length > text.size())
             return false;
         uint32_t point = c & (0xFF >> (length + 1));
         for (size_t k = 1; k < length; k++) {
-            auto next = static_cast<uint8_t>(key[i + k]);
+            auto next = static_cast<uint8_t>(text[i + k]);
             if ((next & 0xC0) != 0x80)
                 return false;
             point = (point << 6) | (next & 0x3F);
         }
-        // Overlong forms, UTF-16 halves, points past Unicode and the C1 controls are no text.
+        // Overlong forms, UTF-16 halves and points past Unicode are no text.
         static constexpr uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
         if (point < SMALLEST[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF ||
-            (point >= 0x80 && point < 0xA0))
+            (printable && point >= 0x80 && point < 0xA0))
             return false;
         i += length;
     }
     return true;
 }
 
+// A key the game could have written: UTF-8 text of printable characters, within the longest key it
+// makes. Damaged pages can still parse as rows, with keys of any bytes.
+bool IsStoreKey(std::string_view key) {
+    return !key.empty() && key.size() <= MAX_SALVAGED_KEY_BYTES && IsCleanText(key, true);
+}
+
+bool IsText(const Field& field) {
+    return field.serial >= 13 && field.serial % 2 == 1;
+}
+
 bool IsInteger(uint64_t serial) {
     return (serial >= 1 && serial <= 6) || serial == 8 || serial == 9;
 }
 
-// A record of the values table: (key text, type 0..2, value of that type).
-bool ParseRow(std::string_view record, SalvagedRow& row) {
+// A record of exactly `count` fields: its header of serial types, then their values, to its end.
+template <size_t count> bool ReadRecord(std::string_view record, Field (&fields)[count]) {
     const uint8_t* p = reinterpret_cast<const uint8_t*>(record.data());
     const uint8_t* end = p + record.size();
     const uint8_t* start = p;
@@ -181,18 +194,25 @@ bool ParseRow(std::string_view record, SalvagedRow& row) {
     if (!Varint(p, end, headerSize) || headerSize > record.size())
         return false;
     const uint8_t* headerEnd = start + headerSize;
-    uint64_t serials[3];
+    uint64_t serials[count];
     for (uint64_t& serial : serials)
         if (p >= headerEnd || !Varint(p, headerEnd, serial))
             return false;
     if (p != headerEnd)
         return false;
-    Field key, type, value;
-    if (!ReadField(serials[0], p, end, key) || !ReadField(serials[1], p, end, type) ||
-        !ReadField(serials[2], p, end, value) || p != end)
+    for (size_t i = 0; i < count; i++)
+        if (!ReadField(serials[i], p, end, fields[i]))
+            return false;
+    return p == end;
+}
+
+// A record of the values table: (key text, type 0..2, value of that type).
+bool ParseRow(std::string_view record, SalvagedRow& row) {
+    Field fields[3];
+    if (!ReadRecord(record, fields))
         return false;
-    if (!(key.serial >= 13 && key.serial % 2 == 1) || !IsStoreKey(key.text) || !IsInteger(type.serial) ||
-        type.integer < 0 || type.integer > 2)
+    const Field &key = fields[0], &type = fields[1], &value = fields[2];
+    if (!IsText(key) || !IsStoreKey(key.text) || !IsInteger(type.serial) || type.integer < 0 || type.integer > 2)
         return false;
     row.key = std::string(key.text);
     row.type = static_cast<int>(type.integer);
@@ -217,7 +237,7 @@ bool ParseRow(std::string_view record, SalvagedRow& row) {
         }
         return false;
     default:
-        if (!(value.serial >= 13 && value.serial % 2 == 1))
+        if (!IsText(value))
             return false;
         row.text = std::string(value.text);
         return true;
@@ -267,6 +287,110 @@ PageScan ScanPage(const Pages& pages, uint32_t number, std::map<std::string, Sal
     return scan;
 }
 
+// What a walk down a table's tree met.
+struct TableWalk {
+    int leaves = 0;      // leaf pages read
+    int cells = 0;       // cells on them that could be read
+    int badCells = 0;    // cells on them that could not
+    int unreadPages = 0; // pages the tree leads to that are no pages of a table
+};
+
+// Calls visit(rowid, payload) for each cell of the table whose tree starts at page `root`; a cell that
+// cannot be read, or that visit refuses, counts as bad. A page met twice (a loop in damaged links)
+// is not followed again.
+template <class Visit>
+TableWalk WalkTable(const Pages& pages, uint32_t root, std::set<uint32_t>& overflow, Visit visit) {
+    TableWalk walk;
+    std::set<uint32_t> seen;
+    std::vector<uint32_t> waiting{root};
+    while (!waiting.empty()) {
+        uint32_t number = waiting.back();
+        waiting.pop_back();
+        const uint8_t* page = pages.Page(number);
+        if (page && !seen.insert(number).second)
+            continue;
+        size_t offset = number == 1 ? FILE_HEADER : 0;
+        const uint8_t* end = page ? page + pages.Usable() : nullptr;
+        const uint8_t* header = page ? page + offset : nullptr;
+        uint8_t kind = page ? header[0] : 0;
+        size_t headerSize = kind == TABLE_LEAF ? 8 : 12;
+        int cells = page ? Big16(header + 3) : 0;
+        size_t pointersEnd = offset + headerSize + 2 * static_cast<size_t>(cells);
+        if ((kind != TABLE_LEAF && kind != TABLE_INTERIOR) || pointersEnd > pages.Usable()) {
+            walk.unreadPages++;
+            continue;
+        }
+        if (kind == TABLE_INTERIOR)
+            waiting.push_back(Big32(header + 8));
+        else
+            walk.leaves++;
+        for (int i = 0; i < cells; i++) {
+            size_t at = Big16(header + headerSize + 2 * i);
+            const uint8_t* cell = page + at;
+            if (kind == TABLE_INTERIOR) {
+                if (at >= pointersEnd && at + 4 <= pages.Usable())
+                    waiting.push_back(Big32(cell));
+                continue;
+            }
+            uint64_t size = 0, rowid = 0;
+            std::string payload;
+            if (at < pointersEnd || at >= pages.Usable() || !Varint(cell, end, size) || !Varint(cell, end, rowid) ||
+                size > (1u << 30) || !pages.Payload(cell, end, size, payload, overflow, true) ||
+                !visit(static_cast<int64_t>(rowid), payload))
+                walk.badCells++;
+            else
+                walk.cells++;
+        }
+    }
+    return walk;
+}
+
+// A table name the game gives a queue, so that one read from damaged bytes can go back into SQL.
+bool IsQueueName(std::string_view name) {
+    return !name.empty() && name.size() <= 64 && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+           std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// The queues the file's list of tables names, each with the page its tree starts at.
+std::vector<std::pair<std::string, uint32_t>> QueueTables(const Pages& pages, std::set<uint32_t>& overflow) {
+    std::vector<std::pair<std::string, uint32_t>> queues;
+    WalkTable(pages, 1, overflow, [&](int64_t, std::string_view record) {
+        Field fields[5]; // type, name, table, root page, the statement that made it
+        if (!ReadRecord(record, fields))
+            return false;
+        const Field &type = fields[0], &name = fields[1], &root = fields[3], &sql = fields[4];
+        if (IsText(type) && type.text == "table" && IsText(name) && IsQueueName(name.text) && IsInteger(root.serial) &&
+            root.integer > 1 && IsText(sql) && sql.text == DurableQueue::Schema(name.text))
+            queues.emplace_back(std::string(name.text), static_cast<uint32_t>(root.integer));
+        return true;
+    });
+    return queues;
+}
+
+// The waiting items of each queue: records of (the sequence number, kept as the row's id, and the text).
+// A page of the tree that cannot be read is judged to have held the mean of the leaves that could.
+void SalvageItems(const Pages& pages, std::set<uint32_t>& overflow, SalvageResult& result) {
+    for (const auto& [table, root] : QueueTables(pages, overflow)) {
+        std::set<int64_t> seqs;
+        TableWalk walk = WalkTable(pages, root, overflow, [&](int64_t seq, std::string_view record) {
+            Field fields[2];
+            if (!ReadRecord(record, fields) || fields[0].serial != 0 || !IsText(fields[1]) || seq <= 0 ||
+                fields[1].text.size() > MAX_SALVAGED_ITEM_BYTES || !IsCleanText(fields[1].text, false))
+                return false;
+            if (seqs.insert(seq).second)
+                result.items.push_back({table, seq, std::string(fields[1].text)});
+            return true;
+        });
+        result.itemsLost += walk.badCells;
+        if (walk.unreadPages > 0 && walk.leaves > 0) {
+            result.itemsLost += static_cast<int>(
+                std::lround(static_cast<double>(walk.unreadPages) * (walk.cells + walk.badCells) / walk.leaves));
+            result.itemsLostEstimated = true;
+        }
+    }
+}
+
 bool AllZero(const uint8_t* page, size_t size) {
     for (size_t i = 0; i < size; i++)
         if (page[i])
@@ -309,6 +433,7 @@ SalvageResult SalvageWith(std::string_view file, size_t pageSize, size_t reserve
         leafPages++;
         leafRows += scan.good;
     }
+    SalvageItems(pages, overflow, result);
     std::set<uint32_t> free = FreePages(pages);
     int unreadPages = 0;
     // Pages the header counts but the file no longer has (it was cut short) are lost too.
@@ -346,7 +471,7 @@ SalvageResult SalvagePrefsPages(std::string_view file) {
     SalvageResult best;
     for (size_t size = 512; size <= 65536; size *= 2) {
         SalvageResult tried = SalvageWith(file, size, 0);
-        if (tried.rows.size() > best.rows.size())
+        if (tried.rows.size() + tried.items.size() > best.rows.size() + best.items.size())
             best = std::move(tried);
     }
     return best;

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <set>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -361,7 +362,7 @@ void PrefsStore::ReadIntoMemory(const std::string& path, const std::string& reas
     SalvageResult salvaged;
     if (ReadWholeFile(path, bytes))
         salvaged = SalvagePrefsPages(bytes);
-    SwitchToMemory(fmt::format("{}; it is also damaged ({})", reason, snapshot.Error()), nullptr, &salvaged.rows);
+    SwitchToMemory(fmt::format("{}; it is also damaged ({})", reason, snapshot.Error()), nullptr, &salvaged);
 }
 
 void PrefsStore::SetAsideAndStartAgain(const std::string& path, const std::string& reason) {
@@ -372,12 +373,15 @@ void PrefsStore::SetAsideAndStartAgain(const std::string& path, const std::strin
         salvaged = SalvagePrefsPages(bytes);
     std::string kept = fmt::format("{} saved values were kept and {}{} lost", salvaged.rows.size(),
                                    salvaged.lostEstimated ? "about " : "", salvaged.lost);
+    if (!salvaged.items.empty() || salvaged.itemsLost > 0)
+        kept += fmt::format("; of the waiting records {} were kept and {}{} lost", salvaged.items.size(),
+                            salvaged.itemsLostEstimated ? "about " : "", salvaged.itemsLost);
     std::string error;
     std::filesystem::path aside = SetPrefsFileAside(path, error);
     if (aside.empty()) {
         SwitchToMemory(
             fmt::format("the file is damaged ({}) and could not be moved aside: {}; {}", reason, error, kept), nullptr,
-            &salvaged.rows);
+            &salvaged);
         return;
     }
     _db = std::make_unique<Connection>();
@@ -386,16 +390,16 @@ void PrefsStore::SetAsideAndStartAgain(const std::string& path, const std::strin
         _db.reset();
         SwitchToMemory(why, nullptr);
     }
-    Import(salvaged.rows);
+    Import(salvaged);
     Debug::LogError(fmt::format("Saved data at {} is damaged ({}): {}; the damaged file was moved to {}.", path, reason,
                                 kept, aside.string()));
 }
 
-void PrefsStore::Import(const std::vector<SalvagedRow>& rows) {
-    if (rows.empty())
+void PrefsStore::Import(const SalvageResult& salvaged) {
+    if (salvaged.rows.empty() && salvaged.items.empty())
         return;
     sqlite3_exec(_db->db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const SalvagedRow& row : rows) {
+    for (const SalvagedRow& row : salvaged.rows) {
         sqlite3_stmt* statement = _db->set;
         ResetOnExit reset{statement};
         sqlite3_bind_text(statement, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
@@ -410,6 +414,20 @@ void PrefsStore::Import(const std::vector<SalvagedRow>& rows) {
             sqlite3_bind_null(statement, 3);
         sqlite3_step(statement);
     }
+    // The queues' items keep their sequence numbers, so they go out in the order they came; the
+    // salvage gave only plain table names.
+    std::set<std::string> made;
+    for (const SalvagedItem& item : salvaged.items) {
+        if (made.insert(item.table).second)
+            sqlite3_exec(_db->db, DurableQueue::Schema(item.table).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        std::string sql = fmt::format("INSERT OR IGNORE INTO {} (seq, payload) VALUES (?1, ?2)", item.table);
+        sqlite3_prepare_v2(_db->db, sql.c_str(), -1, &insert, nullptr);
+        sqlite3_bind_int64(insert, 1, item.seq);
+        sqlite3_bind_text(insert, 2, item.payload.data(), static_cast<int>(item.payload.size()), SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_finalize(insert);
+    }
     if (sqlite3_exec(_db->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_exec(_db->db, "ROLLBACK", nullptr, nullptr, nullptr);
         Debug::LogError(fmt::format("The kept values could not be stored ({})", sqlite3_errmsg(_db->db)));
@@ -417,11 +435,11 @@ void PrefsStore::Import(const std::vector<SalvagedRow>& rows) {
     PersistWrites();
 }
 
-void PrefsStore::SwitchToMemory(std::string reason, sqlite3* copyFrom, const std::vector<SalvagedRow>* rows) {
+void PrefsStore::SwitchToMemory(std::string reason, sqlite3* copyFrom, const SalvageResult* salvaged) {
     _db = std::make_unique<Connection>();
     _db->OpenMemory(copyFrom);
-    if (rows)
-        Import(*rows);
+    if (salvaged)
+        Import(*salvaged);
     int kept = _db->Rows();
     std::string start = kept > 0 ? fmt::format("with the {} values saved there", kept) : "from defaults";
     Debug::LogError(fmt::format("Saved data at {} cannot be written ({}); playing on in memory {}, this session will "

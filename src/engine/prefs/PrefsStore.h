@@ -8,7 +8,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-struct SalvagedRow;
+struct SalvageResult;
 
 // The player-preferences store: 32-bit integers, floats and strings under case-sensitive keys, each kept
 // with its type, in a SQLite database. Every write is its own committed transaction in write-ahead mode,
@@ -62,8 +62,8 @@ private:
     void OpenFile(const std::string& path, Origin origin);
     void ReadIntoMemory(const std::string& path, const std::string& reason);
     void SetAsideAndStartAgain(const std::string& path, const std::string& reason);
-    void SwitchToMemory(std::string reason, sqlite3* copyFrom, const std::vector<SalvagedRow>* rows = nullptr);
-    void Import(const std::vector<SalvagedRow>& rows);
+    void SwitchToMemory(std::string reason, sqlite3* copyFrom, const SalvageResult* salvaged = nullptr);
+    void Import(const SalvageResult& salvaged);
     bool Step(sqlite3_stmt* statement, std::string_view key);
     void ReportUnreadable(std::string_view key, sqlite3_stmt* row, std::string_view wanted, const std::string& used);
     void Written(std::string_view key, const std::string& value);

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "engine/render/DrawGroups.h"
 #include "engine/render/DynamicBatch.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/GpuTextureCache.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleDraw.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowFit.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/StaticBatches.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class Camera;
@@ -28,6 +30,10 @@ struct Frustum;
 // reach around the camera's focus, redrawn when the sun, the level or that reach changes, and mended
 // only where a still thing joined or left; what moves is drawn each frame into a map of the camera's
 // reach. A surface is in shadow where either map says so.
+//
+// The jobs live apart: the pass order and what a frame gathers here, the shadow passes in
+// SceneShadows.cpp, the draw calls and their state in SceneDraws.cpp; grouping in DrawGroups, the
+// shadows' fitting in ShadowFit, the pits in PitMeshes and the particles in ParticleDraw.
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -53,32 +59,11 @@ public:
     float shadowFloor = -2.0f;
 
 private:
-    struct Instance {
-        Matrix4x4 model;
-        Color tint;
-    };
-    struct GroupKey {
-        uint64_t mesh;
-        int subMesh;
-        const Material* material;
-        bool operator==(const GroupKey&) const = default;
-    };
-    struct GroupKeyHash {
-        size_t operator()(const GroupKey& k) const;
-    };
-    struct Group {
-        std::shared_ptr<Mesh> mesh;
-        int subMesh = 0;
-        const Material* material = nullptr;
-        std::vector<Instance> instances;
-        size_t firstInstance = 0;
-        bool merged = false; // drawn by the frame's merged draws
-    };
     struct SeeThrough {
         std::shared_ptr<Mesh> mesh;
         int subMesh;
         const Material* material;
-        Instance instance;
+        DrawInstance instance;
         float distance;
         size_t firstInstance = 0;
     };
@@ -90,11 +75,6 @@ private:
         float shadowStrength;
         bool shadows;
     };
-    // The ground a shadow map covers: a square of `radius` around `focus`, seen along the sun.
-    struct ShadowReach {
-        Vector3 focus{0.0f};
-        float radius = 0.0f;
-    };
     struct StillShadowState {
         bool valid = false;
         Vector3 sunDirection{0.0f};
@@ -104,38 +84,38 @@ private:
         Matrix4x4 lightViewProj{1.0f};
     };
 
+    // What a frame draws (SceneRenderer.cpp).
     void Gather(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
                 const Vector3& sunDirection, bool shadows);
-    static Bounds ShadowSweep(const Bounds& box, const Vector3& sunDirection, float floor);
-    Group& GroupFor(std::unordered_map<GroupKey, size_t, GroupKeyHash>& index, std::vector<Group>& groups, size_t& used,
-                    const std::shared_ptr<Mesh>& mesh, int subMesh, const Material* material);
-    void MergeSmallGroups();
-    void DrawMerged(const DynamicBatch& batch, unsigned vao, FrameStats& stats);
-    void DrawSeeThrough(const SeeThrough& s, FrameStats& stats);
-    void UploadInstances();
-    void BindInstances(size_t firstInstance);
+    Sun ReadSun() const;
+    void DrawOpaque(const Frustum& view, FrameStats& stats);
+    void DrawSeeThroughPass(FrameStats& stats);
+
+    // The shadow maps (SceneShadows.cpp).
     void BeginShadowDrawing();
     void EndShadowDrawing();
     void DrawMovingShadows(const Matrix4x4& lightViewProj, FrameStats& stats);
     void UpdateStillShadows(const ShadowReach& moving, const Vector3& sunDirection, FrameStats& stats);
     void DrawStillCasters(const Bounds* region, FrameStats& stats);
+
+    // Draw calls and the state they need (SceneDraws.cpp).
+    void UploadInstances();
+    void BindInstances(size_t firstInstance);
     void SetFrameUniforms(const Camera& camera, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj,
                           const Sun& sun, bool moving, bool stillMap);
     void SetMaterial(const Material& material);
     void DrawGroup(const Mesh& mesh, int subMesh, size_t firstInstance, size_t count, FrameStats& stats);
-    void DrawPits(FrameStats& stats);
-    void MarkOpenings(FrameStats& stats);
-    void DrawParticles(const Camera& camera, const Matrix4x4& viewProj, FrameStats& stats);
+    void DrawMerged(const DynamicBatch& batch, unsigned vao, FrameStats& stats);
+    void DrawSeeThrough(const SeeThrough& s, FrameStats& stats);
     void DrawBatches(const Frustum& view, FrameStats& stats);
-    Sun ReadSun() const;
-    ShadowReach FitShadow(const Camera& camera) const;
-    static Matrix4x4 LightMatrix(const ShadowReach& reach, const Vector3& sunDirection, int size);
+    void MarkOpenings(FrameStats& stats);
+    void DrawPits(FrameStats& stats);
 
     ShaderProgram surface; // lit and unlit, never discards
     ShaderProgram cutout;  // the arc mode, which throws fragments away
     ShaderProgram* active = nullptr;
     ShaderProgram shadow;
-    ShaderProgram particle;
+    ParticleDraw particles;
     GpuMeshCache meshes;
     GpuTextureCache textures;
     unsigned instanceVbo = 0;
@@ -151,29 +131,21 @@ private:
     std::vector<int> runCounts;
     std::vector<const void*> runOffsets;
     size_t identityInstance = 0;
-    unsigned particleVao = 0;
-    unsigned particleVbo = 0;
     bool ready = false;
 
-    std::unordered_map<GroupKey, size_t, GroupKeyHash> opaqueIndex;
-    std::vector<Group> opaqueGroups;
-    size_t opaqueUsed = 0;
-    std::unordered_map<GroupKey, size_t, GroupKeyHash> shadowIndex;
-    std::vector<Group> shadowGroups;
-    size_t shadowUsed = 0;
+    DrawGroups opaqueGroups;
+    DrawGroups shadowGroups;
     std::vector<SeeThrough> seeThrough;
-    std::vector<Instance> pits;
+    std::vector<DrawInstance> pits;
     size_t pitsFirst = 0;
-    std::vector<Instance> instanceData;
+    std::vector<DrawInstance> instanceData;
     DynamicBatch movingSurfaces{false};
     DynamicBatch movingDepth{true};
     unsigned movingSurfacesVao = 0;
     unsigned movingDepthVao = 0;
-    std::vector<std::pair<const Material*, std::vector<size_t>>> mergeMaterials;
     std::shared_ptr<Mesh> pitMesh;
     std::shared_ptr<Mesh> discMesh;
     std::shared_ptr<Material> pitMaterial;
-    std::vector<float> particleVertices;
     int objectsDrawn = 0;
     int frameCounter = 0;
 };

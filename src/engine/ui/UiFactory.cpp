@@ -78,6 +78,12 @@ Text* UiFactory::CreateText(Transform* parent, const std::string& name, const st
 
 Button* UiFactory::CreateButton(Transform* parent, const std::string& name, const std::string& label,
                                 const UiPlace& place, Vector4 color, Vector4 labelColor) {
+    return CreateLabelledButton(parent, name, label, place, color, labelColor).button;
+}
+
+UiFactory::LabelledButton UiFactory::CreateLabelledButton(Transform* parent, const std::string& name,
+                                                          const std::string& label, const UiPlace& place, Vector4 color,
+                                                          Vector4 labelColor) {
     RectTransform* rt = NewRect(parent, name, place);
     GameObject* go = rt->GetGameObject();
     auto* image = go->AddComponent<::Image>();
@@ -85,17 +91,18 @@ Button* UiFactory::CreateButton(Transform* parent, const std::string& name, cons
     image->type = ::Image::Type::Sliced;
     image->borderScale = std::min(1.0f, place.size.y / 150.0f);
     image->color = color;
-    auto* button = go->AddComponent<::Button>();
-    button->targetGraphic = image;
+    LabelledButton made;
+    made.button = go->AddComponent<::Button>();
+    made.button->targetGraphic = image;
     if (!label.empty()) {
-        auto* text = CreateText(go->GetTransform(), "Text", label, place.size.y * 0.42f,
+        made.label = CreateText(go->GetTransform(), "Text", label, place.size.y * 0.42f,
                                 UiPlace{AnchorPreset::Stretch, {0.0f, place.size.y * 0.03f}, {-24.0f, 0.0f}},
                                 labelColor, TextAnchor::MiddleCenter, true);
-        text->outlineColor = Vector4{0.0f, 0.0f, 0.0f, 0.35f};
-        text->wrap = false;
-        text->bestFit = true;
+        made.label->outlineColor = Vector4{0.0f, 0.0f, 0.0f, 0.35f};
+        made.label->wrap = false;
+        made.label->bestFit = true;
     }
-    return button;
+    return made;
 }
 
 Slider* UiFactory::CreateSlider(Transform* parent, const std::string& name, const UiPlace& place, Vector4 trackColor,

@@ -40,6 +40,12 @@ struct UiPlace {
 // with nothing to press (a dialog's dimming) sets `blocksTouches`.
 class UiFactory {
 public:
+    // A button and its label, for builders that go on to dress the label.
+    struct LabelledButton {
+        Button* button = nullptr;
+        Text* label = nullptr; // null for a button made without a label
+    };
+
     // A root canvas scaled from a reference resolution, matching width (0) or height (1).
     static GameObject* CreateCanvas(const std::string& name, Vector2 referenceResolution = {1080.0f, 1920.0f},
                                     float matchWidthOrHeight = 0.0f, int sortingOrder = 0);
@@ -57,6 +63,8 @@ public:
     // A shaded rounded button with a bold label child named "Text".
     static Button* CreateButton(Transform* parent, const std::string& name, const std::string& label,
                                 const UiPlace& place, Vector4 color, Vector4 labelColor = Vector4{1.0f});
+    static LabelledButton CreateLabelledButton(Transform* parent, const std::string& name, const std::string& label,
+                                               const UiPlace& place, Vector4 color, Vector4 labelColor = Vector4{1.0f});
     // A track with a fill (children "Background", "Fill Area/Fill").
     static Slider* CreateSlider(Transform* parent, const std::string& name, const UiPlace& place, Vector4 trackColor,
                                 Vector4 fillColor, float minValue = 0.0f, float maxValue = 1.0f);

@@ -33,6 +33,8 @@ public:
     static constexpr int SINGLE_TIME = 120;
     static constexpr int BONUS_TIME = 30;
     static constexpr int HOLE_COLOR_COUNT = 9;
+    // How long the camera shows the fortress firing at the robot before the robot phase's clock runs.
+    static constexpr float FIRE_BEAT_SECONDS = 2.5f;
 
     // Scene references, set by the level builder.
     Ref<CameraController> camController;

@@ -81,6 +81,15 @@ Routine GameManager::fightRobot() {
     co_await WaitForSeconds{2.0f};
     if ((cams = camController.Get()))
         cams->SetCamera(2, false);
+    // A beat on the fortress's fire at the walking robot: what the points brought there buy.
+    if (buildFortress && (cams = camController.Get()) && cams->GetCamera(1)) {
+        cams->SetCamera(1, true);
+        events.fortressFireShown.Emit(true);
+        co_await WaitForSeconds{FIRE_BEAT_SECONDS};
+        if ((cams = camController.Get()))
+            cams->SetCamera(1, false);
+        events.fortressFireShown.Emit(false);
+    }
     isMove = true;
     ContinuePlaying(robotTime);
 }
@@ -91,6 +100,9 @@ void GameManager::FightPlayer() {
     isRobot = true;
     events.fortressPanel.Emit(false);
     StopDamage();
+    // Points still carried are worth nothing from here on: the player is told so.
+    if (PlayerController* p = player.Get(); p && p->GetCurrentBuildPoint() > 0)
+        events.pointsLost.Emit(p->GetCurrentBuildPoint());
     StartCoroutine(fightPlayer());
 }
 

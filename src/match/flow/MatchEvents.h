@@ -44,4 +44,8 @@ struct MatchEvents {
     // A weapon's shots left (button index, count), and a weapon whose shots are spent.
     Signal<int, int> weaponCount;
     Signal<int> weaponSpent;
+    // Single: the camera turns to the fortress firing at the walking robot, and back.
+    Signal<bool> fortressFireShown;
+    // Single: the final fight began with these points still carried, never brought to the fortress.
+    Signal<int> pointsLost;
 };

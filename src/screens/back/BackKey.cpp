@@ -18,7 +18,7 @@ bool BackKey::Back() {
 bool BackKey::CloseTopmost() {
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         GameObject* shown = it->shown.Get();
-        if (!shown || !shown->IsActiveInHierarchy())
+        if (!shown || !shown->IsActiveInHierarchy() || (it->isOpen && !it->isOpen()))
             continue;
         if (it->close)
             it->close();

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class GameObject;
@@ -15,8 +16,13 @@ class GameObject;
 class BackKey : public Component {
 public:
     struct Layer {
+        Layer(Ref<GameObject> shown_, std::function<void()> close_ = {}, std::function<bool()> isOpen_ = {})
+            : shown(shown_), close(std::move(close_)), isOpen(std::move(isOpen_)) {}
         Ref<GameObject> shown;       // open while active in the scene
         std::function<void()> close; // empty: hide `shown`
+        // Empty: open while `shown` is active. A layer that slides away says where it is headed, so
+        // that a press during its slide goes on to the next layer down.
+        std::function<bool()> isOpen;
     };
     std::vector<Layer> layers;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "screens/home/MainHome.h"
 #include "screens/loading/LoadingScene.h"
 #include "services/ads/AdManager.h"
 
@@ -10,7 +11,7 @@ bool HomeBackKey::Back() {
         return false;
     // The question is drawn over everything: it goes first.
     if (GameObject* quit = quitDialog.Get(); quit && quit->IsActiveSelf()) {
-        quit->SetActive(false);
+        Stay();
         return true;
     }
     return BackKey::Back();
@@ -33,4 +34,11 @@ bool HomeBackKey::BackOnBareScreen() {
 void HomeBackKey::Quit() {
     if (Engine* engine = Engine::Current())
         engine->RequestQuit();
+}
+
+void HomeBackKey::Stay() {
+    if (GameObject* quit = quitDialog.Get())
+        quit->SetActive(false);
+    if (MainHome* home = MainHome::instance.Get())
+        home->CheckUpgrade();
 }

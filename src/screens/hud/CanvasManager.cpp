@@ -42,7 +42,6 @@ void CanvasManager::FixedUpdate() {
 }
 
 void CanvasManager::Init() {
-    leaderboard.Init();
     rewards.Init([this](const std::string& placement) { RequestReward(placement); });
     if (Button* b = dialogs.btnHalfTimeCancel.Get())
         b->onClick.AddListener([this] { HalfTimeCancel(); });

@@ -11,25 +11,6 @@
 
 using namespace HudWidgets;
 
-void HudLeaderboard::Init() {
-    holeRanks.clear();
-    holeNamesFinal.clear();
-    holePointsFinal.clear();
-    rankFrames.clear();
-    rankFramesFinal.clear();
-    if (Transform* board = leaderBoard.Get())
-        for (Transform* row : board->Children()) {
-            holeRanks.push_back(ChildComponent<Text>(row, "PlayerPoint"));
-            rankFrames.push_back(ChildObject(row, "Frame"));
-        }
-    if (Transform* board = leaderBoardFinal.Get())
-        for (Transform* row : board->Children()) {
-            holeNamesFinal.push_back(ChildComponent<Text>(row, "PlayerName"));
-            holePointsFinal.push_back(ChildComponent<Text>(row, "PlayerPoint"));
-            rankFramesFinal.push_back(ChildObject(row, "Frame"));
-        }
-}
-
 void HudLeaderboard::Open(bool isOpen) {
     SetShown(leaderBoardParent, isOpen);
 }

@@ -17,14 +17,13 @@ public:
     Ref<Transform> leaderBoardFinal;
     Ref<GameObject> leaderBoardParentFinal;
 
-    // Found in the rows by Init.
+    // One per row, in row order, as the layout made them.
     std::vector<Ref<Text>> holeRanks;
     std::vector<Ref<GameObject>> rankFrames;
     std::vector<Ref<Text>> holeNamesFinal;
     std::vector<Ref<Text>> holePointsFinal;
     std::vector<Ref<GameObject>> rankFramesFinal;
 
-    void Init();
     void Open(bool isOpen);
     // The live standings, with the player's own row kept in sight.
     void UpdateScore();

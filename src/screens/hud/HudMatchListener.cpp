@@ -28,13 +28,10 @@ void CanvasManager::ListenToMatch() {
     }));
     keep(match.ready.Connect([this](GameMode mode) {
         ShowJoystick(true);
-        if (mode == GameMode::Single) {
-            PlayTutorBuildFortress(true);
-            StartTutorMove(true, true);
-        } else {
-            StartTutorMove(true, true);
+        // Single's fortress reminder waits for the first points (MatchGoals).
+        StartTutorMove(true, true);
+        if (mode != GameMode::Single)
             UpdateScore();
-        }
     }));
     keep(match.clockTicked.Connect([this](int seconds) { SetTextTime(static_cast<float>(seconds)); }));
     keep(match.halfTimeNear.Connect([this](float seconds) { status.ShowHalfTimeCount(true, seconds); }));

@@ -13,13 +13,6 @@
 using namespace HudWidgets;
 
 void HudWeapons::Init() {
-    buttonsFight.clear();
-    buttonsFightText.clear();
-    if (Transform* parent = buttonsFightParent.Get())
-        for (Transform* child : parent->Children()) {
-            buttonsFight.push_back(child->GetGameObject()->GetComponent<Button>());
-            buttonsFightText.push_back(child->GetGameObject()->GetComponentInChildren<Text>(true));
-        }
     if (GameManager* gm = GameManager::instance.Get())
         gm->weaponButtonCount = static_cast<int>(buttonsFight.size());
     for (size_t i = 0; i < buttonsFight.size(); i++) {

@@ -18,7 +18,7 @@ public:
     Ref<Transform> buttonsFightParent;
     Ref<GameObject> tutorClick;
 
-    // Found under buttonsFightParent by Init, one per weapon.
+    // One per weapon, under buttonsFightParent, as the layout made them.
     std::vector<Ref<Button>> buttonsFight;
     std::vector<Ref<Text>> buttonsFightText;
     // The button the hand moves to.

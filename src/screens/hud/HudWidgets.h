@@ -21,12 +21,4 @@ inline void SetText(Text* text, std::string value) {
     if (text)
         text->text = std::move(value);
 }
-template <class T> T* ChildComponent(Transform* row, const char* name) {
-    Transform* child = row->Find(name);
-    return child ? child->GetGameObject()->GetComponent<T>() : nullptr;
-}
-inline GameObject* ChildObject(Transform* row, const char* name) {
-    Transform* child = row->Find(name);
-    return child ? child->GetGameObject() : nullptr;
-}
 } // namespace HudWidgets

@@ -49,10 +49,3 @@ Routine CameraShake::ShakeRoutine() {
     co_await WaitForSeconds{SHAKE_SECONDS};
     Noise(0.0f, 0.0f);
 }
-
-bool CameraShake::OnMessage(std::string_view function, std::string_view) {
-    if (function != "Noise")
-        return false;
-    Noise();
-    return true;
-}

@@ -3,14 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-#include <string_view>
 
 class CameraBrain;
 class CameraNoise;
 class VirtualCamera;
 
 // Shakes whichever virtual camera is live for half a second through its noise channel. The
-// robot's animation events call "Noise".
+// robot's "Shake" animation event calls Noise.
 class CameraShake : public Component {
 public:
     float duration = 0.5f;   // set on the scene; the shake's length is fixed
@@ -28,7 +27,6 @@ public:
     // A half-second shake; a second one during the first runs beside it, and the first to end
     // stills the camera.
     void Noise();
-    bool OnMessage(std::string_view function, std::string_view argument) override;
 
 private:
     void Noise(float amplitudeGain, float frequencyGain);

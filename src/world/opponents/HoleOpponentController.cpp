@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "world/cameras/CustomOffscreenIndicator.h"
 #include "world/hole/Obstacle.h"
+#include "world/opponents/HoleNameTag.h"
 #include "world/opponents/ObstacleTargetSearch.h"
 #include "world/opponents/OpponentIndicator.h"
 #include "world/opponents/ScriptablePlayerNameData.h"
@@ -59,10 +60,14 @@ void HoleOpponentController::Start() {
 
 void HoleOpponentController::InitIndicator() {
     if (!indicatorTarget)
-        if (Transform* canvas = OpponentIndicator::HudCanvas())
+        if (Transform* canvas = OpponentIndicator::HudCanvas()) {
             indicatorTarget = OpponentIndicator::Create(*this, canvas);
+            nameTag = HoleNameTag::Create(*this, canvas);
+        }
     if (CustomOffscreenIndicator* indicator = indicatorTarget.Get())
         OpponentIndicator::Paint(*indicator, holeColor, GetPlayerName());
+    if (HoleNameTag* tag = nameTag.Get())
+        tag->Paint(holeColor, GetPlayerName());
 }
 
 // The arrow goes and comes with its hole: an eaten hole vanishes, so does its arrow.
@@ -85,6 +90,8 @@ void HoleOpponentController::OnDestroy() {
     HoleController::OnDestroy();
     if (CustomOffscreenIndicator* indicator = indicatorTarget.Get())
         Object::Destroy(indicator->GetGameObject());
+    if (HoleNameTag* tag = nameTag.Get())
+        Object::Destroy(tag->GetGameObject());
 }
 
 void HoleOpponentController::InitSkin() {

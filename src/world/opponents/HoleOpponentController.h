@@ -10,6 +10,7 @@
 
 class Collider;
 class CustomOffscreenIndicator;
+class HoleNameTag;
 class GameObject;
 class NavMeshAgent;
 
@@ -34,6 +35,7 @@ public:
     int smartCount = 15;
     // The screen-edge arrow that points at this hole; built on the HUD's canvas when not authored.
     Ref<CustomOffscreenIndicator> indicatorTarget;
+    Ref<HoleNameTag> nameTag;             // the name over the hole while it is on screen
     std::vector<Ref<Collider>> colliders; // the last result of the target search's queries
     Ref<GameObject> target;
     Ref<NavMeshAgent> agent;
@@ -46,6 +48,7 @@ public:
     HoleIntelligence GetIntelligent() const { return holeIntell; }
     void SetIntelligent(HoleIntelligence value) { holeIntell = value; }
     CustomOffscreenIndicator* GetIndicatorTarget() const { return indicatorTarget.Get(); }
+    HoleNameTag* GetNameTag() const { return nameTag.Get(); }
     void InitSkin();
     // The points an eaten object of `points` is worth to this hole now.
     int ScoredPoints(int points) const;

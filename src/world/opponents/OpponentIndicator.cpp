@@ -24,11 +24,16 @@ Transform* OpponentIndicator::HudCanvas() {
 }
 
 CustomOffscreenIndicator* OpponentIndicator::Create(HoleOpponentController& hole, Transform* canvas) {
-    auto* target = hole.GetComponent<CustomTarget>();
+    return CreateFor(*hole.GetGameObject(), canvas, "Indicator " + std::to_string(hole.holeIndex));
+}
+
+CustomOffscreenIndicator* OpponentIndicator::CreateFor(GameObject& object, Transform* canvas,
+                                                       const std::string& widgetName) {
+    auto* target = object.GetComponent<CustomTarget>();
     if (!target)
-        target = hole.GetGameObject()->AddComponent<CustomTarget>();
-    RectTransform* rect = UiFactory::CreateRect(canvas, "Indicator " + std::to_string(hole.holeIndex),
-                                                {AnchorPreset::Center, {0, 0}, {ARROW_SIZE, ARROW_SIZE}});
+        target = object.AddComponent<CustomTarget>();
+    RectTransform* rect =
+        UiFactory::CreateRect(canvas, widgetName, {AnchorPreset::Center, {0, 0}, {ARROW_SIZE, ARROW_SIZE}});
     GameObject* widget = rect->GetGameObject();
     widget->AddComponent<CanvasGroup>();
     auto* indicator = widget->AddComponent<CustomIndicator>();
@@ -45,6 +50,7 @@ CustomOffscreenIndicator* OpponentIndicator::Create(HoleOpponentController& hole
     // Room for the arrow with the name under it, and for the name's width along the top and bottom.
     pointer->spacing = NAME_WIDTH + 10.0f;
     pointer->topBar = TOP_BAR;
+    pointer->topRightCorner = TOP_RIGHT;
     pointer->target = target;
     pointer->indicator = indicator;
     return pointer;

@@ -5,12 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/render/Color.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/audio/MusicsManager.h"
 #include "services/save/DataGame.h"
+#include "world/player/LevelUpBurst.h"
 #include "world/player/RadialFillPoint.h"
 #include "world/player/SwallowEffects.h"
 #include "world/pools/PoolingTexts.h"
@@ -123,10 +125,13 @@ void PlayerController::FloatText(Text* text, float height) {
         return;
     Transform* t = text->GetTransform();
     t->SetLocalPosition(Vector3{0.0f});
+    // In the hole's own colour, lifted where it is dark, under the template's dark edge.
+    text->color = Colors::LiftedTo(holeColor, TEXT_MIN_LUMINANCE);
     text->SetAlpha(1.0f);
     t->SetAsLastSibling();
     text->GetGameObject()->SetActive(true);
-    Tween::Fade(text, 0.0f, TEXT_SECONDS).SetUpdate(true);
+    // Opaque for most of the rise, gone only at its end: a glance is enough to read it.
+    Tween::Fade(text, 0.0f, TEXT_SECONDS).SetEase(Ease::InCubic).SetUpdate(true);
     Ref<GameObject> shown(text->GetGameObject());
     Tween::LocalMoveY(t, height, TEXT_SECONDS).OnComplete([shown] {
         if (GameObject* go = shown.Get())
@@ -148,8 +153,9 @@ void PlayerController::EatObstacles(int points) {
         FloatText(pool->GetPooledPoint(points), 100.0f);
     MusicsManager::Get()->SetEatSize(static_cast<int>(GetSize()) - 1); // bigger holes bite higher
     MusicsManager::Get()->PlayEat(true);
+    // The effect grows with the hole, so a big hole's swallow still reads from the raised camera.
     if (SwallowEffects* effects = GetComponent<SwallowEffects>())
-        effects->Play(GetTransform()->GetPosition() + Vector3{0.0f, 0.3f, 0.0f});
+        effects->Play(GetTransform()->GetPosition() + Vector3{0.0f, 0.3f, 0.0f}, std::max(1.0f, GetSize()));
 }
 
 void PlayerController::EatObstacles(HoleController* hole) {
@@ -158,6 +164,7 @@ void PlayerController::EatObstacles(HoleController* hole) {
     HoleController::EatObstacles(hole);
     if (PoolingKill* pool = poolingKill.Get())
         FloatText(pool->GetKill(Mathf::RoundToInt(hole->GetSize())), 100.0f);
+    signals.ateRival.Emit(hole->GetPlayerName());
     MusicsManager::Get()->SetEatSize(static_cast<int>(GetSize()) - 1); // bigger holes bite higher
     MusicsManager::Get()->PlayEat(true);
 }
@@ -203,6 +210,8 @@ Routine PlayerController::sizeUp(int size, float time) {
     if (curSize < size) {
         if (PoolingSizeUp* pool = poolingSizeUp.Get())
             FloatText(pool->GetPooledSizeUp(), 150.0f);
+        if (LevelUpBurst* burst = GetComponent<LevelUpBurst>())
+            burst->Play(GetTransform()->GetPosition() + Vector3{0.0f, 0.2f, 0.0f}, targetScale / SIZE_SCALE);
         MusicsManager::Get()->PlaySizeUp();
     }
     curSize = size;

@@ -27,6 +27,8 @@ class PlayerController : public HoleController {
 public:
     static constexpr float TURN_RATE = 15.0f;
     static constexpr float TEXT_SECONDS = 0.5f;
+    // The rising texts in the hole's colour are lifted to at least this luminance over the dark edge.
+    static constexpr float TEXT_MIN_LUMINANCE = 0.3f;
     static inline PlayerSignals signals;
 
     std::shared_ptr<Material> obstacleInvisibleMat;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Signal.h"
 
+#include <string>
+
 class PlayerController;
 
 // What the player's hole tells the screens above it. The screens subscribe before the hole is
@@ -17,6 +19,8 @@ struct PlayerSignals {
     Signal<> stickIdle;
     // The joystick is pushed (every physics step, after the network check).
     Signal<> stickPushed;
+    // The player's hole ate a rival (its name).
+    Signal<const std::string&> ateRival;
     // The joystick was pushed without a network.
     Signal<> networkMissing;
 };

@@ -37,6 +37,8 @@ public:
         setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         // And the state folder, beside the home so that a run's log files are seen apart from its data.
         setenv("XDG_STATE_HOME", (home.parent_path() / "state").c_str(), 1);
+        // The cache folder as well (the worlds' walkable ground): a cache is no saved data.
+        setenv("XDG_CACHE_HOME", (home.parent_path() / "cache").c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(SINKHOLE_BINARY)};
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));

@@ -10,6 +10,7 @@
 #include "support/BossFixture.h"
 #include "world/pools/PoolingObstaclesBuild.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -211,7 +212,11 @@ TEST(FortressCollapse, LightningChargesTheModelsAndTheirMaterialComesBack) {
         EXPECT_FALSE(f.fortress->anim->IsEnabled());
         for (auto& stage : f.fortress->fortressList)
             EXPECT_FALSE(stage->GetComponent<Rigidbody>()->IsKinematic());
-        EXPECT_EQ(material->GetColor(), (Color{0.0f, 0.0f, 0.0f, 1.0f}));
+        // Charred, yet not black: the burnt models stay readable in front of the fight.
+        EXPECT_EQ(material->GetColor(), BuildFortress::CHARRED);
+        Color charred = material->GetColor();
+        EXPECT_GT(std::min({charred.x, charred.y, charred.z}), 0.2f);
+        EXPECT_LT(std::max({charred.x, charred.y, charred.z}), 0.6f) << "and plainly burnt";
         f.h.Step(1);
     }
     EXPECT_EQ(material->GetColor(), (Color{1.0f, 1.0f, 1.0f, 1.0f})) << "a shared material is given back";

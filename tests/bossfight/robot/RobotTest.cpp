@@ -212,3 +212,17 @@ TEST(RobotHits, TheDefeatPaysItsGemsWithinTheBalancesLimit) {
         EXPECT_EQ(r.f.h.log.ContainsSubstring("The gems balance stops at 2147483647"), before > INT_MAX - 3);
     }
 }
+
+// The casting clip carries its strike under the authored name "LightningSrike"; the typed event it is
+// mapped to must still reach the robot, or the final fight opens without its strike.
+TEST(RobotEvents, TheCastingClipsStrikeReachesTheRobotOnceAsTheFinalFightOpens) {
+    BossFixture f;
+    ASSERT_TRUE(f.ToRobotPhase());
+    int struck = 0;
+    Connection c = RobotController::signals.lightningStruck.Connect([&] { struck++; });
+    EXPECT_TRUE(f.OpenFinalFight(0));
+    EXPECT_EQ(struck, 1);
+    EXPECT_EQ(f.Sounds("LightningStrike"), 1);
+    EXPECT_GE(f.Sounds("PowerUp"), 1) << "the clip's first event";
+    EXPECT_FALSE(f.h.log.ContainsSubstring("has no receiver"));
+}

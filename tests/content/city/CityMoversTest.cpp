@@ -5,6 +5,11 @@
 #include "content/city/CityLayout.h"
 #include "content/city/CityProp.h"
 #include "content/city/CityScene.h"
+#include "content/kit/PirateProps.h"
+#include "content/kit/ScifiProps.h"
+#include "content/pirate/PirateAmbience.h"
+#include "content/scifi/ScifiAmbience.h"
+#include "content/worlds/WorldProp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -121,21 +126,30 @@ TEST(CityMovers, AWalkerSwingsItsLegsAndArmsAsItWalksOn) {
     EXPECT_NEAR(walker->GetTransform()->GetPosition().x, -20.0f + follower->speed, 0.1f) << "a second's walk";
 }
 
+// Every world's movers: the City's, the harbour's crew and carts, the future's robots and hover traffic.
 TEST(CityMovers, EveryMoverIsSwallowedWithItsPoints) {
     struct Case {
         const Prefab* kind;
-        CityProp prop;
+        int points;
     };
     const auto& vehicles = CityMovers::Vehicles();
-    for (Case c : {Case{CityMovers::Walkers()[5], {CityPropKind::Person, 5}}, Case{vehicles[2], {CityPropKind::Car, 2}},
-                   Case{vehicles[8], {CityPropKind::Truck, 0}}, Case{vehicles.back(), {CityPropKind::Bus, 0}}}) {
-        SCOPED_TRACE(CityPropName(c.prop.kind));
+    auto standing = [](const std::shared_ptr<Mesh>& mesh) { return WorldObstacle::PointsBySize(*mesh); };
+    for (Case c : {Case{CityMovers::Walkers()[5], CityPropPoints({CityPropKind::Person, 5})},
+                   Case{vehicles[2], CityPropPoints({CityPropKind::Car, 2})},
+                   Case{vehicles[8], CityPropPoints({CityPropKind::Truck, 0})},
+                   Case{vehicles.back(), CityPropPoints({CityPropKind::Bus, 0})},
+                   Case{PirateAmbience::Crew()[3], standing(PirateProps::Pirate(3))},
+                   Case{PirateAmbience::Carts()[1], standing(PirateProps::Cart(1))},
+                   Case{ScifiAmbience::Robots()[2], standing(ScifiProps::Robot(2))},
+                   Case{ScifiAmbience::Vehicles()[4], standing(ScifiProps::HoverCar(4))},
+                   Case{ScifiAmbience::Vehicles().back(), standing(ScifiProps::HoverBus())}}) {
+        SCOPED_TRACE(c.kind->path);
         MoverScene s;
         Ref<GameObject> mover(s.Place(c.kind));
         HoleController* hole = s.level.AddHole({0, 0, 0}, 16.0f, &s.table);
         auto* follower = mover->GetComponent<SplinePathFollower>();
         // It drives on until the bigger hole is under it, and stops there.
-        ASSERT_TRUE(s.h.RunUntil([&] { return !follower->IsEnabled(); }, 10.0f));
+        ASSERT_TRUE(s.h.RunUntil([&] { return !follower->IsEnabled(); }, 30.0f)) << "a wooden leg walks slowly";
         Vector3 stopped = mover->GetTransform()->GetPosition();
         EXPECT_LT(stopped.x, 0.0f) << "short of the hole's middle";
         // The hole comes for it, as a player steers onto what stands still.
@@ -147,7 +161,7 @@ TEST(CityMovers, EveryMoverIsSwallowedWithItsPoints) {
             },
             20.0f);
         EXPECT_TRUE(gone) << "swallowed";
-        EXPECT_EQ(hole->score, CityPropPoints(c.prop));
+        EXPECT_EQ(hole->score, c.points);
     }
 }
 
@@ -181,8 +195,10 @@ TEST(CityAmbience, TheCityFillsWithWalkersAtOnceAndTrafficVehicleByVehicle) {
 
 TEST(CityMovers, NoMoverIsEverMergedWithTheStandingProps) {
     MoverScene s;
-    std::vector<const Prefab*> kinds = CityMovers::Walkers();
-    kinds.insert(kinds.end(), CityMovers::Vehicles().begin(), CityMovers::Vehicles().end());
+    std::vector<const Prefab*> kinds;
+    for (const auto* list : {&CityMovers::Walkers(), &CityMovers::Vehicles(), &PirateAmbience::Crew(),
+                             &PirateAmbience::Carts(), &ScifiAmbience::Robots(), &ScifiAmbience::Vehicles()})
+        kinds.insert(kinds.end(), list->begin(), list->end());
     for (const Prefab* kind : kinds) {
         GameObject* mover = Instantiate(kind);
         for (MeshRenderer* part : mover->GetComponentsInChildren<MeshRenderer>(true))

@@ -138,15 +138,36 @@ TEST_F(HomeScreen, EscClosesTheTopmostDialogAndOnTheBareScreenAsksToQuit) {
     press();
     EXPECT_FALSE(Shown(Home()->panelNoInternet));
     EXPECT_FALSE(quit->IsActiveSelf());
+    Settle();
+    ASSERT_TRUE(Panel()->IsShown());
     press();
+    EXPECT_FALSE(Panel()->IsShown()) << "the Single card's upgrade panel slides out";
+    EXPECT_FALSE(quit->IsActiveSelf());
+    press(); // still sliding: the press goes on to the bare screen
     EXPECT_TRUE(quit->IsActiveSelf()) << "the bare home screen asks";
     EXPECT_TRUE(BackKey::Press()) << "the one call a pad or a browser makes";
     EXPECT_FALSE(quit->IsActiveSelf());
+    Settle();
+    EXPECT_TRUE(Panel()->IsShown()) << "the question taken back, the home screen is whole again";
+    EXPECT_TRUE(Panel()->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(BackKey::Press());
+    EXPECT_FALSE(Panel()->IsShown());
+    Settle();
     EXPECT_TRUE(BackKey::Press());
     EXPECT_TRUE(quit->IsActiveSelf());
     press();
     EXPECT_FALSE(quit->IsActiveSelf()) << "a second Esc takes the question back";
+    EXPECT_TRUE(Panel()->IsShown());
+    Settle();
+    press();
+    press();
+    ASSERT_TRUE(quit->IsActiveSelf());
+    quit->GetComponentsInChildren<Button>()[1]->onClick.Invoke(); // Stay
+    EXPECT_FALSE(quit->IsActiveSelf());
+    EXPECT_TRUE(Panel()->IsShown()) << "Stay brings the panel back too";
     EXPECT_FALSE(h.engine.IsQuitRequested());
+    Settle();
+    press();
     press();
     quit->GetComponentInChildren<Button>()->onClick.Invoke(); // the first button: Quit
     EXPECT_TRUE(h.engine.IsQuitRequested());
@@ -156,6 +177,23 @@ TEST_F(HomeScreen, EscClosesTheTopmostDialogAndOnTheBareScreenAsksToQuit) {
     Home()->btnPlay->onClick.Invoke();
     press();
     EXPECT_FALSE(quit->IsActiveSelf());
+}
+
+// In Battle there is no upgrade panel to close: back on the bare screen asks at once, and taking
+// the question back leaves the panel away.
+TEST_F(HomeScreen, EscInBattleAsksAtOnceAndKeepsThePanelAway) {
+    DataGame::SetMode(GameMode::Battle);
+    OpenHome();
+    Settle();
+    GameObject* quit = Home()->GetComponent<HomeBackKey>()->quitDialog.Get();
+    ASSERT_FALSE(Panel()->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(BackKey::Press());
+    EXPECT_TRUE(quit->IsActiveSelf());
+    EXPECT_TRUE(BackKey::Press());
+    EXPECT_FALSE(quit->IsActiveSelf());
+    Settle();
+    EXPECT_FALSE(Panel()->IsShown());
+    EXPECT_FALSE(Panel()->GetGameObject()->IsActiveSelf());
 }
 
 // Every scene that reads the saved state places the DataGame keeper: a first start owns item 0 of

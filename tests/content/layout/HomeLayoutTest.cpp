@@ -7,9 +7,15 @@
 #include "content/services/ServiceScreens.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/freegems/CountDownFreeGem.h"
+#include "screens/home/HomeBackKey.h"
+#include "screens/settings/SettingManager.h"
 #include "screens/shop/ShopManager.h"
 #include "services/ads/LocalAdNetwork.h"
 #include "services/save/DataGame.h"
+
+#include <ostream>
+#include <string>
 
 using namespace LayoutAudit;
 
@@ -18,6 +24,13 @@ namespace {
 struct Size {
     int width, height;
 };
+std::string Name(Size s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+// A failing case names its size, not the bytes of the struct.
+void PrintTo(Size s, std::ostream* out) {
+    *out << Name(s);
+}
 constexpr Size SIZES[] = {{360, 640}, {720, 1280}, {1080, 2400}, {1000, 560}, {1080, 608}, {1280, 720}, {1920, 1080}};
 
 class HomeLayout : public HomeFixture {
@@ -78,16 +91,36 @@ class HomeAtSize : public HomeLayout, public ::testing::WithParamInterface<Size>
 TEST_P(HomeAtSize, InBothModes) {
     Size s = GetParam();
     Open(s);
-    std::string where = std::to_string(s.width) + "x" + std::to_string(s.height);
+    std::string where = Name(s);
     Check(where + " Single");
     Home()->btnRight->onClick.Invoke();
     Settle();
     Check(where + " Battle");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HomeAtSize, ::testing::ValuesIn(SIZES), [](const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Sizes, HomeAtSize, ::testing::ValuesIn(SIZES),
+                         [](const ::testing::TestParamInfo<Size>& info) { return Name(info.param); });
+
+// Each of the home screen's dialogs, opened alone over it: the settings, the question to quit, the
+// message panels and the free-gem notices read whole and keep their words off their buttons.
+TEST_P(HomeAtSize, EachDialogReadsWhole) {
+    Size s = GetParam();
+    Open(s);
+    std::vector<GameObject*> dialogs{FindObjectOfType<SettingManager>(true)->dialog.Get(),
+                                     Home()->GetComponent<HomeBackKey>()->quitDialog.Get(),
+                                     Home()->panelNoInternet.Get(), Home()->panelLoadingAds.Get()};
+    CountDownFreeGem* gems = FindObjectOfType<CountDownFreeGem>(true);
+    ASSERT_NE(gems, nullptr);
+    dialogs.push_back(gems->panelNoInternet.Get());
+    dialogs.push_back(gems->panelLoadingAds.Get());
+    for (GameObject* dialog : dialogs) {
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetActive(true);
+        Step(1);
+        DialogReads(dialog, Name(s) + " " + PathOf(dialog));
+        dialog->SetActive(false);
+    }
+}
 
 // The window changes shape under the open home screen: it is laid out again for the new shape.
 TEST_F(HomeLayout, FullScreenBothWaysAndAResizeLayTheScreenOutAgain) {
@@ -96,7 +129,7 @@ TEST_F(HomeLayout, FullScreenBothWaysAndAResizeLayTheScreenOutAgain) {
     for (Size s : {Size{1920, 1080}, Size{720, 1280}, Size{1000, 560}, Size{360, 640}}) {
         Resize(s);
         Step(2);
-        Check("after a change to " + std::to_string(s.width) + "x" + std::to_string(s.height));
+        Check("after a change to " + Name(s));
     }
 }
 
@@ -106,7 +139,7 @@ class ShopAtSize : public HomeLayout, public ::testing::WithParamInterface<Size>
 TEST_P(ShopAtSize, ScrollsAboveTheBannerAndShowsTheBalance) {
     Size s = GetParam();
     Open(s);
-    std::string where = std::to_string(s.width) + "x" + std::to_string(s.height);
+    std::string where = Name(s);
     Home()->OpenShop(true);
     Settle();
     ShopManager* shop = ShopManager::instance.Get();
@@ -140,9 +173,8 @@ TEST_P(ShopAtSize, ScrollsAboveTheBannerAndShowsTheBalance) {
     EXPECT_LE(lastRect.y + lastRect.height, view.y + view.height + 1.0f) << where;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShopAtSize, ::testing::ValuesIn(SIZES), [](const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopAtSize, ::testing::ValuesIn(SIZES),
+                         [](const ::testing::TestParamInfo<Size>& info) { return Name(info.param); });
 
 // Bought levels lengthen the upgrade names ("Fortress + 12"): they stay on one line above the pips.
 TEST_F(HomeLayout, UpgradeNamesWithTheirLevelsFitAboveThePips) {

@@ -123,4 +123,24 @@ inline void TextsFit(GameObject* root, const std::string& where) {
                                    << text->GetComponent<RectTransform>()->GetSize().y;
 }
 
+// No shown text under `root` lies on a shown button it is not part of (a line of a dialog running
+// under its Close button).
+inline void TextsClearOfButtons(GameObject* root, const std::string& where) {
+    for (Text* text : ShownUnder<Text>(root))
+        for (Button* button : ShownUnder<Button>(root)) {
+            if (IsUnder(text->GetGameObject(), button->GetGameObject()))
+                continue;
+            EXPECT_FALSE(Overlap(ScreenRect(text->GetGameObject()), ScreenRect(button->GetGameObject())))
+                << where << ": \"" << text->text << "\" under " << PathOf(button->GetGameObject());
+        }
+}
+
+// A dialog as a player reads it: its words fit and stay off its buttons, which are on the screen
+// and apart.
+inline void DialogReads(GameObject* dialog, const std::string& where) {
+    TextsFit(dialog, where);
+    TextsClearOfButtons(dialog, where);
+    ButtonsOnScreenAndApart(dialog, where);
+}
+
 } // namespace LayoutAudit

@@ -1,7 +1,7 @@
 // Offscreen pictures of every screen, upright and on its side, with the real renderer: the home
 // screen in both modes with the banner, the shop, the settings, the match HUD in Single and Battle
-// with its banners, the half-time and time-out dialogs, the final fight and the result dialogs. They
-// land in the build folder as gallery_<screen>_<portrait|landscape>.png, to be looked at; each
+// with its banners, the pause, half-time and time-out dialogs, the final fight and the result dialogs. They
+// land in the build folder as gallery_<screen>_<portrait|landscape>_<size>.png, to be looked at; each
 // picture must at least differ from a blank screen.
 #include "../match/MatchShotFixture.h"
 #include "bossfight/robot/RobotController.h"
@@ -9,6 +9,7 @@
 #include "content/worlds/Worlds.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "screens/back/BackKey.h"
 #include "screens/home/MainHome.h"
 #include "screens/results/WinGameBattleController.h"
 #include "screens/results/WinGameSingleController.h"
@@ -16,6 +17,7 @@
 #include "screens/shop/ShopManager.h"
 #include "services/ads/LocalAdNetwork.h"
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -24,7 +26,15 @@ struct Shape {
     const char* name;
     int width, height;
 };
-constexpr Shape SHAPES[] = {{"portrait", 540, 960}, {"landscape", 960, 540}};
+constexpr Shape SHAPES[] = {{"portrait_360x640", 360, 640},
+                            {"portrait_720x1280", 720, 1280},
+                            {"portrait_1080x1920", 1080, 1920},
+                            {"landscape_1280x720", 1280, 720},
+                            {"landscape_1920x1080", 1920, 1080}};
+// A failing case names its shape ("portrait 540x960"), not the bytes of the struct.
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 class Gallery : public MatchShotFixture, public ::testing::WithParamInterface<Shape> {
 protected:
@@ -50,6 +60,20 @@ protected:
         return MainHome::instance.Get() != nullptr;
     }
     bool Match(GameMode mode, float seconds) { return Play(mode, seconds, true, GetParam().width, GetParam().height); }
+    static bool Shown(const Ref<GameObject>& go) { return go && go->IsActiveInHierarchy(); }
+    // The clock run on to half time, and the dialog waiting there as for a player who has not yet
+    // chosen (the autopilot would answer it at once).
+    void ReachHalfTime() {
+        if (Autopilot* pilot = FindObjectOfType<Autopilot>())
+            Object::Destroy(pilot->GetGameObject());
+        h->Step(1); // gone before the clock reaches half time
+        GameManager* gm = GameManager::instance.Get();
+        gm->ContinuePlaying(gm->GetTime() / 2 + 1);
+        CanvasManager* hud = CanvasManager::instance.Get();
+        ASSERT_TRUE(h->RunUntil([&] { return Shown(hud->dialogs.dialogHalfTime); }, 5.0f));
+        h->RunFor(0.5f);
+        ASSERT_TRUE(Shown(hud->dialogs.dialogHalfTime));
+    }
 };
 
 } // namespace
@@ -83,19 +107,31 @@ TEST_P(Gallery, SingleMatchWithItsBannersAndTheHalfTimeDialog) {
     hud->PlayAnimRobotComing10s(true);
     hud->PlayAnimRobotComing();
     h->RunFor(0.3f);
+    Texture2D banners = Capture();
     Shoot("match_single_banners");
-    hud->OpenHalfTime(true);
-    h->RunFor(0.5f);
+    ReachHalfTime();
     Shoot("halftime");
+    EXPECT_LT(MeanLuma(Capture(), 0, 0, 1, 1), MeanLuma(banners, 0, 0, 1, 1)) << "the dialog dims the match";
 }
 
 TEST_P(Gallery, BattleMatchAndTheTimeOutDialog) {
     if (!Match(GameMode::Battle, 4.0f))
         GTEST_SKIP() << "no GL context";
+    Texture2D match = Capture();
     Shoot("match_battle");
-    CanvasManager::instance->OpenTimeOut(true);
+    ASSERT_TRUE(BackKey::Press()) << "back in play pauses";
+    h->RunFor(0.3f);
+    Shoot("pause");
+    ASSERT_TRUE(BackKey::Press()) << "and back again resumes";
+    ReachHalfTime();
+    CanvasManager* hud = CanvasManager::instance.Get();
+    hud->dialogs.btnHalfTimeCancel->onClick.Invoke();
+    GameManager::instance->ContinuePlaying(1); // on to the last second
+    ASSERT_TRUE(h->RunUntil([&] { return Shown(hud->dialogs.dialogTimeOut); }, 5.0f));
     h->RunFor(0.5f);
+    ASSERT_TRUE(Shown(hud->dialogs.dialogTimeOut)) << "still waiting for the player";
     Shoot("timeout");
+    EXPECT_LT(MeanLuma(Capture(), 0, 0, 1, 1), MeanLuma(match, 0, 0, 1, 1)) << "the dialog dims the match";
 }
 
 // The final fight on the test arena: the weapon buttons with the fight's banner, waiting for a press.

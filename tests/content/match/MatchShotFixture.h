@@ -34,6 +34,7 @@ protected:
     // The harness with a hidden window and the real renderer, ready for a scene to be built.
     bool Boot(int width = 360, int height = 640) {
         h = std::make_unique<Harness>();
+        shot.drawEveryFrame = false; // only the pictures are drawn
         if (!shot.Open(h->engine, width, height))
             return false;
         PhysicsWorld::Install(h->engine);

@@ -42,15 +42,15 @@ TEST(BossTemplates, EveryTriggerLeadsToAClipAndEveryClipEventReachesTheRobot) {
     for (const auto& state : controller->states) {
         ASSERT_TRUE(state.clip) << state.name;
         for (const auto& e : state.clip->events) {
-            events.insert(e.function);
-            EXPECT_TRUE(controllerComponent->OnMessage(e.function, e.argument)) << state.name << ": " << e.function;
+            events.insert(e.name);
+            EXPECT_TRUE(controllerComponent->OnAnimationEvent(e.code)) << state.name << ": " << e.name;
         }
     }
     // The events the fight cannot do without, in the clips that carry them.
     auto eventsOf = [&](const char* name) {
         std::set<std::string> out;
         for (const auto& e : controller->FindState(name)->clip->events)
-            out.insert(e.function);
+            out.insert(e.name);
         return out;
     };
     EXPECT_TRUE(eventsOf("Landing").count("Arrived"));

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/path/SplinePathFollower.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +21,7 @@
 #include "world/state/PlayArea.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -42,7 +44,39 @@ struct WorldHarness {
             kinds[o->GetGameObject()->name]++;
         return kinds;
     }
+    // The props that stand still: everything but the walkers and the traffic.
+    static std::vector<Obstacle*> Standing() {
+        std::vector<Obstacle*> standing;
+        for (Obstacle* o : FindObjectsOfType<Obstacle>())
+            if (!o->GetComponent<SplinePathFollower>())
+                standing.push_back(o);
+        return standing;
+    }
 };
+
+// The share of the 15-metre squares of the level's land (by the play area) with no prop in them:
+// long empty lawns show as many empty squares.
+float EmptyShare() {
+    PlayArea* area = PlayArea::instance.Get();
+    constexpr float CELL = 15.0f;
+    std::map<std::pair<int, int>, int> props;
+    for (Obstacle* o : FindObjectsOfType<Obstacle>()) {
+        Vector3 p = o->GetTransform()->GetPosition();
+        props[{static_cast<int>(std::floor(p.x / CELL)), static_cast<int>(std::floor(p.z / CELL))}]++;
+    }
+    int cells = 0, empty = 0;
+    for (float x = area->min.x; x + CELL <= area->max.x + 0.01f; x += CELL)
+        for (float z = area->min.y; z + CELL <= area->max.y + 0.01f; z += CELL) {
+            Vector3 centre{x + CELL * 0.5f, 0.0f, z + CELL * 0.5f};
+            // Only squares wholly on land.
+            if (glm::length(area->Clamp(centre, CELL * 0.5f) - centre) > 0.01f)
+                continue;
+            cells++;
+            empty += props.count({static_cast<int>(std::floor(centre.x / CELL)),
+                                  static_cast<int>(std::floor(centre.z / CELL))}) == 0;
+        }
+    return cells ? static_cast<float>(empty) / static_cast<float>(cells) : 1.0f;
+}
 
 std::set<std::string> Names(const std::map<std::string, int>& kinds) {
     std::set<std::string> names;
@@ -66,9 +100,13 @@ TEST(Worlds, TheLevelScenesAreBuildScenesThreeAndFour) {
 // that follow size, the markers the match looks up, and room around each marker.
 TEST(Worlds, EachWorldIsACompleteLevelOfItsOwn) {
     std::set<std::string> city;
+    int cityTotal = 0;
+    float cityEmpty = 0.0f;
     {
         WorldHarness w("City");
         city = Names(WorldHarness::Kinds());
+        cityTotal = static_cast<int>(FindObjectsOfType<Obstacle>().size());
+        cityEmpty = EmptyShare();
     }
     struct Case {
         const char* scene;
@@ -86,12 +124,14 @@ TEST(Worlds, EachWorldIsACompleteLevelOfItsOwn) {
         int total = 0;
         for (const auto& [name, count] : kinds)
             total += count;
-        EXPECT_GE(total, 350) << c.scene;
+        // As full as the City, and as evenly.
+        EXPECT_GE(total, cityTotal * 9 / 10) << c.scene;
+        EXPECT_LE(EmptyShare(), cityEmpty + 0.05f) << c.scene;
 
         // Points follow size: the biggest prop is worth far more than the smallest, and every prop
         // is worth at least as much as any prop with a smaller box.
         std::vector<std::pair<float, int>> bySize;
-        for (Obstacle* o : FindObjectsOfType<Obstacle>()) {
+        for (Obstacle* o : WorldHarness::Standing()) {
             Vector3 s = o->GetComponent<BoxCollider>()->GetSize();
             bySize.push_back({s.x * s.y * s.z, o->point});
         }
@@ -111,9 +151,10 @@ TEST(Worlds, EachWorldIsACompleteLevelOfItsOwn) {
         ASSERT_NE(PlayArea::instance.Get(), nullptr) << c.scene;
         // ... and the renderer may merge the props that stand still, square by square.
         std::set<int> groups;
-        for (Obstacle* o : FindObjectsOfType<Obstacle>()) {
+        for (Obstacle* o : WorldHarness::Standing()) {
             Vector3 p = PlayArea::instance->Clamp(o->GetTransform()->GetPosition(), 0.0f);
             EXPECT_LT(glm::length(p - o->GetTransform()->GetPosition()), 0.01f) << o->GetGameObject()->name;
+            ASSERT_NE(o->GetComponent<MeshRenderer>(), nullptr) << o->GetGameObject()->name;
             groups.insert(o->GetComponent<MeshRenderer>()->staticGroup);
         }
         EXPECT_EQ(groups.count(-1), 0u) << c.scene;
@@ -122,7 +163,7 @@ TEST(Worlds, EachWorldIsACompleteLevelOfItsOwn) {
         for (int i = 0; i < spawns->GetTransform()->GetChildCount(); i++) {
             Vector3 at = spawns->GetTransform()->GetChild(i)->GetPosition();
             EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 85.0f) << c.scene;
-            for (Obstacle* o : FindObjectsOfType<Obstacle>()) {
+            for (Obstacle* o : WorldHarness::Standing()) {
                 Vector3 p = o->GetTransform()->GetPosition();
                 Vector3 s = o->GetComponent<BoxCollider>()->GetSize();
                 float reach = 0.5f * std::max(s.x, s.z) + 2.0f;

@@ -6,13 +6,17 @@
 
 namespace {
 
+// The codes a game would give its events; UNHANDLED is one the receiver does not take.
+enum Code { STEP_LEFT, STEP_RIGHT, KICK, UNHANDLED };
+
 class Receiver : public Component {
 public:
     std::vector<std::string> calls;
-    bool OnMessage(std::string_view function, std::string_view argument) override {
-        if (function != "Kick" && function != "Step")
+    bool OnAnimationEvent(int code) override {
+        static const char* const NAMES[] = {"Step:left", "Step:right", "Kick:"};
+        if (code < STEP_LEFT || code > KICK)
             return false;
-        calls.push_back(std::string(function) + ":" + std::string(argument));
+        calls.push_back(NAMES[code]);
         return true;
     }
 };
@@ -22,11 +26,11 @@ std::shared_ptr<AnimatorController> RobotController() {
     walk->name = "Walk";
     walk->length = 1.0f;
     walk->loop = true;
-    walk->events = {{0.0f, "Step", "left"}, {0.5f, "Step", "right"}};
+    walk->events = {{0.0f, STEP_LEFT, "Step"}, {0.5f, STEP_RIGHT, "Step"}};
     auto kick = std::make_shared<AnimationClip>();
     kick->name = "Kick";
     kick->length = 0.6f;
-    kick->events = {{0.3f, "Kick", ""}, {0.6f, "Missing", ""}};
+    kick->events = {{0.3f, KICK, "Kick"}, {0.6f, UNHANDLED, "Missing"}};
     kick->curves = {{"", TransformCurve::Property::LocalScale, {{0.0f, {1, 1, 1}}, {0.6f, {2, 2, 2}}}}};
     auto c = std::make_shared<AnimatorController>();
     c->parameters = {{"kick", AnimatorParameterType::Trigger}, {"speed", AnimatorParameterType::Float, 0.0f}};

@@ -114,3 +114,35 @@ TEST(SplinePathFollower, MovesAtItsSpeedAndEndsAnOpenPathAsTold) {
         }
     }
 }
+
+TEST(SplinePath, AFollowersCursorGivesExactlyTheAnswersOfAFreshLookUp) {
+    Harness h;
+    // Unevenly spaced points (one pair nearly on top of each other), so samples differ in length.
+    std::vector<Vector3> uneven = {{0, 0, 0}, {0.001f, 0, 0}, {4, 0, 1}, {4.5f, 0, 9}, {-6, 1, 12}, {-7, 0, 2}};
+    struct Case {
+        const char* name;
+        bool closed;
+    } cases[] = {{"open", false}, {"closed", true}};
+    for (const Case& c : cases) {
+        SplinePath* path = Path(h, uneven, c.closed);
+        float length = path->GetLength();
+        // A walk in small steps both ways, then jumps: far ahead, back, past both ends, round a loop.
+        std::vector<float> distances;
+        for (float d = 0.0f; d < length; d += 0.07f)
+            distances.push_back(d);
+        for (float d = length; d > 0.0f; d -= 0.31f)
+            distances.push_back(d);
+        for (float d :
+             {0.0f, length * 0.9f, 0.1f, length, length + 3.0f, -2.0f, 2.5f * length, -length * 1.5f, std::nanf("")})
+            distances.push_back(d);
+        SplinePath::Cursor cursor;
+        for (float d : distances) {
+            Vector3 p = path->GetPointAtDistance(d, cursor), expected = path->GetPointAtDistance(d);
+            Quaternion q = path->GetRotationAtDistance(d, cursor), expectedQ = path->GetRotationAtDistance(d);
+            bool same = (p == expected || (std::isnan(p.x) && std::isnan(expected.x))) &&
+                        (q == expectedQ || (std::isnan(q.w) && std::isnan(expectedQ.w)));
+            EXPECT_TRUE(same) << c.name << " at " << d << ": (" << p.x << ", " << p.y << ", " << p.z << ") against ("
+                              << expected.x << ", " << expected.y << ", " << expected.z << ")";
+        }
+    }
+}

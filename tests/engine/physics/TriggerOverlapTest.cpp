@@ -103,3 +103,30 @@ TEST_F(PhysicsTest, TriggerEventsStartAndEndOnTheStepsTheShapesMeetAndPart) {
         Object::DestroyImmediate(target);
     }
 }
+
+// Whether a trigger pair meets is decided by the shapes themselves: millimetres either side of
+// touching, and with boxes that overlap while the shapes, turned, do not.
+TEST_F(PhysicsTest, TriggerPairsCloseToTouchingAreDecidedByTheShapes) {
+    struct Case {
+        const char* name;
+        Vector3 at;     // the trigger's place; the other unit box stands at the origin
+        float turnedBy; // degrees about the vertical
+        bool meet;
+    } cases[] = {
+        {"5 mm apart", {1.005f, 0, 0}, 0, false},
+        {"5 mm into each other", {0.995f, 0, 0}, 0, true},
+        {"turned, boxes overlap, 7 cm apart", {0.9f, 0, 0.9f}, 45, false},
+        {"turned, 8 cm into each other", {0.8f, 0, 0.8f}, 45, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* trigger = Box("Trigger", c.at, {1, 1, 1}, BodyKind::Kinematic, true);
+        trigger->GetTransform()->SetRotation(Quat::Euler({0, c.turnedBy, 0}));
+        GameObject* other = Box("Other", {0, 0, 0}, {1, 1, 1}, BodyKind::Static);
+        int steps = world->GetStepCount();
+        while (world->GetStepCount() < steps + 2)
+            h.Step();
+        EXPECT_EQ(Log(trigger)->Count("TriggerEnter:Other"), c.meet ? 1 : 0) << c.name;
+        Object::DestroyImmediate(trigger);
+        Object::DestroyImmediate(other);
+    }
+}

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <map>
 #include <regex>
 #include <sqlite3.h>
 #include <vector>
@@ -62,14 +63,15 @@ struct PageInfo {
     std::string type;
 };
 
-// The pages of the values table as SQLite's own page statistics see them.
-std::vector<PageInfo> TablePages(const std::string& path) {
+// The pages of a table (the values' by default) as SQLite's own page statistics see them.
+std::vector<PageInfo> TablePages(const std::string& path, const std::string& table = "prefs") {
     std::vector<PageInfo> pages;
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT pageno, ncell, pagetype FROM dbstat WHERE name = 'prefs' ORDER BY pageno", -1,
-                       &statement, nullptr);
+    sqlite3_prepare_v2(db, "SELECT pageno, ncell, pagetype FROM dbstat WHERE name = ?1 ORDER BY pageno", -1, &statement,
+                       nullptr);
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
     while (sqlite3_step(statement) == SQLITE_ROW)
         pages.push_back({sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1),
                          reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))});
@@ -228,4 +230,121 @@ TEST_F(PrefsSalvageTest, OnlyKeysOfTheStoresOwnShapeAreKeptAndTheCountsAddUp) {
         EXPECT_TRUE(row.key.starts_with("KEY_") || row.key == "Ünïcode_KEY") << row.key;
     EXPECT_EQ(salvaged.lost, 6);
     EXPECT_FALSE(salvaged.lostEstimated) << "the queue's pages are not lost values";
+}
+
+namespace {
+constexpr const char* OUTBOX = "analytics_outbox"; // the table the game's analytics outbox keeps
+
+// The i-th record the outbox keeps, as the game writes it: one JSON object a line's worth; every
+// fiftieth long enough to spill onto overflow pages.
+std::string Record(int i) {
+    std::string filler(i % 50 == 0 ? 3000 : static_cast<size_t>(i % 40), 'x');
+    return fmt::format(R"({{"id":"{:032x}","name":"level_end","params":{{"level":{},"note":"{}"}}}})", i, i, filler);
+}
+
+// Overwrites the given pages with bytes no page has.
+void Overwrite(std::string& bytes, const std::vector<PageInfo>& pages) {
+    for (const PageInfo& p : pages)
+        for (size_t i = 0; i < PAGE; i++)
+            bytes[(p.page - 1) * PAGE + i] = static_cast<char>(0xA5 ^ i);
+}
+
+std::vector<PageInfo> Leaves(const std::vector<PageInfo>& pages) {
+    std::vector<PageInfo> leaves;
+    for (const PageInfo& p : pages)
+        if (p.type == "leaf")
+            leaves.push_back(p);
+    return leaves;
+}
+} // namespace
+
+// The store also keeps the analytics outbox: 400 records were queued and the first 150 sent (so
+// removed, their pages freed), and 250 wait. Then the values' pages are damaged.
+class OutboxSalvageTest : public PrefsSalvageTest {
+protected:
+    void SetUp() override {
+        PrefsSalvageTest::SetUp();
+        PrefsStore store(path);
+        DurableQueue queue(store, OUTBOX, 1000);
+        for (int i = 0; i < 400; i++)
+            queue.Push(Record(i));
+        std::vector<int64_t> sent;
+        for (const auto& item : queue.Peek(150))
+            sent.push_back(item.seq);
+        queue.Remove(sent);
+        waiting = queue.Peek(1000);
+        ASSERT_EQ(waiting.size(), 250u);
+        store.Save();
+    }
+
+    // Opens the damaged store and gives back what its outbox holds, with the one error line.
+    std::vector<DurableQueue::Item> Reopen(std::string& line) {
+        LogCapture log;
+        PrefsStore store(path, PrefsStore::Origin::Default);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(log.Errors().size(), 1u) << testing::PrintToString(log.Errors());
+        line = log.Errors().empty() ? "" : log.Errors()[0];
+        return DurableQueue(store, OUTBOX, 1000).Peek(1000);
+    }
+
+    std::vector<DurableQueue::Item> waiting;
+};
+
+// Every waiting record comes through into the new file, in order and under its own sequence number,
+// and none of those already sent comes back; what is queued next goes after them.
+TEST_F(OutboxSalvageTest, WaitingRecordsOfADamagedStoreAreCarriedIntoTheNewFile) {
+    std::string bytes = ReadBytes(path);
+    std::vector<PageInfo> leaves = Leaves(TablePages(path));
+    ASSERT_GE(leaves.size(), 6u);
+    Overwrite(bytes, {leaves[2], leaves[4]});
+    WriteBytes(path, bytes);
+
+    std::string line;
+    std::vector<DurableQueue::Item> kept = Reopen(line);
+    ASSERT_EQ(kept.size(), waiting.size()) << line;
+    for (size_t i = 0; i < kept.size(); i++) {
+        EXPECT_EQ(kept[i].seq, waiting[i].seq);
+        EXPECT_EQ(kept[i].payload, waiting[i].payload);
+    }
+    EXPECT_NE(line.find("; of the waiting records 250 were kept and 0 lost; the damaged file was moved to "),
+              std::string::npos)
+        << line;
+
+    PrefsStore again(path);
+    DurableQueue queue(again, OUTBOX, 1000);
+    EXPECT_EQ(queue.Size(), 250u) << "the records are in the new file, not only in memory";
+    queue.Push(Record(400));
+    std::vector<DurableQueue::Item> after = queue.Peek(1000);
+    ASSERT_EQ(after.size(), 251u);
+    EXPECT_GT(after.back().seq, waiting.back().seq);
+    EXPECT_EQ(after.back().payload, Record(400));
+}
+
+// A page of the outbox damaged too: its records are lost and said to be, every other waiting record
+// is kept exactly, and nothing comes back that was not waiting.
+TEST_F(OutboxSalvageTest, ADamagedOutboxPageLosesOnlyItsOwnRecords) {
+    std::vector<PageInfo> outbox = Leaves(TablePages(path, OUTBOX));
+    ASSERT_GE(outbox.size(), 4u);
+    PageInfo damaged = outbox[outbox.size() / 2];
+    std::string bytes = ReadBytes(path);
+    Overwrite(bytes, {Leaves(TablePages(path))[3], damaged});
+    WriteBytes(path, bytes);
+
+    std::string line;
+    std::vector<DurableQueue::Item> kept = Reopen(line);
+    std::map<int64_t, std::string> before;
+    for (const auto& item : waiting)
+        before[item.seq] = item.payload;
+    EXPECT_EQ(kept.size(), waiting.size() - static_cast<size_t>(damaged.cells)) << line;
+    for (const auto& item : kept) {
+        auto found = before.find(item.seq);
+        ASSERT_NE(found, before.end()) << "record " << item.seq << " was not waiting";
+        EXPECT_EQ(item.payload, found->second);
+    }
+    std::smatch match;
+    ASSERT_TRUE(
+        std::regex_search(line, match, std::regex(R"(of the waiting records (\d+) were kept and about (\d+) lost)")))
+        << line;
+    EXPECT_EQ(std::stoul(match[1]), kept.size());
+    EXPECT_NEAR(std::stoi(match[2]), damaged.cells, damaged.cells * 0.5 + 1);
 }

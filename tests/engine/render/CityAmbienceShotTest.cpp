@@ -46,17 +46,11 @@ TEST_F(CityAmbienceShot, WalkersMoveWhileTheTownStandsStill) {
     camera->SetPosition({6.0f, 16.0f, 2.0f});
     camera->SetEulerAngles({48.0f, 40.0f, 0.0f});
     h->RunFor(1.0f);
-    Texture2D first = Capture();
-    h->RunFor(0.5f);
-    Texture2D moved = Capture();
-    float scale = Time::timeScale;
-    Time::timeScale = 0.0f;
-    Texture2D frozen = Capture();
-    Time::timeScale = scale;
-    EXPECT_TRUE(WritePng(first, "city_ambience_1.png"));
-    EXPECT_TRUE(WritePng(moved, "city_ambience_2.png"));
-    EXPECT_GT(MeanDifference(first, moved), 0.3f) << "people walked on in half a second";
-    EXPECT_LT(MeanDifference(moved, frozen), 0.05f) << "nothing else changes the picture";
+    Motion m = CaptureMotion(0.5f);
+    EXPECT_TRUE(WritePng(m.first, "city_ambience_1.png"));
+    EXPECT_TRUE(WritePng(m.moved, "city_ambience_2.png"));
+    EXPECT_GT(MeanDifference(m.first, m.moved), 0.3f) << "people walked on in half a second";
+    EXPECT_LT(MeanDifference(m.moved, m.frozen), 0.05f) << "nothing else changes the picture";
 }
 
 TEST_F(CityAmbienceShot, TheFountainWaterFlows) {

@@ -2,6 +2,7 @@
 
 #include "content/kit/MeshBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,6 +37,18 @@ const Texture2D& RenderFixture::Capture() {
     const Texture2D* image = renderer->GetCapture();
     last = image ? *image : Texture2D{};
     return last;
+}
+
+RenderFixture::Motion RenderFixture::CaptureMotion(float seconds) {
+    Motion m;
+    m.first = Capture();
+    h->RunFor(seconds);
+    m.moved = Capture();
+    float scale = Time::timeScale;
+    Time::timeScale = 0.0f;
+    m.frozen = Capture();
+    Time::timeScale = scale;
+    return m;
 }
 
 GameObject* RenderFixture::AddCamera(const Vector3& position, const Vector3& target, const Color& background) {

@@ -34,6 +34,12 @@ protected:
     // A flat ground of `half` x 2 each way at y = 0, drawn with holes cut out.
     GameObject* AddGround(float half, const Color& color);
     void AddSun();
+    // What moves on its own: a picture, another `seconds` later, and the same frame again with the
+    // game's time stopped (only what moves without game time changes it).
+    struct Motion {
+        Texture2D first, moved, frozen;
+    };
+    Motion CaptureMotion(float seconds);
 
     Window window;
     std::unique_ptr<Harness> h;

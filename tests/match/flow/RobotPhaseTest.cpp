@@ -13,8 +13,9 @@ bool CameraOn(BossFixture& f, int index) {
 } // namespace
 
 // The clock hands over to the robot at 30: it flies in under camera 1, the game freezes for two
-// real seconds to introduce it, camera 2 shows it for two more, then the clock runs 30 again while
-// the fortress fires, and the final fight opens when the robot is down to a tenth.
+// real seconds to introduce it, camera 2 shows it for two more, camera 1 shows the fortress firing at it
+// for a beat, then the clock runs 30 again while the fortress fires, and the final fight opens when
+// the robot is down to a tenth.
 TEST(RobotPhase, TheClockHandsOverIntroducesTheRobotAndRunsAgainUnderTheFortresssFire) {
     BossFixture f;
     f.gm->isHalfTime = true;
@@ -39,8 +40,14 @@ TEST(RobotPhase, TheClockHandsOverIntroducesTheRobotAndRunsAgainUnderTheFortress
     EXPECT_FALSE(CameraOn(f, 1));
     EXPECT_FALSE(f.gm->isMove);
 
-    ASSERT_TRUE(f.h.RunUntil([&] { return f.gm->isMove; }, 5.0f));
+    // Then a beat on the fortress firing at the walking robot, under the arrival camera.
+    ASSERT_TRUE(f.h.RunUntil([&] { return CameraOn(f, 1); }, 5.0f));
     EXPECT_NEAR(Time::time - gameAt, 2.0, 0.05);
+    EXPECT_FALSE(CameraOn(f, 2));
+    EXPECT_FALSE(f.gm->isMove) << "the holes wait while the camera is away";
+    ASSERT_TRUE(f.h.RunUntil([&] { return f.gm->isMove; }, 5.0f));
+    EXPECT_NEAR(Time::time - gameAt, 2.0 + GameManager::FIRE_BEAT_SECONDS, 0.05);
+    EXPECT_FALSE(CameraOn(f, 1));
     EXPECT_FALSE(CameraOn(f, 2)) << "back to the match camera";
     EXPECT_TRUE(f.gm->startTimeCountIE.IsRunning());
     EXPECT_EQ(MatchContext::Current().clockSeconds, f.gm->robotTime - 1) << "the clock runs 30 seconds again";

@@ -24,7 +24,7 @@ TEST(HudBanners, OneAtATimeFromTheFortressReminderToTheFight) {
     BossFixture f;
     f.gm->isHalfTime = true;
     f.canvas->StartTutorMove(false, false);
-    f.canvas->PlayTutorBuildFortress(true); // as the match's start does
+    f.player->EatObstacles(5); // the reminder comes with the first points carried
     f.gm->ContinuePlaying(f.gm->robotTime + 16);
     std::vector<std::string> seen; // each change of the banner on screen
     int most = 0;

@@ -94,13 +94,12 @@ TEST(CameraShakeTest, TheFirstOfTwoOverlappingShakesToEndStillsTheCamera) {
     CameraScene s;
     s.shake->Noise();
     s.h.RunFor(0.3f);
-    EXPECT_TRUE(s.shake->OnMessage("Noise", "")); // the robot's animation event
+    s.shake->Noise(); // the robot's next "Shake"
     s.h.RunFor(0.25f);
     EXPECT_EQ(s.Gains(0), (Vector2{0, 0})); // the first ended, the second still runs
     s.Noise(0)->amplitudeGain = 7.0f;
     s.h.RunFor(0.3f);
     EXPECT_EQ(s.Gains(0), (Vector2{0, 0}));
-    EXPECT_FALSE(s.shake->OnMessage("Kick", ""));
 }
 
 TEST(CameraShakeTest, ALiveCameraWithoutNoiseIsReported) {
