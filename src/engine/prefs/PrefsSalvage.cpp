@@ -371,7 +371,8 @@ std::vector<std::pair<std::string, uint32_t>> QueueTables(const Pages& pages, st
 // The waiting items of each queue: records of (the sequence number, kept as the row's id, and the text).
 // A page of the tree that cannot be read is judged to have held the mean of the leaves that could.
 void SalvageItems(const Pages& pages, std::set<uint32_t>& overflow, SalvageResult& result) {
-    for (const auto& [table, root] : QueueTables(pages, overflow)) {
+    for (const auto& [name, root] : QueueTables(pages, overflow)) {
+        const auto& table = name; // clang 14 cannot capture a structured binding in the lambda
         std::set<int64_t> seqs;
         TableWalk walk = WalkTable(pages, root, overflow, [&](int64_t seq, std::string_view record) {
             Field fields[2];
