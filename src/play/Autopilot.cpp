@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableDraws.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -71,7 +72,7 @@ float Autopilot::Sight() const {
 // Nothing to swallow in sight: drive one way for a while, as someone looking around would.
 Vector3 Autopilot::Wander() {
     if (clock >= wanderUntil) {
-        float a = std::uniform_real_distribution<float>(0.0f, 6.2831853f)(slips);
+        float a = PortableDraws::Uniform(slips, 0.0f, 6.2831853f);
         wanderWay = Vector3{std::cos(a), 0.0f, std::sin(a)};
         wanderUntil = clock + profile.wanderSeconds;
     }
@@ -82,7 +83,7 @@ bool Autopilot::ThinksOfFortress() {
     if (profile.feedChance >= 1.0f)
         return true;
     if (clock >= nextFeedThought) {
-        feeding = std::uniform_real_distribution<float>(0.0f, 1.0f)(slips) < profile.feedChance;
+        feeding = PortableDraws::Uniform(slips, 0.0f, 1.0f) < profile.feedChance;
         nextFeedThought = clock + FEED_THOUGHT_SECONDS;
     }
     return feeding;
@@ -214,7 +215,7 @@ Vector3 Autopilot::ChooseDirection() {
         direction = Wander();
     }
     if (profile.dangerNoticeChance < 1.0f && clock >= nextNotice) {
-        noticing = std::uniform_real_distribution<float>(0.0f, 1.0f)(slips) < profile.dangerNoticeChance;
+        noticing = PortableDraws::Uniform(slips, 0.0f, 1.0f) < profile.dangerNoticeChance;
         nextNotice = clock + 1.0;
     }
     // Larger holes close by push the way away from them, the closer the harder.

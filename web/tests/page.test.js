@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { serve, launch, phonePage, pictureSpread, waitFrames } from "./page.js";
+import { serve, launch, phonePage, pictureSpread, waitFrames, waitButton, tapButton, sleep, until } from "./page.js";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const dir = path.resolve(process.env.WEB_DIR || path.join(root, "build-web"));
@@ -82,24 +82,114 @@ test("a page without storage still plays, in memory, and says so", async () => {
   await context.close();
 });
 
-// Taps where a finger would: the app-open card's Continue, then PLAY; the match's scene and the
-// player's hole are read from window.sinkholeState, which the program writes after each frame.
-// Skipped: since main's new home layout and start-up loader the taps at these places no longer reach
-// PLAY; the places must be found again (from window.sinkholeState or the layout) before it runs.
-test("a tap on Play reaches a match", { skip: "tap places out of date after the new home layout" }, async () => {
+// Taps where the game drew the buttons (read from window.sinkholeState, which the program writes
+// after each frame): the app-open card's Continue, then PLAY; then a finger drags the joystick up the
+// screen and holds, and the player's hole moves up the town (its z grows).
+test("a tap on Play reaches a match, and a finger's drag moves the hole", async () => {
   const page = await phonePage(browser);
   await page.goto(server.url + "index.html");
-  await waitFrames(page, 60);
+  await tapButton(page, "Continue");
   const home = await page.evaluate(() => window.sinkholeState);
   assert.equal(home.player, false, JSON.stringify(home));
-  await page.touchscreen.tap(180, 510); // Continue on the app-open card
-  await new Promise((r) => setTimeout(r, 1500));
-  await page.touchscreen.tap(180, 512); // PLAY
-  await page.waitForFunction(() => window.sinkholeState && window.sinkholeState.player, { timeout: 600000, polling: 250 });
-  const match = await page.evaluate(() => window.sinkholeState);
+  await sleep(1000);
+  await tapButton(page, "BtnPlay");
+  const match = await until(page, () => window.sinkholeState && window.sinkholeState.player && window.sinkholeState);
   assert.notEqual(match.scene, home.scene, "the match is a scene of its own");
-  const frames = await page.evaluate(() => window.sinkholeStats.frames);
-  await waitFrames(page, frames + 20, 600000);
+  let frames = await page.evaluate(() => window.sinkholeStats.frames);
+  await waitFrames(page, frames + 10, 600000);
   await page.screenshot({ path: path.join(shots, "match_360x640x2.png") });
+  // An app-open card may come up over the match as it starts; a player closes it first.
+  if (await page.evaluate(() => window.sinkholeState.buttons.some((b) => b.label === "Continue"))) {
+    await tapButton(page, "Continue");
+    await sleep(1000);
+  }
+  const before = await page.evaluate(() => window.sinkholeState);
+  await page.touchscreen.touchStart(180, 450);
+  for (let i = 1; i <= 8; i++) {
+    await page.touchscreen.touchMove(180, 450 - 8 * i);
+    await sleep(100);
+  }
+  frames = await page.evaluate(() => window.sinkholeStats.frames);
+  await waitFrames(page, frames + 10, 600000);
+  const held = await page.evaluate(() => window.sinkholeState);
+  await page.screenshot({ path: path.join(shots, "match_drag_360x640x2.png") });
+  await page.touchscreen.touchEnd();
+  assert.ok(held.z > before.z + 2, `the hole moved up the town: z ${before.z} -> ${held.z}`);
+  assert.ok(Math.abs(held.x - before.x) < held.z - before.z, `mostly straight up: ${JSON.stringify([before, held])}`);
   await page.close();
+});
+
+// ?autoplay=1 in the drawn page: the autopilot presses Play and plays the match to its result, with no
+// touch from the test; the result dialog is drawn.
+test("?autoplay=1 plays a drawn match to its result", async () => {
+  const page = await phonePage(browser);
+  await page.goto(server.url + "index.html?autoplay=1&mode=battle&seed=7");
+  const start = await until(page, () => window.sinkholeState && window.sinkholeState.player && window.sinkholeState);
+  assert.notEqual(start.scene, "Gameplay");
+  // The result's reward buttons show once the match is over (a whole match: minutes at SwiftShader's pace).
+  await waitButton(page, "BtnNoThanks", { timeout: 1800000, enabled: false });
+  await page.screenshot({ path: path.join(shots, "result_360x640x2.png") });
+  const end = await page.evaluate(() => window.sinkholeState);
+  assert.ok(Math.hypot(end.x - start.x, end.z - start.z) > 5, `the autopilot moved the hole: ${JSON.stringify([start, end])}`);
+  assert.ok(!page.logs.some((l) => l.startsWith("pageerror")), page.logs.join("\n"));
+  await page.close();
+});
+
+// The remote settings come from an address that takes the request and never answers: the page's
+// request gives up at the configured time-out, says so once, and the game draws on meanwhile.
+test("a remote-settings request that gets no answer ends at its time-out and the page draws on", async () => {
+  const held = [];
+  const silent = await serve(dir, {
+    "/sinkhole.conf": (req, res) => res.writeHead(200, { "Content-Type": "text/plain" }).end(
+      `remote_config = ${silent.url}settings\nremote_config_timeout = 2\n`),
+    "/settings": (req, res) => held.push(res), // never answered
+  });
+  const page = await phonePage(browser);
+  try {
+    await page.goto(silent.url + "index.html");
+    await page.waitForFunction(() => window.sinkholeStats && window.sinkholeStats.firstFrameMs !== null, { timeout: 600000 });
+    const line = () => page.logs.find((l) => /Remote config not fetched from http:\/\/127\.0\.0\.1:\d+: no answer within 2 s/.test(l));
+    const until = Date.now() + 600000;
+    while (!line() && Date.now() < until) await sleep(250);
+    assert.ok(line(), page.logs.join("\n"));
+    assert.ok(held.length >= 1, "the page asked the address");
+    const frames = await page.evaluate(() => window.sinkholeStats.frames);
+    await waitFrames(page, frames + 5, 600000);
+  } finally {
+    await page.close();
+    await silent.close();
+  }
+});
+
+// The page sends its analytics as the desktop does: batches of records posted as JSON to the
+// collector the page's configuration names.
+test("the page posts its analytics events to the collector", async () => {
+  const batches = [];
+  const site = await serve(dir, {
+    "/sinkhole.conf": (req, res) => res.writeHead(200, { "Content-Type": "text/plain" }).end(`collector = ${site.url}collect\n`),
+    "/collect": (req, res) => {
+      let body = "";
+      req.on("data", (c) => (body += c));
+      req.on("end", () => {
+        batches.push({ method: req.method, type: req.headers["content-type"], body });
+        res.writeHead(200, { "Content-Type": "application/json" }).end("{}");
+      });
+    },
+  });
+  const page = await phonePage(browser);
+  try {
+    await page.goto(site.url + "index.html");
+    const end = Date.now() + 600000;
+    while (batches.length === 0 && Date.now() < end) await sleep(250);
+    assert.ok(batches.length > 0, "a batch arrived\n" + page.logs.join("\n"));
+    const first = batches[0];
+    assert.equal(first.method, "POST");
+    assert.equal(first.type, "application/json");
+    const records = JSON.parse(first.body).batch;
+    assert.ok(Array.isArray(records) && records.length > 0, first.body.slice(0, 500));
+    assert.ok(records.every((r) => typeof r === "object" && r !== null), first.body.slice(0, 500));
+  } finally {
+    await page.close();
+    await site.close();
+  }
 });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct HttpResponse {
 class HttpClient {
 public:
     static HttpResponse Send(const HttpRequest& request);
+    // The exchange without holding up the caller; `done` gets the answer. The desktop runs Send in the
+    // background and calls `done` there; the browser makes an asynchronous request (the only kind that
+    // takes a time-out in a page) and calls `done` on the main thread when it ends.
+    static void SendAsync(HttpRequest request, std::function<void(HttpResponse)> done);
     // Whether HTTPS can be spoken here at all (the client starts and has TLS).
     static bool Usable();
     // "scheme://host:port" of a URL, without path, query or credentials: what a log line may show.

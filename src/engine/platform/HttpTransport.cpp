@@ -1,5 +1,7 @@
 #include "engine/platform/HttpClient.h"
 
+#include "engine/platform/Background.h"
+
 #include <curl/curl.h>
 #include <mutex>
 
@@ -79,6 +81,10 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return response;
+}
+
+void HttpClient::SendAsync(HttpRequest request, std::function<void(HttpResponse)> done) {
+    RunInBackground([request = std::move(request), done = std::move(done)] { done(Send(request)); });
 }
 
 bool HttpClient::Usable() {

@@ -1,7 +1,6 @@
 #include "services/analytics/EventOutbox.h"
 
 #include "engine/core/Debug.h"
-#include "engine/platform/Background.h"
 #include "engine/platform/WallClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/util/MainThreadDispatcher.h"
@@ -109,11 +108,6 @@ std::vector<nlohmann::json> EventOutbox::Waiting(size_t max) {
 void EventOutbox::StartSending() {
     if (sender.Running())
         return;
-    if (!BackgroundLoopsAvailable()) {
-        // The events stay in the outbox, kept with the saved state, until a build that can send runs.
-        Debug::Log("Analytics: this build keeps events in the outbox without sending them");
-        return;
-    }
     if (settings.collectorUrl.empty() && !settings.linesFile.empty())
         ForgetLinesWritten();
     sender.Start();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/HttpClient.h"
 #include "services/analytics/OutboxSettings.h"
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,7 +36,7 @@ public:
     // Waits for the batch being delivered, if any; a batch not yet delivered is let go, as it is still
     // in the queue.
     void Stop();
-    bool Running() const { return _worker.joinable(); }
+    bool Running() const;
     // Hands over a batch; only while none is out (given and not yet reported delivered).
     void Give(OutboxBatch batch);
     // The sequence numbers of the batches delivered since the last call.
@@ -47,6 +49,12 @@ private:
     void Run();
     bool Deliver(const OutboxBatch& batch);
     bool AppendLines(const OutboxBatch& batch);
+    HttpRequest CollectorRequest(const OutboxBatch& batch) const;
+    void LogFailure(const OutboxBatch& batch, const HttpResponse& response);
+    static void LogFromWorker(std::string line);
+    // The page's sender (no threads): one attempt at the batch held, a timer between attempts.
+    void Attempt();
+    void Retry();
 
     const OutboxSettings& _settings;
     std::function<void()> _onDelivered;
@@ -58,4 +66,10 @@ private:
     bool _stopping = false;
     std::atomic<int64_t> _failed{0};
     std::thread _worker;
+    // The page's sender: whether it runs, the next wait after a failure, and a token its pending
+    // requests and timers hold weakly, so that none of them reaches a sender that is gone or restarted.
+    bool _started = false;
+    bool _failing = false;
+    double _delay = 0.0;
+    std::shared_ptr<int> _alive;
 };

@@ -41,11 +41,29 @@ void HttpRemoteConfigService::FetchAsync(double cacheExpirationSeconds, Done don
         std::lock_guard lock(mutex);
         info.LastFetchStatus = LastFetchStatus::Pending;
     }
-    OnWorker([this, cacheExpirationSeconds, done = std::move(done)] {
-        TaskStatus status = Fetch(cacheExpirationSeconds);
-        if (done)
-            done(status);
-    });
+    auto asked = std::chrono::steady_clock::now();
+    std::optional<TaskStatus> known = Known(asked, cacheExpirationSeconds);
+    if (known || settings.url.empty()) {
+        OnWorker([this, known, asked, done = std::move(done)] {
+            TaskStatus status = known ? *known : Finish(asked, HttpResponse{});
+            if (done)
+                done(status);
+        });
+        return;
+    }
+    HttpRequest request;
+    request.url = settings.url;
+    request.timeoutSeconds = settings.timeoutSeconds;
+    request.maxBodyBytes = settings.maxBodyBytes;
+    request.headers = {"Accept: application/json"};
+    running++;
+    HttpClient::SendAsync(std::move(request),
+                          [self = shared_from_this(), asked, done = std::move(done)](HttpResponse response) {
+                              TaskStatus status = self->Finish(asked, response);
+                              if (done)
+                                  done(status);
+                              self->running--;
+                          });
 }
 
 std::optional<std::map<std::string, std::string>> HttpRemoteConfigService::Parse(const std::string& body,
@@ -75,41 +93,35 @@ std::optional<std::map<std::string, std::string>> HttpRemoteConfigService::Parse
     return values;
 }
 
-TaskStatus HttpRemoteConfigService::Fetch(double cacheExpirationSeconds) {
-    auto now = std::chrono::steady_clock::now();
-    {
-        std::lock_guard lock(mutex);
-        if (lastGoodFetch && std::chrono::duration<double>(now - *lastGoodFetch).count() < cacheExpirationSeconds) {
-            info.LastFetchStatus = LastFetchStatus::Success;
-            return TaskStatus::Completed;
-        }
-        if (info.ThrottledEndTime > WallClock::Now()) {
-            info.LastFetchStatus = LastFetchStatus::Failure;
-            info.LastFetchFailureReason = FetchFailureReason::Throttled;
-            return TaskStatus::Faulted;
-        }
+std::optional<TaskStatus> HttpRemoteConfigService::Known(std::chrono::steady_clock::time_point now,
+                                                         double cacheExpirationSeconds) {
+    std::lock_guard lock(mutex);
+    if (lastGoodFetch && std::chrono::duration<double>(now - *lastGoodFetch).count() < cacheExpirationSeconds) {
+        info.LastFetchStatus = LastFetchStatus::Success;
+        return TaskStatus::Completed;
     }
+    if (info.ThrottledEndTime > WallClock::Now()) {
+        info.LastFetchStatus = LastFetchStatus::Failure;
+        info.LastFetchFailureReason = FetchFailureReason::Throttled;
+        return TaskStatus::Faulted;
+    }
+    return std::nullopt;
+}
+
+TaskStatus HttpRemoteConfigService::Finish(std::chrono::steady_clock::time_point asked, const HttpResponse& response) {
     std::string reason;
     bool throttled = false;
     std::optional<std::map<std::string, std::string>> values;
-    if (settings.url.empty()) {
+    if (settings.url.empty())
         reason = "no remote-configuration address is set";
-    } else {
-        HttpRequest request;
-        request.url = settings.url;
-        request.timeoutSeconds = settings.timeoutSeconds;
-        request.maxBodyBytes = settings.maxBodyBytes;
-        request.headers = {"Accept: application/json"};
-        HttpResponse response = HttpClient::Send(request);
-        if (!response.error.empty())
-            reason = response.error;
-        else if (response.status == 429)
-            throttled = true, reason = "the service asks to wait";
-        else if (!response.Ok())
-            reason = fmt::format("status {}", response.status);
-        else
-            values = Parse(response.body, reason);
-    }
+    else if (!response.error.empty())
+        reason = response.error;
+    else if (response.status == 429)
+        throttled = true, reason = "the service asks to wait";
+    else if (!response.Ok())
+        reason = fmt::format("status {}", response.status);
+    else
+        values = Parse(response.body, reason);
     std::lock_guard lock(mutex);
     if (!values) {
         // The address's origin only: its path and query may carry the game's keys.
@@ -126,7 +138,7 @@ TaskStatus HttpRemoteConfigService::Fetch(double cacheExpirationSeconds) {
     fetched = std::move(*values);
     hasFetched = true;
     fetchedActivated = false;
-    lastGoodFetch = now;
+    lastGoodFetch = asked;
     info.LastFetchStatus = LastFetchStatus::Success;
     info.FetchTime = WallClock::Now();
     return TaskStatus::Completed;

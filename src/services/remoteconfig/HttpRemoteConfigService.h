@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/HttpClient.h"
 #include "services/remoteconfig/IRemoteConfigService.h"
 
 #include <atomic>
@@ -7,7 +8,8 @@
 #include <mutex>
 
 // The remote-configuration service of this game: an HTTP GET of a JSON object of keys and values from
-// the configured address, on a worker thread. Values are texts, numbers or booleans; an answer that is
+// the configured address, in the background (a worker thread on the desktop, the browser's own request
+// in the page). Values are texts, numbers or booleans; an answer that is
 // slow, failing, not JSON, not an object, oversized or holds any other kind of value changes nothing
 // and logs one line.
 class HttpRemoteConfigService : public IRemoteConfigService,
@@ -35,7 +37,10 @@ public:
     static std::optional<std::map<std::string, std::string>> Parse(const std::string& body, std::string& reason);
 
 private:
-    TaskStatus Fetch(double cacheExpirationSeconds);
+    // The answer a fetch has without asking the service (a fresh cache, a throttle), if any.
+    std::optional<TaskStatus> Known(std::chrono::steady_clock::time_point now, double cacheExpirationSeconds);
+    // Takes the service's answer in; `asked` starts the cache's time.
+    TaskStatus Finish(std::chrono::steady_clock::time_point asked, const HttpResponse& response);
     template <class F> void OnWorker(F&& work);
 
     Settings settings;
