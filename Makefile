@@ -61,8 +61,8 @@ SANITIZE_DIR ?= build-asan
 sanitize:
 	@$(MAKE) --no-print-directory test SANITIZE=ON BUILD_DIR=$(SANITIZE_DIR) JOBS=$(JOBS)
 
-# The share of it for a two-core CI machine, where the whole suite does not fit (its sanitizer build
-# alone took 67 minutes of CPU): only these programs, the libraries they link and their tests.
+# The share of it for a two-core CI machine, where the whole suite does not fit (about 61 minutes of
+# two cores): only these programs, the libraries they link and their tests, about 24 minutes there.
 SANITIZE_CI_PROGRAMS ?= anim_tests camera_tests core_tests input_tests nav_tests physics_tests platform_tests \
 	prefs_tests tween_tests ui_tests
 empty :=
