@@ -53,9 +53,13 @@ const std::vector<const Prefab*>& Vehicles() {
         kinds.push_back({CityPropKind::Truck, 2});
         kinds.push_back({CityPropKind::Bus, 0});
         std::vector<const Prefab*> out;
-        for (const auto& [kind, v] : kinds)
+        for (const auto& entry : kinds) {
+            // Named copies: a lambda may not capture a structured binding under every compiler.
+            CityPropKind kind = entry.first;
+            int v = entry.second;
             out.push_back(WorldMovers::Keep(fmt::format("Ambience/{}{}", CityPropName(kind), v),
                                             [kind, v](GameObject& g) { BuildVehicle(g, kind, v); }));
+        }
         return out;
     }();
     return vehicles;

@@ -5,6 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+namespace {
+// The texture coordinate that tells the shader a vertex has no texture, so that plain-colour
+// triangles can share a textured draw.
+constexpr float UNTEXTURED_UV = -1.0e4f;
+} // namespace
 
 OverlayRenderer::~OverlayRenderer() {
     if (vbo)
@@ -48,9 +55,8 @@ void OverlayRenderer::Draw(const OverlayBatch& batch, int width, int height, Gpu
     program.Set("uTex", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(OverlayVertex)),
-                 batch.vertices.data(), GL_STREAM_DRAW);
+    runs.clear();
+    vertices = batch.vertices;
     for (const OverlayDraw& d : batch.draws) {
         if (d.vertexCount == 0 || d.firstVertex + d.vertexCount > batch.vertices.size())
             continue;
@@ -61,14 +67,34 @@ void OverlayRenderer::Draw(const OverlayBatch& batch, int width, int height, Gpu
         float y1 = std::clamp(d.clip.y + d.clip.w, 0.0f, static_cast<float>(height));
         if (x1 <= x0 || y1 <= y0)
             continue;
-        glScissor(static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(height - y1)),
-                  static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0)));
-        unsigned tex = d.texture ? textures.Get(d.texture) : 0;
-        program.Set("uUseTex", tex ? 1 : 0);
-        if (tex)
-            glBindTexture(GL_TEXTURE_2D, tex);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.firstVertex), static_cast<GLsizei>(d.vertexCount));
-        stats.Count(1, static_cast<int>(d.vertexCount / 3));
+        Run next{d.firstVertex,
+                 d.vertexCount,
+                 d.texture ? textures.Get(d.texture) : 0u,
+                 {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(height - y1)),
+                  static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0))}};
+        if (!next.texture)
+            for (uint32_t v = d.firstVertex; v < d.firstVertex + d.vertexCount; v++)
+                vertices[v].uv = glm::vec2{UNTEXTURED_UV};
+        Run* last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->firstVertex + last->vertexCount == next.firstVertex &&
+            std::equal(std::begin(last->scissor), std::end(last->scissor), std::begin(next.scissor)) &&
+            (!next.texture || !last->texture || next.texture == last->texture)) {
+            last->vertexCount += next.vertexCount;
+            last->texture = last->texture ? last->texture : next.texture;
+        } else {
+            runs.push_back(next);
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(OverlayVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const Run& r : runs) {
+        glScissor(r.scissor[0], r.scissor[1], r.scissor[2], r.scissor[3]);
+        program.Set("uUseTex", r.texture ? 1 : 0);
+        if (r.texture)
+            glBindTexture(GL_TEXTURE_2D, r.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.firstVertex), static_cast<GLsizei>(r.vertexCount));
+        stats.Count(1, static_cast<int>(r.vertexCount / 3));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -66,11 +66,13 @@ void RenderSystem::SetQuality(RenderQuality::Level level) {
     quality = RenderQuality::For(UsesSoftwareQuality(level));
     msaaSamples = quality.msaaSamples;
     sceneScale = quality.sceneScale;
+    heldScene.reset();
     if (ready)
         scene->SetQuality(quality);
 }
 
 void RenderSystem::SetStaticBatching(bool on) {
+    heldScene.reset();
     if (scene)
         scene->batchStatic = on;
 }
@@ -107,13 +109,24 @@ void RenderSystem::Render() {
     for (IOverlaySource* source : sources)
         source->FillOverlay(batch, width, height);
     statsOverlay.FillOverlay(batch, width, height);
-    skipped = SameAsLastFrame(width, height);
+    std::optional<uint64_t> scene3d;
+    if (skipUnchangedFrames || reuseStillScene)
+        scene3d = SceneSignature::Of(scene->fogStart, scene->fogEnd);
+    skipped = SameAsLastFrame(width, height, skipUnchangedFrames ? scene3d : std::nullopt);
     if (skipped)
         return;
     profiler.finishPasses = software && (finishEachPass || statsOverlay.visible);
     profiler.BeginFrame(stats);
-    target->Bind();
-    scene->Render(target->SceneWidth(), target->SceneHeight(), stats, profiler);
+    reusedScene = reuseStillScene && scene3d && heldScene == scene3d && heldGeneration == target->Generation() &&
+                  target->KeepsSceneApart();
+    if (reusedScene) {
+        stats.prepareMs = 0.0;
+    } else {
+        target->Bind();
+        scene->Render(target->SceneWidth(), target->SceneHeight(), stats, profiler);
+        heldScene = scene3d;
+        heldGeneration = target->Generation();
+    }
     profiler.Begin(RenderPass::ScaleUp, stats);
     target->BeginOverlay(captureRequested);
     profiler.Begin(RenderPass::Overlay, stats);
@@ -130,15 +143,13 @@ void RenderSystem::Render() {
     stats.renderMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-bool RenderSystem::SameAsLastFrame(int width, int height) {
+bool RenderSystem::SameAsLastFrame(int width, int height, const std::optional<uint64_t>& scene3d) {
     const Camera* camera = Camera::Main();
     Color background = camera ? camera->backgroundColor : Color{0.0f};
     std::vector<uint64_t> versions;
     versions.reserve(batch.draws.size());
     for (const OverlayDraw& d : batch.draws)
         versions.push_back(d.texture ? d.texture->version : 0);
-    std::optional<uint64_t> scene3d =
-        skipUnchangedFrames ? SceneSignature::Of(scene->fogStart, scene->fogEnd) : std::nullopt;
     bool same = skipUnchangedFrames && shown.valid && !captureRequested && scene3d && scene3d == shown.scene &&
                 width == shown.width && height == shown.height && background == shown.background &&
                 msaaSamples == shown.samples && sceneScale == shown.scale && versions == shown.textureVersions &&

@@ -60,6 +60,12 @@ public:
     // must pace itself.
     bool SkippedLastFrame() const { return skipped; }
     bool skipUnchangedFrames = true;
+    // A 3D scene that would look exactly like the one last drawn is not drawn again when the frame's
+    // buffers kept it apart from the overlay (a scene drawn smaller than the frame): under a pause or a
+    // dialog the frozen match then costs only its scale-up, and the overlay is drawn over it as usual.
+    bool reuseStillScene = true;
+    // Whether the last frame drawn showed the scene it held instead of drawing it.
+    bool ReusedLastScene() const { return reusedScene; }
     // On a software rasteriser, each pass's GL work is finished before its time is taken, so the per-pass
     // figures say where the rasterising goes (on by itself while the statistics panel shows).
     bool finishEachPass = false;
@@ -74,7 +80,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     void ReadBack();
-    bool SameAsLastFrame(int width, int height);
+    bool SameAsLastFrame(int width, int height, const std::optional<uint64_t>& scene3d);
     bool UsesSoftwareQuality(RenderQuality::Level level) const;
     Window* window;
     std::unique_ptr<RenderTarget> target;
@@ -93,6 +99,10 @@ private:
         bool valid = false;
     } shown;
     bool skipped = false;
+    // The fingerprint of the scene the target's scene buffer holds, and the buffers it was drawn into.
+    std::optional<uint64_t> heldScene;
+    uint64_t heldGeneration = 0;
+    bool reusedScene = false;
     PassProfiler profiler;
     RenderQuality quality;
     bool software = false;

@@ -28,6 +28,7 @@ bool RenderTarget::Ensure(int w, int h, int s, float sceneScale) {
     if (drawFbo && w == width && h == height && s == samples && sceneScale == scale)
         return true;
     Release();
+    generation++;
     width = w;
     height = h;
     samples = s;

@@ -2,6 +2,8 @@
 
 #include "engine/core/OverlayBatch.h"
 
+#include <cstdint>
+
 // The frame is drawn into this offscreen buffer (multisampled when asked), then resolved and copied to
 // the window. Reading pixels back therefore never depends on the window being visible. The scene may be
 // drawn smaller than the frame (`sceneScale` below 1, without multisampling): it is then scaled up
@@ -29,6 +31,11 @@ public:
     Texture2D Read() const;
     int Width() const { return width; }
     int Height() const { return height; }
+    // Whether the scene's buffer still holds the last scene alone once the frame is done (the overlay
+    // went into another buffer): true for a scene drawn smaller than the frame.
+    bool KeepsSceneApart() const { return scaled; }
+    // Rises each time the buffers are made anew (their contents are then lost).
+    uint64_t Generation() const { return generation; }
 
 private:
     void Release();
@@ -40,4 +47,5 @@ private:
     bool scaled = false;
     int windowSamples = -1; // of the window's own buffer; -1 not asked yet
     bool inWindow = false;  // this frame's overlay went straight into the window
+    uint64_t generation = 0;
 };

@@ -59,11 +59,21 @@ private:
 } // namespace
 
 std::optional<uint64_t> SceneSignature::Of(float fogStart, float fogEnd) {
-    for (const ParticleSystem* s : ParticleSystem::All())
-        if (s->IsActiveAndEnabled() && !s->Particles().empty())
-            return std::nullopt;
     Hasher h;
     h.Add(fogStart), h.Add(fogEnd);
+    // Live particles change the picture only while they move, age or their emitter moves: a paused
+    // match's sparks stand still.
+    for (const ParticleSystem* s : ParticleSystem::All()) {
+        if (!s->IsActiveAndEnabled() || s->Particles().empty())
+            continue;
+        h.Add(s);
+        h.Add(s->GetTransform()->GetVersion());
+        h.Add(s->additive), h.Add(s->endSizeFactor), h.Add(s->endColor);
+        h.Add(static_cast<uint64_t>(s->Particles().size()));
+        for (const ParticleSystem::Particle& p : s->Particles()) {
+            h.Add(p.position), h.Add(p.age), h.Add(p.lifetime), h.Add(p.size), h.Add(p.color);
+        }
+    }
     if (const Camera* camera = Camera::Main()) {
         h.Add(camera);
         h.Add(camera->GetTransform()->LocalToWorldMatrix());
@@ -79,9 +89,9 @@ std::optional<uint64_t> SceneSignature::Of(float fogStart, float fogEnd) {
         if (!r->IsActiveAndEnabled() || r->IsDestroyRequested())
             continue;
         h.Add(r);
-        // A transform's version rises with every change to it or to a parent: cheaper than its matrix.
-        h.Add(r->GetTransform());
-        h.Add(r->GetTransform()->GetVersion());
+        // Where it stands, not its transform's version: a walker or a car set each frame to where it
+        // already was (their clocks stopped under a pause) has not moved.
+        h.Add(r->GetTransform()->LocalToWorldMatrix());
         h.Add(r->mesh.get());
         h.Add(r->mesh ? r->mesh->GetVersion() : 0);
         h.Add(r->castShadows);

@@ -211,7 +211,8 @@ uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uUseTex == 1)
+    // Plain-colour triangles in a textured draw carry a texture coordinate far below 0.
+    if (uUseTex == 1 && vUv.x > -1000.0)
         c *= texture(uTex, vUv);
     fragColor = c;
 }

@@ -62,12 +62,16 @@ void CustomOffscreenIndicator::GetArrowIndicatorPositionAndAngle(Vector3& screen
     screenPosition.z = 0.0f;
 }
 
+bool CustomOffscreenIndicator::OnSideEdge(const Vector3& p, const Vector3& centre, const Vector3& bounds) {
+    return std::abs(std::abs(p.x - centre.x) - bounds.x) < std::abs(std::abs(p.y - centre.y) - bounds.y);
+}
+
 Vector3 CustomOffscreenIndicator::SpreadAlongEdge(Vector3 p, const std::vector<Vector3>& taken, float gap,
-                                                  const Vector3& centre, const Vector3& bounds) {
+                                                  const Vector3& centre, const Vector3& bounds, float alongMax) {
     if (gap <= 0.0f)
         return p;
     // On a side edge the arrow slides up and down it, on the top or bottom edge across it.
-    bool side = std::abs(std::abs(p.x - centre.x) - bounds.x) < std::abs(std::abs(p.y - centre.y) - bounds.y);
+    bool side = OnSideEdge(p, centre, bounds);
     // How close the nearest taken place comes, measured the way the gap is.
     auto nearest = [&](const Vector3& q) {
         float d = std::numeric_limits<float>::max();
@@ -76,7 +80,7 @@ Vector3 CustomOffscreenIndicator::SpreadAlongEdge(Vector3 p, const std::vector<V
         return d;
     };
     float lo = side ? centre.y - bounds.y : centre.x - bounds.x;
-    float hi = side ? centre.y + bounds.y : centre.x + bounds.x;
+    float hi = std::max(lo, std::min(alongMax, side ? centre.y + bounds.y : centre.x + bounds.x));
     float start = side ? p.y : p.x;
     // The nearest free place, trying one step further each way in turn; on a crowded edge, the
     // place that crowds the others least.
@@ -95,6 +99,18 @@ Vector3 CustomOffscreenIndicator::SpreadAlongEdge(Vector3 p, const std::vector<V
         }
     }
     return best;
+}
+
+Vector3 CustomOffscreenIndicator::KeepOutOfCorner(Vector3 p, Vector2 corner, const Vector3& centre,
+                                                  const Vector3& bounds) {
+    float left = static_cast<float>(Screen::width) - corner.x, below = static_cast<float>(Screen::height) - corner.y;
+    if (corner.x <= 0.0f || corner.y <= 0.0f || p.x <= left || p.y <= below)
+        return p;
+    if (OnSideEdge(p, centre, bounds))
+        p.y = std::max(below, centre.y - bounds.y); // down the right edge
+    else
+        p.x = std::max(left, centre.x - bounds.x); // along the top edge to the left
+    return p;
 }
 
 bool CustomOffscreenIndicator::IsTargetVisible(const Vector3& p) {
@@ -128,8 +144,20 @@ void CustomOffscreenIndicator::LateUpdate() {
     }
     // The spacing is in the HUD's own units; the arrows stand in screen pixels.
     Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();
-    float gap = spacing * (canvas ? canvas->GetScaleFactor() : 1.0f);
-    screen = SpreadAlongEdge(screen, placed, gap, screenCentre, screenBounds);
+    float scale = canvas ? canvas->GetScaleFactor() : 1.0f;
+    float gap = spacing * scale;
+    Vector2 corner = topRightCorner * scale;
+    screen = KeepOutOfCorner(screen, corner, screenCentre, screenBounds);
+    // Spread along the right edge only below the corner, along the top edge only left of it.
+    float alongMax = std::numeric_limits<float>::max();
+    if (corner.x > 0.0f && corner.y > 0.0f) {
+        bool side = OnSideEdge(screen, screenCentre, screenBounds);
+        if (side && screen.x > screenCentre.x)
+            alongMax = static_cast<float>(Screen::height) - corner.y;
+        else if (!side && screen.y > screenCentre.y)
+            alongMax = static_cast<float>(Screen::width) - corner.x;
+    }
+    screen = SpreadAlongEdge(screen, placed, gap, screenCentre, screenBounds, alongMax);
     placed.push_back(screen);
     widget->SetArrowRotation(Quat::Euler(0.0f, 0.0f, angle * Mathf::Rad2Deg));
     widget->SetTextRotation(Quat::Identity());

@@ -15,6 +15,8 @@
 HoleNameTag* HoleNameTag::Create(HoleController& hole, Transform* canvas) {
     RectTransform* rect = UiFactory::CreateRect(canvas, "NameTag " + std::to_string(hole.holeIndex),
                                                 {AnchorPreset::Center, {0, 0}, {10, 10}});
+    // Under every panel of the HUD: a name passing below the leaderboard or a button goes behind it.
+    rect->GetTransform()->SetAsFirstSibling();
     auto* tag = rect->GetGameObject()->AddComponent<HoleNameTag>();
     tag->hole = &hole;
     tag->text =

@@ -50,6 +50,7 @@ CustomOffscreenIndicator* OpponentIndicator::CreateFor(GameObject& object, Trans
     // Room for the arrow with the name under it, and for the name's width along the top and bottom.
     pointer->spacing = NAME_WIDTH + 10.0f;
     pointer->topBar = TOP_BAR;
+    pointer->topRightCorner = TOP_RIGHT;
     pointer->target = target;
     pointer->indicator = indicator;
     return pointer;

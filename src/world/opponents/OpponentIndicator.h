@@ -24,6 +24,10 @@ public:
     // darker colours (navy, purple) lifted towards white.
     static constexpr float NAME_MIN_LUMINANCE = 0.21f;
     static constexpr float NAME_WIDTH = 170.0f;
+    // The live board and the Sound button under it in the top right (the HUD's units: the board's
+    // left edge from the right, the button's foot from the top), with room for an arrow turned any way
+    // and its name.
+    static constexpr Vector2 TOP_RIGHT{450.0f + NAME_WIDTH / 2.0f + 10.0f, 710.0f + ARROW_SIZE * 0.75f + 10.0f};
 
     // The root canvas above the match context's HUD anchor (which the HUD names when it wakes), or
     // none when the scene has no HUD (then opponents go without arrows).

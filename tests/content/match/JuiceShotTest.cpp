@@ -77,6 +77,9 @@ TEST_F(JuiceShot, RivalsCarryTheirNamesAndTheRisingTextTakesTheHolesColour) {
             continue;
         }
         ASSERT_TRUE(tag->IsShown()) << rivals[i]->GetPlayerName();
+        // Drawn under the HUD's panels: a name passing below the leaderboard goes behind it.
+        EXPECT_LT(tag->GetTransform()->GetSiblingIndex(),
+                  CanvasManager::instance->leaderboard.leaderBoardParent->GetTransform()->GetSiblingIndex());
         EXPECT_EQ(tag->text->text, rivals[i]->GetPlayerName());
         EXPECT_EQ(tag->text->color, Colors::LiftedTo(rivals[i]->holeColor, OpponentIndicator::NAME_MIN_LUMINANCE));
         Vector3 hole = camera->WorldToScreenPoint(rivals[i]->GetTransform()->GetPosition());

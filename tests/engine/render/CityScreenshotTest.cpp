@@ -116,3 +116,25 @@ TEST_F(CityShot, SwallowedObjectsShowFallingIntoTheOpening) {
     EXPECT_GT(hole->score, before);
     EXPECT_LT(BrightInOpening(Capture(), 0.45f), 0.02f) << "counted and gone";
 }
+
+// The opening is a pit, not a flat disc: its far wall is lit just under the rim and falls off into
+// the dark, while the middle and the near side (where the wall is hidden by the ground) stay dark.
+TEST_F(CityShot, TheOpeningReadsAsAPitLitUnderItsFarRim) {
+    if (!Build({0.0f, 0.0f, -9.0f}, 3.0f))
+        GTEST_SKIP() << "no GL context";
+    const Texture2D& image = Capture();
+    Camera* camera = Camera::Main();
+    Vector3 c = hole->GetTransform()->GetPosition();
+    float r = hole->GetComponent<HoleOpening>()->GetRadius();
+    auto luma = [&](const Vector3& at) {
+        Vector3 s = camera->WorldToScreenPoint(at);
+        return PixelStats::Luminance(
+            PixelStats::At(image, static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y)));
+    };
+    float farLip = luma(c + Vector3{0.0f, 0.0f, 0.9f * r});
+    float middle = luma(c);
+    float nearSide = luma(c - Vector3{0.0f, 0.0f, 0.8f * r});
+    EXPECT_GT(farLip, middle + 0.1f) << "a lit band under the far rim";
+    EXPECT_LT(middle, 0.15f) << "dark in the depth";
+    EXPECT_LT(nearSide, farLip) << "the near wall is out of sight";
+}

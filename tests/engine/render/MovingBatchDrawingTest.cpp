@@ -16,6 +16,7 @@ protected:
     bool Build() {
         if (!Open(240, 240))
             return false;
+        renderer->reuseStillScene = false; // the figures counted are those of a scene drawn each frame
         AddCamera({0.0f, 14.0f, -14.0f}, {0.0f, 0.0f, 0.0f}, SKY);
         AddSun();
         AddGround(30.0f, GRASS);
@@ -124,6 +125,7 @@ TEST_F(MovingThings, OnlyCastersWhoseShadowsReachTheViewAreDrawn) {
         // comes from behind and to the left, so shadows fall towards +X and +Z.
         if (!Open(240, 240))
             GTEST_SKIP() << "no GL context";
+        renderer->reuseStillScene = false; // the figures counted are those of a scene drawn each frame
         AddTopCamera(20.0f, SKY);
         AddSun();
         AddGround(40.0f, GRASS);

@@ -20,6 +20,7 @@ protected:
     bool Build() {
         if (!Open(240, 240))
             return false;
+        renderer->reuseStillScene = false; // the figures counted are those of a scene drawn each frame
         AddTopCamera(20.0f, SKY);
         AddSun();
         AddGround(30.0f, GRASS);

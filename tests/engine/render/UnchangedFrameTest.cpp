@@ -1,3 +1,4 @@
+#include "OverlayPanel.h"
 #include "PixelStats.h"
 #include "RenderFixture.h"
 #include "engine/core/GameObject.h"
@@ -9,32 +10,13 @@
 
 #include <functional>
 
-namespace {
-// A plain rectangle as the whole overlay, like a still menu.
-class Panel : public IOverlaySource {
-public:
-    glm::vec4 color{1.0f, 0.5f, 0.0f, 1.0f};
-    void FillOverlay(OverlayBatch& batch, int, int) override {
-        uint32_t first = static_cast<uint32_t>(batch.vertices.size());
-        OverlayVertex v[4] = {
-            {{10, 10}, {0, 0}, color}, {{60, 10}, {0, 0}, color}, {{60, 40}, {0, 0}, color}, {{10, 40}, {0, 0}, color}};
-        for (int k : {0, 1, 2, 0, 2, 3})
-            batch.vertices.push_back(v[k]);
-        OverlayDraw draw;
-        draw.firstVertex = first;
-        draw.vertexCount = 6;
-        batch.draws.push_back(draw);
-    }
-};
-} // namespace
-
 // A still screen of nothing but the overlay is drawn once, then left as it is until something changes:
 // the overlay, the scene (an opening appears), the background, or a read-back is asked for.
 TEST_F(RenderFixture, AStillScreenIsNotDrawnAgain) {
     if (!Open(120, 90))
         GTEST_SKIP() << "no GL context";
     GameObject* camera = AddCamera({0, 0, -5}, {0, 0, 0}, Colors::Hex(0x204060));
-    Panel panel;
+    OverlayPanel panel;
     renderer->AddOverlaySource(&panel);
     h->Step(2);
     EXPECT_TRUE(renderer->SkippedLastFrame());

@@ -3,6 +3,7 @@
 #include "bossfight/fortress/FortressProgressUI.h"
 #include "bossfight/robot/RobotUI.h"
 #include "content/sounds/MatchAudio.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,16 @@ Rect ScreenRectOf(Component* c) {
 }
 bool Inside(const Rect& r, float w, float h) {
     return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= w + 0.5f && r.y + r.height <= h + 0.5f;
+}
+// A Battle HUD with nine holes and a camera looking straight down: +Z is up the screen, +X right.
+void BoardSeenFromAbove(BoardFixture& m) {
+    UiSystem::Install(m.h.engine);
+    m.BuildBoard({9, 8, 7, 6, 5, 4, 3, 2, 1});
+    GameObject* camera = m.h.Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 50, 0});
+    camera->GetTransform()->SetEulerAngles({90, 0, 0});
 }
 } // namespace
 
@@ -150,13 +161,7 @@ TEST(HudLayout, RivalArrowsKeepBelowTheTopBar) {
     Screen::width = 720;
     Screen::height = 1280;
     BoardFixture m;
-    UiSystem::Install(m.h.engine);
-    m.BuildBoard({9, 8, 7, 6, 5, 4, 3, 2, 1});
-    GameObject* camera = m.h.Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({0, 50, 0});
-    camera->GetTransform()->SetEulerAngles({90, 0, 0}); // straight down: +Z is up the screen
+    BoardSeenFromAbove(m);
     m.gm->isMove = true;
     std::vector<CustomOffscreenIndicator*> arrows;
     for (size_t i = 1; i < m.holes.size(); i++) {
@@ -177,6 +182,52 @@ TEST(HudLayout, RivalArrowsKeepBelowTheTopBar) {
                 EXPECT_FALSE(Overlap(r, ScreenRect(bar))) << where << ": an arrow " << Describe(r) << " over "
                                                           << PathOf(bar) << " " << Describe(ScreenRect(bar));
         }
+    }
+    Screen::width = 720;
+    Screen::height = 1280;
+}
+
+// Rivals off the top right corner and the right side: their arrows and names keep off the live
+// board and the Sound button as well as Home and the clock, upright and on its side.
+TEST(HudLayout, RivalArrowsKeepOffTheBoardAndTheSoundButton) {
+    using namespace LayoutAudit;
+    Screen::width = 720;
+    Screen::height = 1280;
+    BoardFixture m;
+    BoardSeenFromAbove(m);
+    BuildMatchAudio(m.canvas);
+    m.canvas->leaderboard.Open(true);
+    m.gm->isMove = true;
+    std::vector<CustomOffscreenIndicator*> arrows;
+    for (size_t i = 1; i < m.holes.size(); i++) {
+        // A fan from up the screen round to the right: the top edge's right end and the right edge.
+        float a = Mathf::Deg2Rad * (80.0f - 10.0f * static_cast<float>(i));
+        auto* rival = static_cast<HoleOpponentController*>(m.holes[i]);
+        rival->GetTransform()->SetPosition({400.0f * std::cos(a), 0.0f, 400.0f * std::sin(a)});
+        arrows.push_back(OpponentIndicator::Create(*rival, m.canvas->GetTransform()));
+        OpponentIndicator::Paint(*arrows.back(), Vector4{1.0f}, rival->playerName);
+    }
+    GameObject* sound = m.canvas->GetTransform()->Find("BtnSetting")->GetGameObject();
+    for (Vector2 size : {Vector2{720, 1280}, Vector2{360, 640}, Vector2{1280, 720}, Vector2{1920, 1080}}) {
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
+        m.h.Step(2);
+        std::string where = std::to_string(Screen::width) + "x" + std::to_string(Screen::height);
+        for (CustomOffscreenIndicator* arrow : arrows)
+            for (GameObject* piece :
+                 {arrow->indicator->arrow->GetGameObject(), arrow->indicator->text->GetGameObject()}) {
+                Rect r = ScreenRect(piece);
+                // Only the arrow is held to the screen (a name's box is wider than most names), and a
+                // turned arrow's box reaches beyond its tips.
+                if (piece == arrow->indicator->arrow->GetGameObject()) {
+                    EXPECT_TRUE(OnScreen(r, 0.15f * r.width)) << where << ": " << Describe(r);
+                }
+                for (GameObject* bar : {m.canvas->sceneLoading.btnReturn->GetGameObject(), m.canvas->status.clock.Get(),
+                                        m.canvas->leaderboard.leaderBoardParent.Get(), sound})
+                    EXPECT_FALSE(Overlap(r, ScreenRect(bar)))
+                        << where << ": " << PathOf(piece) << " " << Describe(r) << " over " << PathOf(bar) << " "
+                        << Describe(ScreenRect(bar));
+            }
     }
     Screen::width = 720;
     Screen::height = 1280;
