@@ -80,8 +80,14 @@ Vector3 Autopilot::Wander() {
 }
 
 bool Autopilot::ThinksOfFortress() {
-    if (profile.feedChance >= 1.0f)
+    if (profile.feedChance >= 1.0f && profile.neverFeedsChance <= 0.0f)
         return true;
+    if (!feedDecided) {
+        feedDecided = true;
+        neverFeeds = std::uniform_real_distribution<float>(0.0f, 1.0f)(slips) < profile.neverFeedsChance;
+    }
+    if (neverFeeds)
+        return false;
     if (clock >= nextFeedThought) {
         feeding = PortableDraws::Uniform(slips, 0.0f, 1.0f) < profile.feedChance;
         nextFeedThought = clock + FEED_THOUGHT_SECONDS;
@@ -184,7 +190,7 @@ Vector3 Autopilot::ChooseDirection() {
     GameManager* gm = GameManager::instance.Get();
     if (!player || !gm || !player->isMove)
         return Vector3{0.0f};
-    if (Vector3 way; ThinksOfFortress() && single.FortressWay(*gm, *player, way))
+    if (Vector3 way; gm->gameMode == GameMode::Single && ThinksOfFortress() && single.FortressWay(*gm, *player, way))
         return way;
     if (obstacles.empty())
         for (Obstacle* o : FindObjectsOfType<Obstacle>())

@@ -75,5 +75,7 @@ private:
     bool noticing = true;
     double nextFeedThought = 0.0;
     bool feeding = true;
+    bool feedDecided = false;
+    bool neverFeeds = false;
     float slipDegrees = 0.0f;
 };

@@ -13,6 +13,8 @@ AutopilotProfile AutopilotProfile::NewPlayer() {
     p.sightPerCameraUnit = 0.35f;
     p.dangerNoticeChance = 0.6f;
     p.feedChance = 0.5f;
+    // Some never find out what the fortress is for in their first matches.
+    p.neverFeedsChance = 0.25f;
     p.wanderSeconds = 3.0f;
     return p;
 }

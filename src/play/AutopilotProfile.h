@@ -16,6 +16,7 @@ struct AutopilotProfile {
     float sightPerCameraUnit = 0.0f; // what is on screen, as a share of the camera's distance (0: everything)
     float dangerNoticeChance = 1.0f; // chance that a larger hole in sight is noticed at all, per look
     float feedChance = 1.0f;         // chance, per look at the carried points, of thinking of the fortress
+    float neverFeedsChance = 0.0f;   // chance that a match goes by without the fortress ever coming to mind
     float wanderSeconds = 0.0f;      // with nothing swallowable in sight: keep one way this long
 
     bool Human() const { return reactionSeconds > 0.0f || steerNoiseDegrees > 0.0f || sightPerCameraUnit > 0.0f; }

@@ -188,11 +188,11 @@ std::string LabCsv(const std::vector<LabRow>& rows) {
         std::string rivals;
         for (size_t i = 0; i < r.rivalScores.size(); i++)
             rivals += (i ? ";" : "") + std::to_string(r.rivalScores[i]);
-        out += fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.2f}\n", r.job.seed,
+        out += fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.2f}\n", r.job.seed,
                            r.job.world, r.job.mode, r.job.profile, r.job.robotLevel, r.finished ? 1 : 0, r.outcome,
-                           r.rank, r.score, r.eaten ? 1 : 0, CsvField(r.eatenBy), r.kills, r.gameSeconds, r.TopRival(),
-                           r.RunAway() ? 1 : 0, rivals, r.fortressLevel, r.pointsToFortress, r.robotHealthAtFight,
-                           r.robotHealthAtEnd, r.cpuSeconds);
+                           r.rank, r.score, r.eaten ? 1 : 0, CsvField(r.eatenBy), r.eatenByHole, r.kills, r.gameSeconds,
+                           r.TopRival(), r.RunAway() ? 1 : 0, rivals, r.fortressLevel, r.pointsToFortress,
+                           r.robotHealthAtFight, r.robotHealthAtEnd, r.cpuSeconds);
     }
     return out;
 }

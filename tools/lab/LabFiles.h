@@ -7,7 +7,8 @@
 #include <vector>
 
 inline constexpr const char* LAB_CSV_HEADER =
-    "seed,world,mode,profile,robotLevel,finished,outcome,rank,score,eaten,eatenBy,kills,gameSeconds,topRival,"
+    "seed,world,mode,profile,robotLevel,finished,outcome,rank,score,eaten,eatenBy,eatenByHole,kills,gameSeconds,"
+    "topRival,"
     "runAway,rivalScores,fortressLevel,pointsToFortress,robotHealthAtFight,robotHealthAtEnd,cpuSeconds";
 
 // One line per match under LAB_CSV_HEADER; the rivals' scores by hole index, joined with ';'.

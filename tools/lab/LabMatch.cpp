@@ -32,6 +32,9 @@ LabRow PlayLabMatch(const LabJob& job) {
         row.eaten = hole.eaten;
     }
     row.eatenBy = report.result.eatenBy;
+    for (const HoleReport& hole : report.holes)
+        if (!row.eatenBy.empty() && hole.holeIndex != 0 && hole.name == row.eatenBy)
+            row.eatenByHole = hole.holeIndex;
     if (report.single) {
         const SingleReport& s = *report.single;
         row.outcome = s.outcome.empty() ? "unfinished" : s.outcome;

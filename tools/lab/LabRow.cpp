@@ -9,11 +9,12 @@ int LabRow::TopRival() const {
 }
 
 bool LabRow::RunAway() const {
-    if (rivalScores.size() < 2)
+    if (rivalScores.empty())
         return false;
     std::vector<int> sorted = rivalScores;
     std::sort(sorted.rbegin(), sorted.rend());
-    return sorted[0] > 2 * std::max(sorted[1], 1);
+    int next = std::max(sorted.size() > 1 ? sorted[1] : 0, score);
+    return sorted[0] > 2 * std::max(next, 1);
 }
 
 std::string LabRow::Encode() const {
@@ -26,6 +27,7 @@ std::string LabRow::Encode() const {
     j["score"] = score;
     j["eaten"] = eaten;
     j["eatenBy"] = eatenBy;
+    j["eatenByHole"] = eatenByHole;
     j["kills"] = kills;
     j["gameSeconds"] = gameSeconds;
     j["rivalScores"] = rivalScores;
@@ -54,6 +56,7 @@ bool LabRow::Decode(const std::string& text, LabRow& out, std::string& error) {
         out.score = j.at("score").get<int>();
         out.eaten = j.at("eaten").get<bool>();
         out.eatenBy = j.at("eatenBy").get<std::string>();
+        out.eatenByHole = j.at("eatenByHole").get<int>();
         out.kills = j.at("kills").get<int>();
         out.gameSeconds = j.at("gameSeconds").get<int>();
         out.rivalScores = j.at("rivalScores").get<std::vector<int>>();

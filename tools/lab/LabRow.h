@@ -22,6 +22,7 @@ struct LabRow {
     int score = 0;
     bool eaten = false;
     std::string eatenBy;
+    int eatenByHole = -1; // the index of the hole that ate the player's (rivals 1 to 8), -1 if none
     int kills = 0;
     int gameSeconds = 0;
     std::vector<int> rivalScores; // Battle: by hole index, the player's left out
@@ -34,7 +35,7 @@ struct LabRow {
 
     bool TopHalf() const { return rank >= 1 && rank <= 4; } // of nine holes
     int TopRival() const;
-    // The best rival ends with more than twice the next best rival's score.
+    // The best rival ends with more than twice the score of every other hole, the player's included.
     bool RunAway() const;
     // The row as one line of text and back, for the match processes' pipe.
     std::string Encode() const;

@@ -141,21 +141,30 @@ void Player(GameObject& root) {
     arc->AddComponent<RadialFillPoint>();
 }
 
-// The rivals' grades; a match has two hunters, three that alternate and three wanderers.
-constexpr HoleIntelligence GRADES[BATTLE_HOLE_COUNT - 1] = {
-    HoleIntelligence::Smart,  HoleIntelligence::Smart, HoleIntelligence::Normal, HoleIntelligence::Normal,
-    HoleIntelligence::Normal, HoleIntelligence::Idiot, HoleIntelligence::Idiot,  HoleIntelligence::Idiot};
-
-// Each rival its own pace, and its own colour: the leaderboard's colour for its hole index.
-constexpr float RIVAL_SPEEDS[BATTLE_HOLE_COUNT - 1] = {6.8f, 6.4f, 7.2f, 7.0f, 6.6f, 7.8f, 7.4f, 6.2f};
+// Each rival's grade, pace and, for a Normal one, how many objects it eats per hunt (tuned with the
+// balancing lab). The two hunters score three times an object's points, so they go at the slowest
+// pace and lead without running away from a good player; the Normal holes hunt in short bursts, so
+// that a beginner keeps up with them; the wanderers go fast enough to find something.
+struct RivalData {
+    HoleIntelligence grade;
+    float speed;
+    int smartCount;
+};
+constexpr RivalData RIVALS[BATTLE_HOLE_COUNT - 1] = {
+    {HoleIntelligence::Smart, 4.0f, 15}, {HoleIntelligence::Smart, 4.0f, 15}, {HoleIntelligence::Normal, 5.6f, 6},
+    {HoleIntelligence::Normal, 5.4f, 5}, {HoleIntelligence::Normal, 5.2f, 4}, {HoleIntelligence::Idiot, 8.4f, 15},
+    {HoleIntelligence::Idiot, 8.0f, 15}, {HoleIntelligence::Idiot, 7.6f, 15}};
+// Each rival its own colour: the leaderboard's colour for its hole index.
 constexpr uint32_t RIVAL_COLOURS[BATTLE_HOLE_COUNT - 1] = {0xff0000, 0xffb800, 0x64ff00, 0x00ffdd,
                                                            0xff00d3, 0x0007ff, 0x00ffa2, 0x7800ff};
 
 void Rival(GameObject& root, int index) {
     auto* rival = root.AddComponent<HoleOpponentController>();
     HoleParts(root, *rival, index, false);
-    rival->holeIntell = GRADES[index - 1];
-    rival->speed = RIVAL_SPEEDS[index - 1];
+    const RivalData& data = RIVALS[index - 1];
+    rival->holeIntell = data.grade;
+    rival->speed = data.speed;
+    rival->smartCount = data.smartCount;
     rival->holeColor = Colors::Hex(RIVAL_COLOURS[index - 1]);
     auto* agent = root.AddComponent<NavMeshAgent>();
     agent->acceleration = 20.0f;

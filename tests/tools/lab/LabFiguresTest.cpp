@@ -91,7 +91,7 @@ TEST(LabSummary, SharesAndMediansPerCell) {
     EXPECT_DOUBLE_EQ(battle.won, 0.25);
     EXPECT_DOUBLE_EQ(battle.topHalf, 0.5) << "ranks 1 and 4 of nine";
     EXPECT_DOUBLE_EQ(battle.eaten, 0.25);
-    // 900 > 2 x 300 and 1000 > 2 x 300 run away; 300 vs 200 and 400 vs 300 do not.
+    // 900 > 2 x 300 and 1000 > 2 x 300 run away; 300 (behind the player's 500) and 400 vs 300 do not.
     EXPECT_DOUBLE_EQ(battle.runAway, 0.5);
     EXPECT_DOUBLE_EQ(battle.medianScore, 145.0);
     EXPECT_DOUBLE_EQ(battle.medianTopRival, 650.0);
@@ -110,10 +110,11 @@ TEST(LabSummary, SharesAndMediansPerCell) {
 TEST(LabFiles, TheCsvQuotesNamesAndJoinsTheRivals) {
     LabRow r = Battle("expert", 9, true, 12, {5, 6, 7, 8, 9, 10, 11, 12});
     r.eatenBy = "Nico, \"the\" Great";
+    r.eatenByHole = 3;
     std::string csv = LabCsv({r});
     std::string line = csv.substr(csv.find('\n') + 1);
     EXPECT_EQ(csv.substr(0, csv.find('\n')), LAB_CSV_HEADER);
-    EXPECT_EQ(line, "1,city,battle,expert,0,1,eaten,9,12,1,\"Nico, \"\"the\"\" Great\",0,0,12,0,5;6;7;8;9;10;11;12,"
+    EXPECT_EQ(line, "1,city,battle,expert,0,1,eaten,9,12,1,\"Nico, \"\"the\"\" Great\",3,0,0,12,0,5;6;7;8;9;10;11;12,"
                     "-1,-1,-1,-1,0.00\n");
 }
 

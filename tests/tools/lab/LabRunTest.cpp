@@ -102,6 +102,11 @@ TEST(LabRun, ItsRowsAreTheGamesOwnReportsOfTheSameSeeds) {
         }
         EXPECT_EQ(row["rivalScores"], fmt::format("{}", fmt::join(rivals, ";"))) << shown;
         EXPECT_EQ(row["eatenBy"], report["result"]["eatenBy"].get<std::string>()) << shown;
+        std::string eater;
+        for (const auto& hole : report["holes"])
+            if (std::to_string(hole["holeIndex"].get<int>()) == row["eatenByHole"])
+                eater = hole["name"].get<std::string>();
+        EXPECT_EQ(eater, row["eatenBy"]) << shown << ": the hole index of the one that ate the player's";
         if (row["mode"] == "single") {
             const auto& single = report["single"];
             EXPECT_EQ(single["robotLevel"], 2) << "the robot of the level asked for";

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-TEST(OpponentTemplate, EightRivalsOfMixedGradesEachWithItsOwnColourSpeedAndAgent) {
+TEST(OpponentTemplate, EightRivalsOfMixedGradesAndPacesEachWithItsOwnColourAndAgent) {
     Harness h;
     RegisterMatchTemplates();
     const Prefab* holes = Resources::Load("HolePrefabs/Holes");
@@ -28,6 +28,7 @@ TEST(OpponentTemplate, EightRivalsOfMixedGradesEachWithItsOwnColourSpeedAndAgent
         ++rivals;
         grades.insert(rival->holeIntell);
         speeds.insert(rival->speed);
+        EXPECT_GT(rival->speed, 0.0f) << rival->holeIndex;
         char hex[7];
         Vector4 c = rival->holeColor * 255.0f + 0.5f;
         std::snprintf(hex, sizeof(hex), "%02x%02x%02x", int(c.x), int(c.y), int(c.z));
@@ -39,6 +40,6 @@ TEST(OpponentTemplate, EightRivalsOfMixedGradesEachWithItsOwnColourSpeedAndAgent
     }
     EXPECT_EQ(rivals, 8);
     EXPECT_EQ(grades.size(), 3u);
-    EXPECT_EQ(speeds.size(), 8u);
+    EXPECT_GT(speeds.size(), 1u) << "not all at one pace";
     EXPECT_EQ(colours.size(), 8u);
 }
