@@ -54,29 +54,35 @@ std::string Where(const fs::path& srcRoot, const fs::path& file, int line) {
     return (fs::path("src") / fs::relative(file, srcRoot)).string() + ":" + std::to_string(line);
 }
 
+// Calls `found(file, line, match)` for each line of a source file below `root` that `include` matches.
+template <class Found> void ForEachInclude(const fs::path& root, const std::regex& include, Found&& found) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || !IsSource(entry.path()))
+            continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        for (int line = 1; std::getline(in, text); line++) {
+            std::smatch m;
+            if (std::regex_search(text, m, include))
+                found(entry.path(), line, m);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> UpwardIncludes(const fs::path& srcRoot) {
     static const std::regex include(R"(^\s*#\s*include\s*"([^"/]+)/([^"]*)\")");
     std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(srcRoot)) {
-        if (!entry.is_regular_file() || !IsSource(entry.path()))
-            continue;
-        int own = Rank(LayerOfFile(srcRoot, entry.path()));
+    ForEachInclude(srcRoot, include, [&](const fs::path& file, int line, const std::smatch& m) {
+        int own = Rank(LayerOfFile(srcRoot, file));
         if (own < 0)
-            continue; // an unplaced folder is reported on its own
-        std::ifstream in(entry.path());
-        std::string text;
-        for (int line = 1; std::getline(in, text); line++) {
-            std::smatch m;
-            if (!std::regex_search(text, m, include))
-                continue;
-            int target = Rank(m[1].str());
-            // A quoted include must name a layer, and one no higher than the file's own.
-            if (target < 0 || target > own)
-                found.push_back(Where(srcRoot, entry.path(), line) + " includes " + m[1].str() + "/" + m[2].str());
-        }
-    }
+            return; // an unplaced folder is reported on its own
+        int target = Rank(m[1].str());
+        // A quoted include must name a layer, and one no higher than the file's own.
+        if (target < 0 || target > own)
+            found.push_back(Where(srcRoot, file, line) + " includes " + m[1].str() + "/" + m[2].str());
+    });
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -206,24 +212,16 @@ std::vector<std::string> UnlinkedEngineIncludes(const fs::path& srcRoot) {
     static const std::regex include(R"(^\s*#\s*include\s*"engine/([^"/]+)/([^"]*)\")");
     auto links = EngineModuleLinks(srcRoot);
     std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(srcRoot / "engine")) {
-        if (!entry.is_regular_file() || !IsSource(entry.path()))
-            continue;
-        fs::path rel = fs::relative(entry.path(), srcRoot / "engine");
+    const fs::path engine = srcRoot / "engine";
+    ForEachInclude(engine, include, [&](const fs::path& file, int line, const std::smatch& m) {
+        fs::path rel = fs::relative(file, engine);
         std::string own = rel.begin()->string();
         if (!links.count(own))
-            continue;
-        std::ifstream in(entry.path());
-        std::string text;
-        for (int line = 1; std::getline(in, text); line++) {
-            std::smatch m;
-            if (!std::regex_search(text, m, include))
-                continue;
-            std::string target = m[1].str();
-            if (target != own && !links[own].count(target))
-                found.push_back(Where(srcRoot, entry.path(), line) + " includes engine/" + target + "/" + m[2].str());
-        }
-    }
+            return;
+        std::string target = m[1].str();
+        if (target != own && !links[own].count(target))
+            found.push_back(Where(srcRoot, file, line) + " includes engine/" + target + "/" + m[2].str());
+    });
     std::sort(found.begin(), found.end());
     return found;
 }
